@@ -1,0 +1,3 @@
+#pragma once
+// Registers every scene builder and every object template of the game with the engine.
+void RegisterContent();

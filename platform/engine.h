@@ -1,0 +1,67 @@
+#pragma once
+// Owns the current scene, the scene and resource registries and the frame loop.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine_system.h"
+#include "platform/scene.h"
+
+class Engine {
+public:
+    using SceneBuilder = std::function<void()>;
+
+    static Engine& Get();
+
+    // Scenes.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return _scenes.count(name) != 0; }
+    // Asks for a scene change; it happens at the end of the current frame (or at the next
+    // Frame call when asked between frames). Returns false for an unknown scene.
+    bool RequestScene(const std::string& name);
+    // Loads a scene now, outside any frame (start-up and tests).
+    bool LoadSceneNow(const std::string& name);
+    Scene* scene() { return _scene.get(); }
+    const std::string& pendingScene() const { return _pendingScene; }
+
+    // Systems take part in every frame, in the order they were added; not owned.
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+
+    // One frame of the loop with this much real time elapsed.
+    void Frame(float unscaledDeltaTime);
+    void SendApplicationPause(bool paused);
+
+    bool quitRequested = false;
+    bool isEditor = false;  // development mode: the "inside the editor" branches
+
+    // Back to a blank state: no scene, fresh clock. For tests and shutdown.
+    void Reset();
+
+private:
+    Engine() = default;
+    void SwitchScene();
+
+    std::map<std::string, SceneBuilder> _scenes;
+    std::unique_ptr<Scene> _scene;
+    std::string _pendingScene;
+    std::vector<EngineSystem*> _systems;
+    float _physicsAccumulator = 0.0f;
+};
+
+// The scene facilities in the shape game code uses them.
+class SceneManager {
+public:
+    static void LoadScene(const std::string& name) { Engine::Get().RequestScene(name); }
+    static void ReloadCurrent();
+    static std::string ActiveSceneName();
+};
+
+class Application {
+public:
+    static void Quit() { Engine::Get().quitRequested = true; }
+    static bool isEditor() { return Engine::Get().isEditor; }
+    static inline std::string identifier = "com.courtside.tennis";
+};

@@ -1,0 +1,66 @@
+#include "platform/log.h"
+
+#include <cstdio>
+#include <sstream>
+#include <iomanip>
+
+namespace {
+bool g_echo = true;
+FILE* g_file = nullptr;
+bool g_capture = false;
+std::vector<std::string>& Lines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+}  // namespace
+
+void Log::Write(std::string_view line) {
+    if (g_echo) {
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fputc('\n', stderr);
+    }
+    if (g_file) {
+        std::fwrite(line.data(), 1, line.size(), g_file);
+        std::fputc('\n', g_file);
+        std::fflush(g_file);
+    }
+    if (g_capture) Lines().emplace_back(line);
+}
+
+void Log::SetEcho(bool echo) { g_echo = echo; }
+
+bool Log::OpenFile(const std::string& path) {
+    CloseFile();
+    g_file = std::fopen(path.c_str(), "a");
+    return g_file != nullptr;
+}
+
+void Log::CloseFile() {
+    if (g_file) std::fclose(g_file);
+    g_file = nullptr;
+}
+
+void Log::StartCapture() {
+    Lines().clear();
+    g_capture = true;
+}
+
+void Log::StopCapture() { g_capture = false; }
+
+const std::vector<std::string>& Log::Captured() { return Lines(); }
+
+bool Log::Contains(std::string_view fragment) { return Count(fragment) > 0; }
+
+int Log::Count(std::string_view fragment) {
+    int n = 0;
+    for (const auto& l : Lines())
+        if (l.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+std::string FormatFloat(float v) {
+    // Up to 7 significant digits, as a single-precision value prints.
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+    return buf;
+}

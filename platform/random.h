@@ -1,0 +1,14 @@
+#pragma once
+// One process-wide, seedable source of random numbers, so a seeded run repeats exactly.
+#include <cstdint>
+
+class Random {
+public:
+    static void InitState(uint32_t seed);
+    // A float in [0, 1], both ends included.
+    static float value();
+    // A float in [min, max], both ends included.
+    static float Range(float min, float max);
+    // An integer in [min, max): the upper bound is excluded. Returns min when max <= min.
+    static int Range(int min, int max);
+};

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/player_prefs.h"
+#include "tests/test_support.h"
+
+using PrefsTest = EngineTest;
+
+TEST_F(PrefsTest, DefaultsKindsAndOverwrite) {
+    EXPECT_EQ(PlayerPrefs::GetInt("MISSING", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("MISSING", "x"), "x");
+    PlayerPrefs::SetInt("A", 3);
+    PlayerPrefs::SetFloat("B", 0.25f);
+    PlayerPrefs::SetString("C", "it's \"quoted\"; DROP TABLE prefs;");
+    EXPECT_EQ(PlayerPrefs::GetInt("A", 0), 3);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("B", 0), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetString("C"), "it's \"quoted\"; DROP TABLE prefs;");
+    // A key read as another kind than it holds yields the default.
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("A", -1.0f), -1.0f);
+    PlayerPrefs::SetFloat("A", 1.5f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("A", 0), 1.5f);
+    PlayerPrefs::DeleteKey("A");
+    EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+}
+
+TEST_F(PrefsTest, ValuesSurviveAReopen) {
+    PlayerPrefs::SetFloat("GOLD", 12.5f);
+    PlayerPrefs::SetString("PLAYER_NAME", "Ana");
+    PlayerPrefs::Close();
+    PlayerPrefs::Open((dir / "prefs.sqlite").string());
+    EXPECT_FALSE(PlayerPrefs::inMemory());
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("GOLD", 0), 12.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("PLAYER_NAME"), "Ana");
+}
+
+TEST_F(PrefsTest, CorruptFileIsKeptAsideAndTheGameRunsOnDefaults) {
+    PlayerPrefs::Close();
+    auto path = dir / "broken.sqlite";
+    {
+        std::ofstream f(path, std::ios::binary);
+        f << "this is not a database at all, just some bytes that were left here" << std::string(4096, 'x');
+    }
+    PlayerPrefs::Open(path.string());
+    EXPECT_TRUE(Log::Contains("was damaged"));
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("DIFFICULTY", 0.5f), 0.5f);
+    PlayerPrefs::SetInt("X", 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("X", 0), 1);
+    int aside = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().find("broken.sqlite.corrupt-") == 0) {
+            ++aside;
+            std::ifstream in(e.path());
+            std::string head;
+            in >> head;
+            EXPECT_EQ(head, "this");  // the damaged bytes are kept, not overwritten
+        }
+    EXPECT_EQ(aside, 1);
+}
+
+TEST_F(PrefsTest, UnwritableFolderFallsBackToMemory) {
+    PlayerPrefs::Close();
+    PlayerPrefs::Open("/proc/courtside-cannot-exist/prefs.sqlite");
+    EXPECT_TRUE(PlayerPrefs::inMemory());
+    EXPECT_TRUE(Log::Contains("cannot open"));
+    PlayerPrefs::SetInt("K", 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("K", 0), 5);
+}
