@@ -41,10 +41,9 @@ CameraRig CameraRigBuilder::Build(const Vector3& pivotPosition) {
     rig.camera->clearFlags = CameraClearFlags::Skybox;
     rig.camera->backgroundColor = kHorizon;
 
-    // Afternoon sun from behind the player's left shoulder, so figures cast their lit side
-    // toward the camera.
+    // Lit from behind, so the figures show the camera their lit side.
     GameObject* sun = GameObject::Create("Directional Light");
-    sun->transform()->SetEulerAngles({50.0f, 30.0f, 0.0f});
+    sun->transform()->SetEulerAngles(kSunEuler);
     rig.sun = sun->AddComponent<Light>();
     rig.sun->color = Color(1.0f, 0.96f, 0.88f);
     rig.sun->intensity = 0.85f;

@@ -27,6 +27,8 @@ public:
     // Where the opening move starts: high above and behind, looking steeply down.
     static constexpr Vector3 kStartOffset{0.0f, 13.0f, -12.0f};
     static constexpr float kStartPitch = 38.0f;
+    // The sun's Euler angles: afternoon light from behind the player's left shoulder.
+    static constexpr Vector3 kSunEuler{50.0f, 30.0f, 0.0f};
 
     static CameraRig Build(const Vector3& pivotPosition);
     // The daylight look: sky gradient, ambient light, soft linear fog behind the far baseline.

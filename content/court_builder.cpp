@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/camera_rig_builder.h"
 #include "content/meshes/mesh_builder.h"
 #include "platform/game_object.h"
 #include "platform/render/material.h"
@@ -85,26 +86,41 @@ std::shared_ptr<Texture2D> NetTexture() {
 constexpr int kNetSegments = 16;
 constexpr float kNetCell = 0.09f;  // two cells per texture repeat
 
-std::shared_ptr<Mesh> NetBandMesh() {
+// The band, and before it (drawn first, so the band blends over it) its shadow cast on the
+// court along the sun's direction: the same netting texture at half strength, which gives the
+// net its depth from behind.
+std::shared_ptr<Mesh> NetBandMesh(const Vector3& sunDirection) {
     auto m = std::make_shared<Mesh>();
     const float px = D::PostX();
     const float tape = 0.05f;  // the band stops under the tape
-    for (int i = 0; i <= kNetSegments; ++i) {
-        float x = -px + 2.0f * px * i / kNetSegments;
-        float top = D::NetTop(x) - tape;
-        m->vertices().push_back({x, 0.0f, 0.0f});
-        m->vertices().push_back({x, top, 0.0f});
-        m->uv().push_back({x / kNetCell, 0.0f});
-        m->uv().push_back({x / kNetCell, top / kNetCell});
-        for (int k = 0; k < 2; ++k) {
-            m->normals().push_back({0, 0, -1});
-            m->colors().push_back(Color::White());
+    const float down = std::max(-sunDirection.y, 0.2f);
+    const Vector2 shift(sunDirection.x / down, sunDirection.z / down);  // ground offset per metre of height
+    auto strip = [&](bool shadow) {
+        const uint32_t base = static_cast<uint32_t>(m->vertices().size());
+        for (int i = 0; i <= kNetSegments; ++i) {
+            float x = -px + 2.0f * px * i / kNetSegments;
+            float top = D::NetTop(x) - (shadow ? 0.0f : tape);
+            if (shadow) {
+                m->vertices().push_back({x, kLineLift * 0.5f, 0.0f});
+                m->vertices().push_back({x + shift.x * top, kLineLift * 0.5f, shift.y * top});
+            } else {
+                m->vertices().push_back({x, 0.0f, 0.0f});
+                m->vertices().push_back({x, top, 0.0f});
+            }
+            m->uv().push_back({x / kNetCell, 0.0f});
+            m->uv().push_back({x / kNetCell, top / kNetCell});
+            for (int k = 0; k < 2; ++k) {
+                m->normals().push_back(shadow ? Vector3(0, 1, 0) : Vector3(0, 0, -1));
+                m->colors().push_back(shadow ? Color(0, 0, 0, 0.45f) : Color::White());
+            }
         }
-    }
-    for (uint32_t i = 0; i < kNetSegments; ++i) {
-        uint32_t b0 = i * 2, t0 = b0 + 1, b1 = b0 + 2, t1 = b0 + 3;
-        m->triangles().insert(m->triangles().end(), {b0, t0, t1, b0, t1, b1});
-    }
+        for (uint32_t i = 0; i < kNetSegments; ++i) {
+            uint32_t b0 = base + i * 2, t0 = b0 + 1, b1 = b0 + 2, t1 = b0 + 3;
+            m->triangles().insert(m->triangles().end(), {b0, t0, t1, b0, t1, b1});
+        }
+    };
+    strip(true);
+    strip(false);
     m->RecalculateBounds();
     m->MarkChanged();
     return m;
@@ -140,13 +156,16 @@ std::shared_ptr<Mesh> NetFrameMesh() {
 }
 }  // namespace
 
+Vector3 CourtBuilder::DefaultSunDirection() { return Quat::Euler(CameraRigBuilder::kSunEuler) * Vec3::forward; }
+
 std::shared_ptr<Material> CourtBuilder::SurfaceMaterial(const Color& c, const char* name) {
     auto m = std::make_shared<Material>(ShaderKind::Lit, c);
     m->name = name;
     return m;
 }
 
-CourtParts CourtBuilder::Build(Transform* parent, const Color& innerColor, const Color& outerColor) {
+CourtParts CourtBuilder::Build(Transform* parent, const Color& innerColor, const Color& outerColor,
+                               const Vector3& sunDirection) {
     CourtParts parts;
     parts.root = GameObject::Create("Court", parent);
     Transform* root = parts.root->transform();
@@ -172,6 +191,6 @@ CourtParts CourtBuilder::Build(Transform* parent, const Color& innerColor, const
     netMat->depthWrite = false;
     netMat->doubleSided = true;
     netMat->mainTexture = NetTexture();
-    parts.net = AddRenderer("Net", root, NetBandMesh(), netMat);
+    parts.net = AddRenderer("Net", root, NetBandMesh(sunDirection), netMat);
     return parts;
 }

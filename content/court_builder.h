@@ -44,9 +44,13 @@ struct CourtParts {
 
 class CourtBuilder {
 public:
+    // The direction the sun shines along in the camera rig's daylight; the net's shadow falls
+    // that way.
+    static Vector3 DefaultSunDirection();
     // Hard court colours by default.
     static CourtParts Build(Transform* parent, const Color& inner = Color::Hex(0x3A6EA5),
-                            const Color& outer = Color::Hex(0x4F8A5B));
+                            const Color& outer = Color::Hex(0x4F8A5B),
+                            const Vector3& sunDirection = DefaultSunDirection());
     // A court surface material of one colour (for the list of surfaces a match draws from).
     static std::shared_ptr<Material> SurfaceMaterial(const Color& c, const char* name = "CourtSurface");
 };

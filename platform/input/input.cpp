@@ -87,7 +87,8 @@ void Input::SetMousePosition(Vector2 p) {
     Pointer(PointerEvent::Type::Move, 0, p);
 }
 
-void Input::SetMouseButton(int b, bool down) {
+void Input::SetMouseButton(int b, bool down, Vector2 p) {
+    _mouse = p;
     if (b < 0 || b >= 3 || _mouseHeld[b] == down) return;
     _mouseHeld[b] = down;
     (down ? _mouseDown : _mouseUp)[b] = true;
@@ -97,7 +98,7 @@ void Input::SetMouseButton(int b, bool down) {
     if (down && i < 0 && _touchCount < static_cast<int>(_touches.size()))
         _touches[_touchCount++] = {kMouseFinger, _mouse, TouchPhase::Began};
     else if (!down && i >= 0)
-        _touches[i].phase = TouchPhase::Ended;
+        _touches[i] = {kMouseFinger, _mouse, TouchPhase::Ended};
 }
 
 void Input::TouchDown(int finger, Vector2 p) {

@@ -67,7 +67,8 @@ public:
     static void SetKey(KeyCode k, bool down);
     static void SetStick(float x, float y);  // left stick, y up positive, after the dead zone
     static void SetMousePosition(Vector2 p);
-    static void SetMouseButton(int button, bool down);
+    // A press or release where it happened (no separate move is reported).
+    static void SetMouseButton(int button, bool down, Vector2 p);
     static void TouchDown(int finger, Vector2 p);
     static void TouchMove(int finger, Vector2 p);
     static void TouchUp(int finger, Vector2 p);

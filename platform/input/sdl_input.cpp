@@ -90,9 +90,9 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) return true;
-            Input::SetMousePosition(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-            Input::SetMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+            Input::SetMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN,
+                                  ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             return true;
         }
         case SDL_FINGERDOWN:

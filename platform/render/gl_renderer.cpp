@@ -83,15 +83,17 @@ void main() {
 }
 )";
 
+// Colours are fine at medium precision; tiled texture coordinates and distances in metres are
+// not (half floats step by 1/16 near 100).
 const char* kMeshFs = R"(
 precision mediump float;
 in vec4 v_color;
 in vec3 v_emission;
-in vec2 v_uv;
-in float v_dist;
+in highp vec2 v_uv;
+in highp float v_dist;
 uniform sampler2D u_tex;
 uniform int u_fogMode;     // 0 none, 1 linear, 2 exponential, 3 exponential squared
-uniform vec3 u_fogParams;  // start, end, density
+uniform highp vec3 u_fogParams;  // start, end, density
 uniform vec3 u_fogColor;
 out vec4 o_color;
 void main() {
@@ -120,8 +122,9 @@ void main() {
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
+// High precision: the ray's squared length overflows a half float.
 const char* kSkyFs = R"(
-precision mediump float;
+precision highp float;
 in vec3 v_ray;
 uniform vec3 u_horizon;
 uniform vec3 u_zenith;
