@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
 
@@ -88,6 +89,7 @@ void Engine::Frame(float unscaledDeltaTime) {
     s.RunLateUpdate();
     for (auto* sys : _systems) sys->OnRender();
     s.FlushDestroyed();
+    Input::EndFrame();
     if (!_pendingScene.empty()) SwitchScene();
 }
 

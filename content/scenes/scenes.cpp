@@ -1,7 +1,10 @@
 #include "content/scenes/scenes.h"
 
+#include "content/figures/figures.h"
+#include "content/scenes/game_tennis_scene.h"
 #include "platform/engine.h"
 
 void RegisterScenes() {
-    Engine::Get().RegisterScene("GameTennis", [] {});
+    RegisterFigureResources();
+    Engine::Get().RegisterScene("GameTennis", BuildGameTennisScene);
 }
