@@ -78,9 +78,9 @@ void ReportAllocations(benchmark::State& state, std::size_t before) {
 }
 
 void BM_AnimationPass_TwoClipsBlending(benchmark::State& state) {
-    AnimationSystem system;
     Animation* anim = SetUpFigure();
-    system.OnAnimate(1.0f / 60.0f);  // first frame binds
+    AnimationSystem& system = AnimationSystem::Get();
+    system.OnAnimate(1.0f / 60.0f);  // the first frame binds
     std::size_t before = AllocCounter::Count();
     for (auto _ : state) system.OnAnimate(1.0f / 60.0f);
     ReportAllocations(state, before);
@@ -90,8 +90,7 @@ void BM_AnimationPass_TwoClipsBlending(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimationPass_TwoClipsBlending);
 
-void BM_EngineFrame_TwoClipsBlending(benchmark::State& state) {
-    AnimationSystem system;
+void BM_AnimationEngineFrame_TwoClipsBlending(benchmark::State& state) {
     SetUpFigure();
     for (int i = 0; i < 3; ++i) Engine::Get().Frame(1.0f / 60.0f);
     std::size_t before = AllocCounter::Count();
@@ -99,6 +98,6 @@ void BM_EngineFrame_TwoClipsBlending(benchmark::State& state) {
     ReportAllocations(state, before);
     Engine::Get().Reset();
 }
-BENCHMARK(BM_EngineFrame_TwoClipsBlending);
+BENCHMARK(BM_AnimationEngineFrame_TwoClipsBlending);
 
 }  // namespace

@@ -55,7 +55,6 @@ protected:
     }
 
     static constexpr float kDt = 0.05f;  // exact steps keep fade arithmetic readable
-    AnimationSystem system;
     GameObject* figure = nullptr;
     Transform* hips = nullptr;
     Transform* leg = nullptr;

@@ -345,3 +345,44 @@ TEST_F(AnimationTest, NamedPropertyCurvesDriveComponentsAndTheActiveFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records the hips' x as Update and LateUpdate see it.
+class PoseWatcher : public Component {
+public:
+    Transform* bone = nullptr;
+    float inUpdate = -1.0f, inLateUpdate = -1.0f;
+    void Update() override { inUpdate = bone->localPosition().x; }
+    void LateUpdate() override { inLateUpdate = bone->localPosition().x; }
+};
+
+TEST_F(AnimationTest, ClipsApplyAfterUpdateAndBeforeLateUpdate) {
+    auto* watcher = figure->AddComponent<PoseWatcher>();
+    watcher->bone = hips;
+    anim->AddClip(Ramp("Ramp", WrapMode::Loop), "Ramp");
+    anim->Play("Ramp");
+    Step(2, kDt);
+    EXPECT_NEAR(watcher->inUpdate, kDt, 1e-4f);  // last frame's pose
+    EXPECT_NEAR(watcher->inLateUpdate, 2 * kDt, 1e-4f);
+}
+
+TEST_F(AnimationTest, AClipMaySwitchItsOwnObjectOff) {
+    auto clip = std::make_shared<AnimationClip>("Vanish");
+    clip->SetCurve("", "active", AnimationCurve({{0.0f, 1.0f}, {0.1f, 0.0f}}, CurveInterpolation::Constant));
+    anim->AddClip(clip, "Vanish");
+    anim->Play("Vanish");
+    GameObject* other = GameObject::Create("Other");
+    Transform* otherBip = GameObject::Create("b_Bip", other->transform())->transform();
+    Transform* otherHips = GameObject::Create("b_Hips", otherBip)->transform();
+    auto* second = other->AddComponent<Animation>();
+    second->AddClip(Ramp("Ramp", WrapMode::Loop), "Ramp");
+    second->Play("Ramp");
+    Step(4, kDt);
+    EXPECT_FALSE(figure->activeSelf());
+    EXPECT_NEAR(otherHips->localPosition().x, 4 * kDt, 1e-4f);  // the pass went on past it
+    figure->SetActive(true);  // back on: it plays again
+    EXPECT_EQ(AnimationSystem::playerCount(), 2);
+}
+
+}  // namespace
