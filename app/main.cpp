@@ -4,11 +4,16 @@
 #include <string>
 
 #include "content/content.h"
+#include "core/game_model.h"
+#include "core/match_format.h"
+#include "frontend/tournament_registry.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
 #include "platform/time.h"
+#include "players/autoplay_bot.h"
+#include "services/match_recorder.h"
 
 namespace {
 struct Options {
@@ -22,6 +27,12 @@ struct Options {
     double seconds = -1;
     std::string dataDir;
     std::string screenshot;
+    std::string mode;    // quick, training, tournament; empty: as the scene opens by itself
+    std::string format = "one-short-set";
+    double difficulty = -1;
+    double skill = -1;
+    std::string events;
+    int serves = 20;  // training: machine strokes before a simulation stops
 };
 
 void PrintHelp() {
@@ -35,6 +46,13 @@ void PrintHelp() {
         "  --seconds S        stop after S seconds of game time\n"
         "  --data-dir DIR     keep settings and progress in DIR\n"
         "  --dev              development mode\n"
+        "  --mode M           quick, training or tournament (as if chosen in the menu)\n"
+        "  --format F         one-short-set, three-short-sets or three-full-sets (quick matches)\n"
+        "  --difficulty D     opponent strength from 0 to 1 for quick matches and training\n"
+        "  --skill S          the autoplay bot's skill from 0 to 1 (default 0.7)\n"
+        "  --serves N         training simulation: stop after N machine strokes (default 20)\n"
+        "  --events FILE      write one JSON object per line for every announcement, score,\n"
+        "                     stroke, scene request and the match end\n"
         "  --help             this text\n"
         "  --version          the version");
 }
@@ -82,6 +100,34 @@ bool Parse(int argc, char** argv, Options& o) {
             o.seconds = number("a number of seconds");
         } else if (a == "--data-dir") {
             o.dataDir = need("a folder");
+        } else if (a == "--mode") {
+            o.mode = need("quick, training or tournament");
+            if (o.mode != "quick" && o.mode != "training" && o.mode != "tournament") {
+                std::fprintf(stderr, "courtside: --mode is quick, training or tournament, not '%s'\n", o.mode.c_str());
+                std::exit(2);
+            }
+        } else if (a == "--format") {
+            o.format = need("a match format");
+            if (o.format != "one-short-set" && o.format != "three-short-sets" && o.format != "three-full-sets") {
+                std::fprintf(stderr, "courtside: --format is one-short-set, three-short-sets or three-full-sets\n");
+                std::exit(2);
+            }
+        } else if (a == "--difficulty") {
+            o.difficulty = number("a number from 0 to 1");
+            if (o.difficulty > 1) {
+                std::fprintf(stderr, "courtside: --difficulty must lie between 0 and 1\n");
+                std::exit(2);
+            }
+        } else if (a == "--skill") {
+            o.skill = number("a number from 0 to 1");
+            if (o.skill > 1) {
+                std::fprintf(stderr, "courtside: --skill must lie between 0 and 1\n");
+                std::exit(2);
+            }
+        } else if (a == "--serves") {
+            o.serves = static_cast<int>(number("a whole number"));
+        } else if (a == "--events") {
+            o.events = need("a file name");
         } else if (a == "--screenshot") {
             o.screenshot = need("a file name");
         } else {
@@ -91,6 +137,42 @@ bool Parse(int argc, char** argv, Options& o) {
     }
     return true;
 }
+bool SimulationDone(const Options& o) {
+    switch (GameModel::TennisGameMode) {
+        case TennisGameMode::Training: return MatchRecorder::HitCount("machine") >= o.serves;
+        case TennisGameMode::Tournament: return MatchRecorder::TournamentWon();
+        case TennisGameMode::QuickMatch: return MatchRecorder::MatchOverCount() > 0;
+    }
+    return false;
+}
+
+void PrintFinalScore() {
+    const TennisScore* s = GameModel::TennisGameScoring.get();
+    if (!s) return;
+    std::string sets;
+    for (const SetStatistic& st : GameModel::SetStatistics)
+        sets += (sets.empty() ? "" : ", ") + std::to_string(st.Player1WonGames) + "-" + std::to_string(st.Player2WonGames);
+    std::printf("Final score: sets %d-%d (%s)%s\n", s->SetsPlayer1, s->SetsPlayer2, sets.c_str(),
+                MatchRecorder::MatchOverCount() ? (MatchRecorder::LastWinnerIsPlayer() ? ", won by the player" : ", won by the opponent") : "");
+}
+
+// What the menu would have set before loading the match scene.
+void ApplyMatchOptions(const Options& o) {
+    if (o.mode.empty()) return;
+    GameModel::StartedFromGameScene = false;
+    if (o.difficulty >= 0) GameModel::SetDifficulty(static_cast<float>(o.difficulty));
+    if (o.mode == "training") {
+        GameModel::TennisGameMode = TennisGameMode::Training;
+    } else if (o.mode == "tournament") {
+        GameModel::TennisGameMode = TennisGameMode::Tournament;
+        TournamentRegistry::InitTournament();
+    } else {
+        GameModel::TennisGameMode = TennisGameMode::QuickMatch;
+        MatchFormat::ApplyQuickMatch(o.format == "three-short-sets"  ? QuickMatchType::ThreeShortSets
+                                     : o.format == "three-full-sets" ? QuickMatchType::ThreeFullSets
+                                                                     : QuickMatchType::OneShortSet);
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,8 +180,18 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, o)) return 2;
 
     if (o.seeded) Random::InitState(o.seed);
-    std::string dir = o.dataDir.empty() ? PlayerPrefs::DefaultDirectory() : o.dataDir;
-    PlayerPrefs::Open(dir + "/prefs.sqlite");
+    // A headless run with no data folder of its own leaves the player's saved settings alone.
+    if (o.headless && o.dataDir.empty())
+        PlayerPrefs::OpenInMemory();
+    else
+        PlayerPrefs::Open((o.dataDir.empty() ? PlayerPrefs::DefaultDirectory() : o.dataDir) + "/prefs.sqlite");
+    if (!o.events.empty() && !MatchRecorder::Open(o.events)) {
+        std::fprintf(stderr, "courtside: cannot write the events file '%s'\n", o.events.c_str());
+        return 2;
+    }
+    AutoplayBot::Enabled = o.autoplay;
+    if (o.skill >= 0) AutoplayBot::DefaultSkill = static_cast<float>(o.skill);
+    ApplyMatchOptions(o);
 
     Engine& engine = Engine::Get();
     engine.isEditor = o.dev;
@@ -108,16 +200,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "courtside: there is no scene '%s'\n", o.scene.c_str());
         return 2;
     }
+    engine.onSceneRequested = [](const std::string& name) { MatchRecorder::Scene(name); };
     engine.RequestScene(o.scene);
 
     // Headless: a fixed 60 Hz step with no sleeping, as fast as the machine goes.
     const float step = 1.0f / 60.0f;
+    float overAt = -1.0f;
     while (!engine.quitRequested) {
         if (o.frames >= 0 && Time::frameCount >= o.frames) break;
         if (o.seconds >= 0 && Time::unscaledTime >= o.seconds) break;
         engine.Frame(step);
+        // An autoplayed simulation ends with its match: a moment after the last point, when the
+        // tournament is won, or after the machine's strokes in training.
+        if (o.autoplay && o.headless && overAt < 0 && SimulationDone(o)) overAt = Time::unscaledTime;
+        if (overAt >= 0 && Time::unscaledTime > overAt + 2.5f) break;
     }
+    if (o.autoplay && o.headless) PrintFinalScore();
     engine.Reset();
+    MatchRecorder::Close();
     PlayerPrefs::Close();
     return 0;
 }

@@ -19,6 +19,7 @@ bool Engine::RequestScene(const std::string& name) {
         return false;
     }
     _pendingScene = name;
+    if (onSceneRequested) onSceneRequested(name);
     return true;
 }
 

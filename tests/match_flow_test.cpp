@@ -130,6 +130,7 @@ TEST_F(MatchFlow, QuickMatchEndShowsTheMatchOverScreen) {
     Points(true, 4);
     Points(true, 3);
     Point(true);  // 2-0 in games wins the one-game set and the match
+    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);
     EXPECT_EQ(Banner(), "Player1 Won \nthe Match!");
     ASSERT_EQ(GameModel::SetStatistics.size(), 1u);
     EXPECT_EQ(GameModel::SetStatistics[0].Player1WonGames, 2);
@@ -138,7 +139,6 @@ TEST_F(MatchFlow, QuickMatchEndShowsTheMatchOverScreen) {
     StepSeconds(2.1f);
     EXPECT_TRUE(gm->_gameUIManager->_matchOverUI->activeSelf());
     EXPECT_FALSE(gm->_gameUIManager->_gameUI->activeSelf());
-    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);
 }
 
 TEST_F(MatchFlow, TournamentEndsByStage) {

@@ -7,6 +7,7 @@
 #include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
+#include "players/autoplay_bot.h"
 #include "platform/ui/text.h"
 #include "services/sounds_controller.h"
 #include "ui/game_ui.h"
@@ -115,4 +116,5 @@ void BuildGameTennisScene() {
     BuildCameraRig(gm);
     BuildUI(gm);
     GameObject::Create("SoundsController")->AddComponent<SoundsController>();
+    if (AutoplayBot::Enabled) GameObject::Create("Autoplay")->AddComponent<AutoplayBot>();
 }
