@@ -18,7 +18,7 @@
 #include "platform/engine.h"
 #include "platform/game_factory.h"
 #include "platform/game_object.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
 #include "scenery/tennis_background.h"

@@ -7,7 +7,7 @@
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 #include "platform/random.h"
 #include "platform/time.h"
 #include "players/cs_player.h"
@@ -52,8 +52,8 @@ void AutoplayBot::Drive(const Vector3& target) {
     float m = std::sqrt(d.x * d.x + d.z * d.z);
     // Ease off over the last half metre so it settles instead of dithering.
     float gain = m < 0.05f ? 0.0f : std::min(1.0f, m / 0.5f);
-    Input::SetAxis("Horizontal", m > 0 ? d.x / m * gain : 0.0f);
-    Input::SetAxis("Vertical", m > 0 ? d.z / m * gain : 0.0f);
+    Input::SetVirtualAxis("Horizontal", m > 0 ? d.x / m * gain : 0.0f);
+    Input::SetVirtualAxis("Vertical", m > 0 ? d.z / m * gain : 0.0f);
 }
 
 void AutoplayBot::Swing() {

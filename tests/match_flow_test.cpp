@@ -3,7 +3,7 @@
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
 #include "frontend/tournament_registry.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 #include "platform/ui/text.h"
 #include "players/tennis_opponent_ai.h"
 #include "players/tennis_training_machine.h"
