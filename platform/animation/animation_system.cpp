@@ -33,42 +33,38 @@ void AnimationSystem::Registry<T>::Compact() {
     holes = false;
 }
 
-AnimationSystem::Registry<Animation>& AnimationSystem::Animations() {
-    static Registry<Animation> r;
-    return r;
+AnimationSystem& AnimationSystem::Get() {
+    // Never destroyed: players may still end after static destruction began.
+    static AnimationSystem* instance = [] {
+        auto* s = new AnimationSystem();
+        Engine::Get().AddSystem(s);
+        return s;
+    }();
+    return *instance;
 }
 
-AnimationSystem::Registry<Animator>& AnimationSystem::Animators() {
-    static Registry<Animator> r;
-    return r;
-}
-
-AnimationSystem::AnimationSystem() { Engine::Get().AddSystem(this); }
-
-AnimationSystem::~AnimationSystem() { Engine::Get().RemoveSystem(this); }
-
-void AnimationSystem::Register(Animation* a) { Animations().Add(a); }
-void AnimationSystem::Unregister(Animation* a) { Animations().Remove(a); }
-void AnimationSystem::Register(Animator* a) { Animators().Add(a); }
-void AnimationSystem::Unregister(Animator* a) { Animators().Remove(a); }
+void AnimationSystem::Register(Animation* a) { Get()._animations.Add(a); }
+void AnimationSystem::Unregister(Animation* a) { Get()._animations.Remove(a); }
+void AnimationSystem::Register(Animator* a) { Get()._animators.Add(a); }
+void AnimationSystem::Unregister(Animator* a) { Get()._animators.Remove(a); }
 
 int AnimationSystem::playerCount() {
     int n = 0;
-    for (Animation* a : Animations().items) n += a != nullptr;
-    for (Animator* a : Animators().items) n += a != nullptr;
+    for (Animation* a : Get()._animations.items) n += a != nullptr;
+    for (Animator* a : Get()._animators.items) n += a != nullptr;
     return n;
 }
 
 void AnimationSystem::OnAnimate(float dt) {
     // Players that join during the pass start next frame.
-    auto& animations = Animations();
+    auto& animations = _animations;
     animations.iterating = true;
     for (size_t i = 0, n = animations.items.size(); i < n; ++i)
         if (Animation* a = animations.items[i]) a->Animate(dt);
     animations.iterating = false;
     animations.Compact();
 
-    auto& animators = Animators();
+    auto& animators = _animators;
     animators.iterating = true;
     for (size_t i = 0, n = animators.items.size(); i < n; ++i)
         if (Animator* a = animators.items[i]) a->Animate(dt, Time::unscaledDeltaTime);

@@ -1,8 +1,7 @@
 #pragma once
 // Advances and applies every enabled Animation and Animator once a frame, after Update and the
 // delayed calls and before LateUpdate (EngineSystem::OnAnimate), on scaled time. Players join
-// while enabled; the system itself is made once by the program (or a test) and joins the engine
-// for its lifetime.
+// while enabled; the system is made, and joins the engine, when the first one does.
 #include <vector>
 
 #include "platform/engine_system.h"
@@ -12,8 +11,7 @@ class Animator;
 
 class AnimationSystem : public EngineSystem {
 public:
-    AnimationSystem();  // joins the engine
-    ~AnimationSystem() override;
+    static AnimationSystem& Get();
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;
 
@@ -27,6 +25,8 @@ public:
     static int playerCount();
 
 private:
+    AnimationSystem() = default;
+
     template <typename T>
     struct Registry {
         std::vector<T*> items;
@@ -36,6 +36,6 @@ private:
         void Remove(T* t);
         void Compact();
     };
-    static Registry<Animation>& Animations();
-    static Registry<Animator>& Animators();
+    Registry<Animation> _animations;
+    Registry<Animator> _animators;
 };
