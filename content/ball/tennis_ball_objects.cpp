@@ -60,6 +60,7 @@ void AddBallPhysics(GameObject* ball) {
     sphere->radius = kRestingHeight / kBallScale;
     sphere->bounciness = 0.7f;
     sphere->friction = 0.4f;
+    sphere->rollingFriction = 0.05f;  // a felt ball rolls out within a few seconds
     auto* rb = ball->AddComponent<Rigidbody>();
     // With this mass the release push (last frame's motion x 2000, over one 0.02 s step) gives
     // back about the pace the ball flew at, at 60 frames a second.
