@@ -7,10 +7,8 @@
 namespace {
 class ShownStandIn : public Component {};
 
-class ServeContainer : public BallTest {
-protected:
-    AnimationSystem animation;
-};
+// The animation system joins the engine by itself with the container's animator.
+using ServeContainer = BallTest;
 
 TEST_F(ServeContainer, PlayShowsTheTossAndStrikeThenHidesTheBall) {
     TennisBallServeContainer* c = TennisBallServeContainer::Instance;
