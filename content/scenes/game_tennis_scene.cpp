@@ -1,6 +1,7 @@
 #include "content/scenes/game_tennis_scene.h"
 
 #include "content/court_layout.h"
+#include "content/figures/figures.h"
 #include "core/cs_game_manager.h"
 #include "core/shadow_tennis_ball.h"
 #include "core/tennis_ball.h"
@@ -102,6 +103,8 @@ void BuildCameraRig(csGameManager* gm) {
 void BuildGameTennisScene() {
     TennisCourtVisuals* court = BuildCourt();
     Transform* courtT = court->transform();
+
+    BuildPlayerSceneObjects();
 
     GameObject* gmObj = GameObject::Create("GameManager");
     auto* gm = gmObj->AddComponent<csGameManager>();
