@@ -12,7 +12,7 @@
 #include "platform/animation/animation.h"
 #include "platform/game_factory.h"
 #include "platform/game_object.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/time.h"

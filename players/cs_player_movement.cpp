@@ -3,7 +3,7 @@
 #include "core/game_model.h"
 #include "platform/animation/animation.h"
 #include "platform/game_object.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 #include "platform/physics/character_controller.h"
 #include "platform/time.h"
 #include "players/cs_player_attack.h"

@@ -63,6 +63,7 @@ GameObject* BuildOpponent() {
     animation->AddClip(StickFigureClips::PlayerAttackLob())->wrapMode = WrapMode::Once;
     auto* ai = root->AddComponent<TennisOpponentAI>();
     ai->Visuals = AddVisuals(root, rig);
+    ai->_animation = animation;
     return root;
 }
 

@@ -1,13 +1,14 @@
 #include "content/scenes/game_tennis_scene.h"
 
+#include "content/ball/tennis_ball_objects.h"
 #include "content/court_layout.h"
 #include "content/figures/figures.h"
+#include "content/scenes/tennis_court_physics.h"
 #include "core/cs_game_manager.h"
-#include "core/shadow_tennis_ball.h"
-#include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
+#include "players/autoplay_bot.h"
 #include "platform/ui/text.h"
 #include "services/sounds_controller.h"
 #include "ui/game_ui.h"
@@ -41,17 +42,6 @@ TennisCourtVisuals* BuildCourt() {
     v->PlayerServeCenter = Point("PlayerServeCenter", t, {0, 0, HalfLength - 4.5f});
     v->TrainingMachinePos = Point("TrainingMachinePos", t, {0, 0, HalfLength + 1.0f});
     return v;
-}
-
-GameObject* BuildPhysicsBall() {
-    GameObject* o = GameObject::Create("TennisBallPhysics");
-    return o;
-}
-
-GameObject* BuildPhysicsShadow() {
-    GameObject* o = GameObject::Create("TennisBallPhysicsShadow");
-    o->AddComponent<ShadowTennisBall>();
-    return o;
 }
 
 void BuildUI(csGameManager* gm) {
@@ -121,12 +111,13 @@ void BuildGameTennisScene() {
     gm->physicsBallTemplate = BuildPhysicsBall;
     gm->physicsShadowTemplate = BuildPhysicsShadow;
 
-    GameObject* ball = GameObject::Create("TennisBall", courtT);
-    ball->transform()->SetLocalPosition({0, 1, 0});
-    ball->AddComponent<TennisBall>();
+    BuildTennisCourtPhysics(courtT);
+    BuildTennisBall(courtT)->transform()->SetLocalPosition({0, 1, 0});
+    BuildTennisBallServeContainer();
 
     Point("PetSpawnPoint", nullptr, {2.5f, 0, -HalfLength + 1.0f});
     BuildCameraRig(gm);
     BuildUI(gm);
     GameObject::Create("SoundsController")->AddComponent<SoundsController>();
+    if (AutoplayBot::Enabled) GameObject::Create("Autoplay")->AddComponent<AutoplayBot>();
 }
