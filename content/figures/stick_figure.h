@@ -5,11 +5,14 @@
 // faces +z at rest. Bones rest unrotated, so a clip's Euler keys read as joint angles: -x lifts
 // a limb forward, +z lifts the right arm sideways (-z the left), +x on the spine leans forward,
 // +y on the spine turns the right shoulder back.
+#include <memory>
 #include <string_view>
 
 #include "platform/mathf.h"
 
 class GameObject;
+class Material;
+class MeshRenderer;
 class Transform;
 
 namespace StickFigurePaths {
@@ -52,6 +55,11 @@ struct StickFigureRig {
     Transform* ballHitPoint = nullptr;   // in front of the racket side: where returns start
     Transform* effectPoint = nullptr;    // where the directional hit effect appears
     Transform* ballHitArea = nullptr;    // the body's centre ahead of the figure: the reticle's test
+    // The drawn parts, for the outfit to colour: one material for the whole body until it does.
+    std::shared_ptr<Material> bodyMaterial;
+    Transform* racket = nullptr;          // the starting racket, under the weapon pivot
+    MeshRenderer* racketFrame = nullptr;  // the oval frame
+    MeshRenderer* racketStrings = nullptr;
 };
 
 class StickFigure {
@@ -61,7 +69,9 @@ public:
     static constexpr float LimbRadius = 0.045f;
     static constexpr float HeadRadius = 0.11f;
 
-    // Builds the skeleton and the marker points under `root`.
+    // Builds the skeleton, the marker points and the drawn body under `root`: capsule limbs and
+    // spine, a round head, and the starting racket in the right hand. The body is black until
+    // an outfit colours it.
     static StickFigureRig Build(GameObject* root);
     // Number of bones Build makes (the racket pivot included, the marker points not).
     static int BoneCount();
