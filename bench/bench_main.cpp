@@ -1,4 +1,4 @@
-// The one main of courtside_bench; every other bench/*.cpp only adds its BENCHMARK()s.
+// The one main of the benchmark program; each bench file adds its own benchmarks.
 #include <benchmark/benchmark.h>
 
 BENCHMARK_MAIN();

@@ -3,7 +3,7 @@
 #include "platform/scene.h"
 #include "platform/time.h"
 
-Component::~Component() = default;
+Component::~Component() { Transform::BumpHierarchyVersion(); }
 
 Transform* Component::transform() const { return _gameObject->transform(); }
 

@@ -150,6 +150,22 @@ struct Color {
         t = Mathf::Clamp01(t);
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
+    // Hue, saturation and value in [0, 1]; a hue of 1 is the same red as 0.
+    static Color HSVToRGB(float h, float s, float v) {
+        h = h - std::floor(h);
+        float hh = h * 6.0f;
+        int i = static_cast<int>(hh) % 6;
+        float f = hh - std::floor(hh);
+        float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+        switch (i) {
+            case 0: return {v, t, p, 1};
+            case 1: return {q, v, p, 1};
+            case 2: return {p, v, t, 1};
+            case 3: return {p, q, v, 1};
+            case 4: return {t, p, v, 1};
+            default: return {v, p, q, 1};
+        }
+    }
     bool operator==(const Color& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
     bool operator!=(const Color& o) const { return !(*this == o); }
 };

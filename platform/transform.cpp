@@ -6,6 +6,7 @@
 #include "platform/game_object.h"
 
 Transform::~Transform() {
+    BumpHierarchyVersion();
     DetachFromParent();
     for (Transform* c : _children) c->_parent = nullptr;
 }
@@ -39,6 +40,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _localScale = Vector3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                               ps.z != 0 ? ws.z / ps.z : ws.z);
     }
+    BumpHierarchyVersion();
     if (_gameObject) _gameObject->OnParentChanged();
 }
 

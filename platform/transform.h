@@ -70,7 +70,13 @@ public:
     void Rotate(const Vector3& eulerDegrees) { _localRotation = glm::normalize(_localRotation * Quat::Euler(eulerDegrees)); }
     void LookAt(const Vector3& target, const Vector3& worldUp = Vec3::up);
 
+    // Changes whenever an object, a component or a parent link comes or goes, so that holders
+    // of resolved paths (animation bindings) know when to look them up again.
+    static unsigned long long HierarchyVersion() { return _hierarchyVersion; }
+    static void BumpHierarchyVersion() { ++_hierarchyVersion; }
+
 private:
+    static inline unsigned long long _hierarchyVersion = 0;
     void DetachFromParent();
 
     GameObject* _gameObject;

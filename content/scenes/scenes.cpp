@@ -1,9 +1,14 @@
 #include "content/scenes/scenes.h"
 
+#include "content/figures/figures.h"
 #include "content/scenes/court_preview_scene.h"
+#include "content/scenes/figure_preview_scene.h"
+#include "content/scenes/game_tennis_scene.h"
 #include "platform/engine.h"
 
 void RegisterScenes() {
-    Engine::Get().RegisterScene("GameTennis", [] {});
+    RegisterFigureResources();
+    Engine::Get().RegisterScene("GameTennis", BuildGameTennisScene);
     RegisterCourtPreviewScene();
+    RegisterFigurePreviewScene();
 }

@@ -72,11 +72,10 @@ TEST_F(InputTest, ArrowsAndWasdDriveBothAxes) {
 
 TEST_F(InputTest, EscapeIsTheBackKeyAndAPressLastsOneFrame) {
     SdlInput input;
-    NullInput frame;
     input.HandleEvent(Key(SDLK_ESCAPE, true));
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
-    frame.OnInput();  // the next frame
+    Input::BeginFrame();  // the next frame
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
     input.HandleEvent(Key(SDLK_ESCAPE, true));  // key repeat is no new press
@@ -136,8 +135,7 @@ TEST_F(InputTest, TheTouchJoysticksAxesAreApartFromTheStandardOnes) {
     EXPECT_FLOAT_EQ(Input::GetVirtualAxis("Horizontal"), 0.4f);
     EXPECT_FLOAT_EQ(Input::GetVirtualAxis("Vertical"), -1.0f);  // clamped
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f);
-    NullInput frame;
-    frame.OnInput();
+    Input::BeginFrame();
     EXPECT_FLOAT_EQ(Input::GetVirtualAxis("Horizontal"), 0.4f);  // held until the joystick lets go
     Input::SetVirtualAxis("Horizontal", 0);
     EXPECT_FLOAT_EQ(Input::GetVirtualAxis("Horizontal"), 0.0f);
@@ -145,7 +143,6 @@ TEST_F(InputTest, TheTouchJoysticksAxesAreApartFromTheStandardOnes) {
 
 TEST_F(InputTest, TwoFingersAreTrackedApartThroughTheirPhases) {
     SdlInput input;
-    NullInput frame;
     input.HandleEvent(Finger(SDL_FINGERDOWN, 1, 0.1f, 0.9f));  // lower left: the joystick
     input.HandleEvent(Finger(SDL_FINGERDOWN, 2, 0.9f, 0.8f));  // lower right: a shot button
     ASSERT_EQ(Input::touchCount(), 2);
@@ -155,13 +152,13 @@ TEST_F(InputTest, TwoFingersAreTrackedApartThroughTheirPhases) {
     EXPECT_NEAR(a.position.y, 72, 1e-3f);  // origin at the bottom left
     ASSERT_EQ(Input::pointerEvents().size(), 2u);
     EXPECT_NE(Input::pointerEvents()[0].pointerId, Input::pointerEvents()[1].pointerId);
-    frame.OnInput();
+    Input::BeginFrame();
     input.HandleEvent(Finger(SDL_FINGERMOTION, 1, 0.15f, 0.9f));
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
     input.HandleEvent(Finger(SDL_FINGERUP, 2, 0.9f, 0.8f));
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
-    frame.OnInput();
+    Input::BeginFrame();
     EXPECT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).position.x, 0.15f * 1280);
 }

@@ -1,0 +1,130 @@
+#include "content/scenes/game_tennis_scene.h"
+
+#include "content/ball/tennis_ball_objects.h"
+#include "content/camera_rig_builder.h"
+#include "content/court_builder.h"
+#include "content/court_layout.h"
+#include "content/figures/figures.h"
+#include "content/meshes/mesh_builder.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "content/scenes/tennis_court_physics.h"
+#include "core/cs_game_manager.h"
+#include "core/tennis_court_visuals.h"
+#include "platform/game_object.h"
+#include "platform/ui/image.h"
+#include "players/autoplay_bot.h"
+#include "platform/ui/text.h"
+#include "services/sounds_controller.h"
+#include "ui/game_ui.h"
+#include "ui/game_ui_manager.h"
+#include "ui/notification_ui.h"
+
+namespace {
+using namespace CourtLayout;
+
+Transform* Point(const char* name, Transform* parent, Vector3 at) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->transform()->SetLocalPosition(at);
+    return o->transform();
+}
+
+TennisCourtVisuals* BuildCourt() {
+    GameObject* court = GameObject::Create("TennisCourt");
+    auto* v = court->AddComponent<TennisCourtVisuals>();
+    Transform* t = court->transform();
+    v->FieldCenter = Point("FieldCenter", t, {0, 0, 0});
+    v->CourtTopLeft = Point("CourtTopLeft", t, {-HalfSinglesWidth, 0, HalfLength});
+    v->CourtBottomRight = Point("CourtBottomRight", t, {HalfSinglesWidth, 0, -HalfLength});
+    v->PointTopLeft = Point("PointTopLeft", t, {-(HalfDoublesWidth + RunOffSide), 0, HalfLength + RunOffBack});
+    v->PointTopRight = Point("PointTopRight", t, {HalfDoublesWidth + RunOffSide, 0, HalfLength + RunOffBack});
+    v->ShadowPosY = Point("ShadowPosY", t, {0, 0.01f, 0});
+    // Side A is the deuce court: the player stands right of centre, the opponent diagonally
+    // across on his own right, which is our left.
+    v->OpponentServePosA = Point("OpponentServePosA", t, {-1.5f, 0, HalfLength + 0.5f});
+    v->OpponentServePosB = Point("OpponentServePosB", t, {1.5f, 0, HalfLength + 0.5f});
+    v->OpponentNormalServeCenter = Point("OpponentNormalServeCenter", t, {0, 0, -HalfLength + 4.0f});
+    v->PlayerServeCenter = Point("PlayerServeCenter", t, {0, 0, HalfLength - 4.5f});
+    v->TrainingMachinePos = Point("TrainingMachinePos", t, {0, 0, HalfLength + 1.0f});
+    return v;
+}
+
+void BuildUI(csGameManager* gm) {
+    GameObject* canvas = GameObject::Create("Canvas");
+
+    GameObject* hud = GameObject::Create("GameUI", canvas->transform());
+    auto* gameUI = hud->AddComponent<GameUI>();
+    gameUI->ScoreUI = GameObject::Create("ScoreUI", hud->transform());
+    gameUI->_fadeOutWhiteObject = GameObject::Create("FadeOutWhite", canvas->transform());
+    gameUI->_uiFadeBlackObject = GameObject::Create("FadeBlack", canvas->transform());
+    gameUI->_uiFadeBlackObject->SetActive(false);
+
+    GameObject* managerObj = GameObject::Create("GameUIManager", canvas->transform());
+    auto* manager = managerObj->AddComponent<GameUIManager>();
+    manager->_gameUI = hud;
+    manager->_gamePausedUI = GameObject::Create("GamePausedUI", canvas->transform());
+    manager->_matchOverUI = GameObject::Create("MatchOverUI", canvas->transform());
+    manager->_privacyBanner = GameObject::Create("PrivacyBanner", canvas->transform());
+
+    GameObject* noteObj = GameObject::Create("NotificationUI", canvas->transform());
+    auto* note = noteObj->AddComponent<NotificationUI>();
+    note->_scoreUI = GameObject::Create("ScoreBanner", noteObj->transform());
+    note->_scoreText = GameObject::Create("ScoreText", note->_scoreUI->transform())->AddComponent<Text>();
+    note->_imageAward = GameObject::Create("ImageAward", note->_scoreUI->transform())->AddComponent<Image>();
+
+    gm->_gameUI = gameUI;
+    gm->_gameUIManager = manager;
+}
+
+void BuildCameraRig(csGameManager* gm, const Vector3& playerStart) {
+    CameraRig rig = CameraRigBuilder::Build(playerStart);
+    CameraRigBuilder::ApplyDaylight(rig);
+    gm->cameraOrigin = rig.cameraOrigin;
+    gm->cameraStart = rig.cameraStart;
+    gm->mainCamera = rig.camera->transform();
+}
+
+// The land around the court, out to the horizon where the fog takes it.
+void BuildGround() {
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition({0, -0.02f, 0});
+    ground->AddComponent<MeshFilter>()->mesh = MeshBuilder::Plane(400, 400, 8, 8);
+    ground->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(ShaderKind::Lit, Color::Hex(0x6E8F5A)));
+}
+}  // namespace
+
+void BuildGameTennisScene() {
+    TennisCourtVisuals* court = BuildCourt();
+    Transform* courtT = court->transform();
+    BuildGround();
+    CourtBuilder::Build(courtT);
+
+    BuildPlayerSceneObjects();
+
+    GameObject* gmObj = GameObject::Create("GameManager");
+    auto* gm = gmObj->AddComponent<csGameManager>();
+    gm->_servePosA = GameObject::Create("ServePosA");
+    gm->_servePosA->transform()->SetPosition({1.5f, 0, -HalfLength - 0.5f});
+    gm->_servePosB = GameObject::Create("ServePosB");
+    gm->_servePosB->transform()->SetPosition({-1.5f, 0, -HalfLength - 0.5f});
+    // Serves go diagonally into the service box across the net.
+    gm->PlayerServeTargetA = Point("PlayerServeTargetA", courtT, {-2.0f, 0, ServiceLine - 1.8f});
+    gm->PlayerServeTargetB = Point("PlayerServeTargetB", courtT, {2.0f, 0, ServiceLine - 1.8f});
+    gm->OpponentServeTargetA = Point("OpponentServeTargetA", courtT, {-2.0f, 0, -(ServiceLine - 1.8f)});
+    gm->OpponentServeTargetB = Point("OpponentServeTargetB", courtT, {2.0f, 0, -(ServiceLine - 1.8f)});
+    gm->TargetCube = Point("TargetCube", courtT, {0, 0, -HalfLength + 3.0f});
+    gm->physicsBallTemplate = BuildPhysicsBall;
+    gm->physicsShadowTemplate = BuildPhysicsShadow;
+
+    BuildTennisCourtPhysics(courtT);
+    BuildTennisBall(courtT)->transform()->SetLocalPosition({0, 1, 0});
+    BuildTennisBallServeContainer();
+
+    Point("PetSpawnPoint", nullptr, {2.5f, 0, -HalfLength + 1.0f});
+    BuildCameraRig(gm, gm->_servePosA->transform()->position());
+    BuildUI(gm);
+    GameObject::Create("SoundsController")->AddComponent<SoundsController>();
+    if (AutoplayBot::Enabled) GameObject::Create("Autoplay")->AddComponent<AutoplayBot>();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The match scene "GameTennis".
+void BuildGameTennisScene();

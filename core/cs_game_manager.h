@@ -1,0 +1,107 @@
+#pragma once
+// Runs a match from its set-up to its end: creates the actors, sets up every serve, reacts to
+// the end of every point with the scoring rules and the announcements, schedules the next
+// serve, ends the match in each mode, and carries out pause, resume, replay and leaving.
+#include "platform/component.h"
+#include "platform/resources.h"
+
+class GameUIManager;
+class GameUI;
+class csPlayer;
+class csPlayerAttack;
+
+class csGameManager : public Component {
+public:
+    using Action = void (csGameManager::*)();
+
+    // Scene references.
+    GameObject* _servePosA = nullptr;
+    GameObject* _servePosB = nullptr;
+    Transform* PlayerServeTargetA = nullptr;
+    Transform* PlayerServeTargetB = nullptr;
+    Transform* OpponentServeTargetA = nullptr;
+    Transform* OpponentServeTargetB = nullptr;
+    Transform* TargetCube = nullptr;
+    ObjectTemplate physicsBallTemplate;
+    ObjectTemplate physicsShadowTemplate;
+    Transform* cameraStart = nullptr;
+    Transform* cameraOrigin = nullptr;
+    Transform* mainCamera = nullptr;  // the camera the opening move drives
+    GameUIManager* _gameUIManager = nullptr;
+    ::GameUI* _gameUI = nullptr;
+
+    float _adDelayTime = 1.5f;
+    float lastAdTime = 0.0f;
+    bool bStartGame = true;
+    float _cameraMotionProgress = 0.0f;
+
+    Transform* myCameraPivot = nullptr;
+    GameObject* player = nullptr;
+    Transform* playerTransform = nullptr;
+    csPlayer* myPlayer = nullptr;
+    csPlayerAttack* myPlayerAttack = nullptr;
+
+    // Cleared at every placement of the player; true only during the action game's
+    // transformation, which the tennis flow never starts.
+    static inline bool bIsPlayerTransformation = false;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void Init();
+    void CreatePlayer();
+    void CreateOpponent();
+    void CreateTrainingMachine();
+    void ReadyToStart();
+
+    void StartActionPlayer1Serve();
+    void StartActionOpponentServe();
+    void StartActionTrainingMachineServe();
+    void SetPlayerServePosA();
+    void SetPlayerServePosB();
+    void SetPlayerRecievePosA();
+    void SetPlayerRecievePosB();
+
+    void OnPlayerAttack();
+    void StartActionBallFlyToOpponent();
+    void ActionBallFly();
+    void TennisMatchActionTrainingMachineServe();
+    void GameAction();
+
+    void OnRoundEnd();
+    void AddSetToStatistics();
+    void ShowAd();
+    void OnNextRound();
+    void ShowMatchOverUI();
+
+    void OnButtonPause();
+    void OnButtonResume();
+    void GoToMainMenu();
+    void MainMenu();
+    void OnButtonReplayMatch();
+    void QuitGame();
+    void OnButtonMap();
+    void InvokeLoadMap();
+    void LoadOutro();
+
+    Action gameAction() const { return _gameAction; }
+    Action tennisMatchAction() const { return _tennisMatchAction; }
+
+    // The action game's end states; the tennis flow never installs them, but resume must not
+    // leave them.
+    void ActionGameOver() {}
+    void ActionLocationComplete() {}
+
+private:
+    void NoAction() {}
+    void PlacePlayers(GameObject* showMarker, GameObject* playerPos, Transform* opponentPos);
+    void ParentBallTo(Transform* hand);
+    void MatchEnd(bool playerWon);
+    void StartRacketTrail();
+
+    Action _gameAction = nullptr;
+    Action _tennisMatchAction = nullptr;
+};

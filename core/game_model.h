@@ -1,0 +1,109 @@
+#pragma once
+// The process-wide hub of the match: references to the live actors of the match scene, the
+// match state, mode and format, the score record, the cross-component events and the settings
+// backed by the preference store. Static members only; values survive scene loads.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_enums.h"
+#include "core/tennis_score.h"
+#include "platform/event.h"
+
+class Transform;
+class GameObject;
+class csPlayer;
+class csGameManager;
+class GameUI;
+class SoundsController;
+class EnemyTennisPlayerInfo;
+
+class GameModel {
+public:
+    GameModel() = delete;
+
+    // Live objects of the match scene. Each object clears its own reference when it ends, so a
+    // reference is either the live object or empty.
+    static inline Transform* CameraPivot = nullptr;
+    static inline Transform* PlayerTransform = nullptr;
+    static inline csPlayer* Player = nullptr;
+    static inline csGameManager* GameManager = nullptr;
+    static inline ::GameUI* GameUI = nullptr;
+    static inline ::SoundsController* SoundsController = nullptr;
+
+    // Match state.
+    static inline ::TennisGameState TennisGameState = ::TennisGameState::PlayerServe;
+    static inline ::TennisGameMode TennisGameMode = ::TennisGameMode::QuickMatch;
+    static inline ::QuickMatchType QuickMatchTypeEnum = ::QuickMatchType::OneShortSet;
+    static inline int32_t SetsCountMax = 1;
+    static inline int32_t GamesInSetMax = 1;
+    static inline std::unique_ptr<TennisScore> TennisGameScoring;
+    static inline std::vector<SetStatistic> SetStatistics;
+    static inline std::shared_ptr<EnemyTennisPlayerInfo> OpponentInfo;
+    static inline bool PlayerWasLastToServe = false;
+    static inline bool Player1Lost = false;
+    static inline bool StartedFromGameScene = true;
+    static inline bool LostTournamentMatch = false;
+
+    static float Skill() { return 0.8f; }
+
+    // Events. Components subscribe when enabled and unsubscribe when disabled.
+    static inline Event<> OnTennisScoreChanged;
+    static inline Event<> OnPlayerServe;
+    static inline Event<> OnPlayerAttack;
+    static inline Event<bool> PauseEvent;
+    static inline Event<> OnStartLoadMap;
+
+    static void OnTennisScoreChangeInvoke();
+    static void OnPlayerServeInvoke() { OnPlayerServe.Invoke(); }
+    static void OnPlayerAttackInvoke() { OnPlayerAttack.Invoke(); }
+    static void OnGamePauseEventInvoke(bool isPaused) { PauseEvent.Invoke(isPaused); }
+    static void OnStartLoadMapInvoke() { OnStartLoadMap.Invoke(); }
+
+    // Settings and progress: every get reads the store, every set writes it at once.
+    static float Gold();
+    static void SetGold(float v);
+    static float Difficulty();
+    static void SetDifficulty(float v);
+    static int BallTrail();
+    static void SetBallTrail(int v);
+    static int QuickMatchType();
+    static void SetQuickMatchType(int v);
+    static std::string PlayerName();
+    static void SetPlayerName(const std::string& v);
+    static bool BirdEnabled();
+    static void SetBirdEnabled(bool v);
+    static bool BallPassesThroughPlayer();
+    static void SetBallPassesThroughPlayer(bool v);
+    static bool ShopTutorialFinished();
+    static void SetShopTutorialFinished(bool v);
+
+    // Resets the per-match state; the match flow calls it once during set-up.
+    static void StartGame();
+
+    // Booleans in the store: 1 is true, anything else false; the default goes in as 1 or 0.
+    static bool GetBool(const std::string& key, bool defaultValue);
+    static void SetBool(const std::string& key, bool value);
+
+    // State of the older action and runner games the match machinery grew from. Nothing of the
+    // tennis flow changes it; StartGame still resets it.
+    static inline float health = 100.0f;
+    static inline float armor = 0.0f;
+    static inline float ArmorMax = 0.0f;
+    static inline bool GameOver = false;
+    static inline bool PlayerAttacking = false;
+    static inline int RoadSegmentIndex = 0;
+    static inline int RoadPickupIndex = 0;
+    static inline std::vector<GameObject*> Enemies;
+    static inline std::vector<GameObject*> Fences;
+    static inline std::vector<GameObject*> Ragdolls;
+    static inline std::map<int, int> KillCounters;
+    static inline std::map<int, int> DestroyedItemCounters;
+    static inline Event<> OnHealthChanged;
+    static inline Event<> OnHealthbarFlash;
+    static inline Event<> OnHealthbarFlashDamage;
+    static inline Event<> OnKillEnemy;
+    static inline Event<> OnCollectCoins;
+    static inline Event<> OnGoldFlash;
+};

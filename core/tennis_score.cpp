@@ -1,0 +1,108 @@
+#include "core/tennis_score.h"
+
+void TennisScore::AddPointPlayer1() {
+    if (TieBreak)
+        ++TieBreakPointsPlayer1;
+    else
+        ++PointsPlayer1;
+}
+
+void TennisScore::AddPointPlayer2() {
+    if (TieBreak)
+        ++TieBreakPointsPlayer2;
+    else
+        ++PointsPlayer2;
+}
+
+void TennisScore::ResetPoints() {
+    RoundCount = PointsPlayer1 = PointsPlayer2 = 0;
+    TieBreakServeCounter = TieBreakTotalServeCounter = 0;
+    TieBreakPointsPlayer1 = TieBreakPointsPlayer2 = 0;
+}
+
+void TennisScore::ResetGamesCount() { GamesPlayer1 = GamesPlayer2 = GamesCount = 0; }
+
+const char* TennisScore::PointsName(int32_t own, int32_t other) {
+    if (own < 0) return "40";
+    switch (own) {
+        case 0: return "0";
+        case 1: return "15";
+        case 2: return "30";
+        default: break;
+    }
+    if (other < 3) return "40";
+    if (own > other) return "AD";
+    if (own == other) return "40";
+    return "-";
+}
+
+TennisScore::PointResult TennisScore::ApplyEndOfPoint(int32_t M, int32_t S) {
+    PointResult r;
+    if (TieBreak) {
+        r.afterTieBreak = true;
+        if (TieBreakPointsPlayer1 >= 7 && TieBreakPointsPlayer1 >= TieBreakPointsPlayer2 + 2) {
+            ++SetsPlayer1;
+            TieBreak = false;
+            r.player1Won = true;
+        } else if (TieBreakPointsPlayer2 >= 7 && TieBreakPointsPlayer2 >= TieBreakPointsPlayer1 + 2) {
+            ++SetsPlayer2;
+            TieBreak = false;
+            r.player1Won = false;
+        } else {
+            r.outcome = Outcome::TieBreakGoesOn;
+            return r;
+        }
+    } else {
+        bool p1 = PointsPlayer1 >= 4 && PointsPlayer1 >= PointsPlayer2 + 2;
+        bool p2 = PointsPlayer2 >= 4 && PointsPlayer2 >= PointsPlayer1 + 2;
+        if (!p1 && !p2) {
+            r.outcome = Outcome::PointPlayed;
+            return r;
+        }
+        r.player1Won = p1;
+        if (p1)
+            ++GamesPlayer1;
+        else
+            ++GamesPlayer2;
+        ResetPoints();
+        ++GamesCount;
+        if (GamesPlayer1 > M && GamesPlayer2 < M) {
+            ++SetsPlayer1;
+        } else if (GamesPlayer2 > M && GamesPlayer1 < M) {
+            ++SetsPlayer2;
+        } else if (GamesPlayer1 == M && GamesPlayer2 == M) {
+            TieBreak = true;
+            r.outcome = Outcome::TieBreakStarts;
+            return r;
+        } else {
+            r.outcome = Outcome::GameWon;
+            return r;
+        }
+    }
+    // A set was won: check the match.
+    if (SetsPlayer1 >= S) {
+        r.outcome = Outcome::MatchWon;
+        r.player1Won = true;
+    } else if (SetsPlayer2 >= S) {
+        r.outcome = Outcome::MatchWon;
+        r.player1Won = false;
+    } else {
+        r.outcome = r.afterTieBreak ? Outcome::TieBreakWon : Outcome::SetWon;
+    }
+    return r;
+}
+
+bool TennisScore::NextServeIsPlayer1() {
+    if (!TieBreak) return GamesCount % 2 == 0;
+    bool first = TieBreakTotalServeCounter == 0;
+    ++TieBreakServeCounter;
+    ++TieBreakTotalServeCounter;
+    if (first) {
+        TieBreakPlayer1IsServing = GamesCount % 2 == 0;
+        ++TieBreakServeCounter;
+    } else if (TieBreakServeCounter >= 2) {
+        TieBreakServeCounter = 0;
+        TieBreakPlayer1IsServing = !TieBreakPlayer1IsServing;
+    }
+    return TieBreakPlayer1IsServing;
+}

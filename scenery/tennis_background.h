@@ -1,0 +1,11 @@
+#pragma once
+// Which of the ten backgrounds surrounds the court in the next match scene.
+class TennisBackground {
+public:
+    static constexpr int Count = 10;
+    static void SelectRandom();
+    static int index() { return _index; }
+
+private:
+    static inline int _index = 0;
+};

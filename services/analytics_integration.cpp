@@ -1,0 +1,5 @@
+#include "services/analytics_integration.h"
+
+#include "platform/log.h"
+
+void AnalyticsIntegration::LogEvent(const std::string& eventName) { Log::Write("Analytics event: " + eventName); }

@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include "core/tennis_ball.h"
+#include "core/tennis_court_visuals.h"
+#include "frontend/tournament_registry.h"
+#include "platform/input/input.h"
+#include "platform/ui/text.h"
+#include "players/tennis_opponent_ai.h"
+#include "players/tennis_training_machine.h"
+#include "tests/match_support.h"
+#include "ui/game_ui.h"
+#include "ui/game_ui_manager.h"
+#include "ui/notification_ui.h"
+
+class MatchFlow : public MatchTest {
+protected:
+    std::string Banner() { return NotificationUI::Instance->_scoreText->text; }
+    int BannerSize() { return NotificationUI::Instance->_scoreText->fontSize; }
+    Vector3 PlayerPos() { return GameModel::PlayerTransform->position(); }
+    Vector3 At(const char* name) { return GameObject::Find(name)->transform()->position(); }
+    bool Near(Vector3 a, Vector3 b) { return glm::distance(a, b) < 1e-3f; }
+    void RegisterBlank(const char* name) { Engine::Get().RegisterScene(name, [] {}); }
+};
+
+TEST_F(MatchFlow, SetUpLogsCreatesActorsAndThePlayerServesFirstFromSideA) {
+    StartMatch(TennisGameMode::QuickMatch, 1, 4);
+    EXPECT_TRUE(Log::Contains("GameModel.TennisGameMode = QuickMatch"));
+    EXPECT_TRUE(Log::Contains("Difficulty = 0.5"));
+    EXPECT_TRUE(Log::Contains("Analytics event: Started Game Mode QuickMatch"));
+    ASSERT_NE(GameModel::PlayerTransform, nullptr);
+    ASSERT_NE(TennisOpponentAI::Instance, nullptr);
+    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::PlayerServe);
+    EXPECT_TRUE(Near(PlayerPos(), gm->_servePosA->transform()->position()));
+    EXPECT_TRUE(gm->_servePosA->activeSelf());
+    EXPECT_FALSE(gm->_servePosB->activeSelf());
+    EXPECT_TRUE(Near(TennisOpponentAI::Instance->transform()->position(), At("OpponentServePosA")));
+    EXPECT_NEAR(TennisOpponentAI::Instance->transform()->eulerAngles().y, 180.0f, 1e-3f);
+    // The ball rests in the player's hand.
+    EXPECT_EQ(TennisBall::Instance->transform()->parent()->name(), "BallHand");
+    EXPECT_EQ(GameModel::CameraPivot, GameObject::Find("CameraPivot")->transform());
+}
+
+TEST_F(MatchFlow, CameraOpeningMoveEndsAtTheOriginPose) {
+    StartMatch(TennisGameMode::QuickMatch, 1, 4);
+    EXPECT_TRUE(gm->bStartGame);
+    StepSeconds(2.6f);
+    EXPECT_FALSE(gm->bStartGame);
+    EXPECT_TRUE(Near(gm->mainCamera->position(), gm->cameraOrigin->position()));
+    // The rig follows the player.
+    GameModel::PlayerTransform->SetPosition({3, 0, -10});
+    Step(1);
+    EXPECT_TRUE(Near(GameModel::CameraPivot->position(), {3, 0, -10}));
+}
+
+TEST_F(MatchFlow, ServeSidesFollowTheRoundCountAndTheServerTheGamesParity) {
+    StartMatch(TennisGameMode::QuickMatch, 1, 4);
+    Points(true, 1);  // 15:0, second serve of the game from side B
+    EXPECT_EQ(score().RoundCount, 1);
+    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::PlayerServe);
+    EXPECT_TRUE(Near(PlayerPos(), gm->_servePosB->transform()->position()));
+    EXPECT_TRUE(gm->_servePosB->activeSelf());
+    Points(true, 3);  // game to the player; the opponent serves the second game
+    EXPECT_EQ(score().GamesPlayer1, 1);
+    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::OpponentServe);
+    EXPECT_EQ(score().RoundCount, 1);  // its first serve already counts one: side B
+    EXPECT_TRUE(Near(PlayerPos(), gm->_servePosB->transform()->position()));
+    EXPECT_FALSE(gm->_servePosA->activeSelf());
+    EXPECT_FALSE(gm->_servePosB->activeSelf());
+    EXPECT_EQ(TennisOpponentAI::Instance->_serveTarget, gm->OpponentServeTargetA);
+    EXPECT_EQ(TennisBall::Instance->transform()->parent()->name(), "BallHand");
+    EXPECT_TRUE(TennisBall::Instance->transform()->IsChildOf(TennisOpponentAI::Instance->transform()));
+    Points(false, 1);
+    EXPECT_TRUE(Near(PlayerPos(), gm->_servePosA->transform()->position()));
+    EXPECT_EQ(TennisOpponentAI::Instance->_serveTarget, gm->OpponentServeTargetB);
+}
+
+TEST_F(MatchFlow, PointAnnouncementsAndScheduling) {
+    StartMatch(TennisGameMode::QuickMatch, 1, 4);
+    Point(true);
+    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);
+    EXPECT_EQ(Banner(), "15:0");
+    EXPECT_EQ(BannerSize(), 60);
+    EXPECT_TRUE(gm->IsInvoking(&csGameManager::OnNextRound));
+    EXPECT_TRUE(gm->IsInvoking(&csGameManager::ShowAd));
+    StepSeconds(2.1f);
+    Points(false, 2);
+    Point(false);
+    EXPECT_EQ(Banner(), "15:40");
+    StepSeconds(2.1f);
+    Points(true, 2);  // 40:40
+    EXPECT_EQ(Banner(), "Deuce!");
+    Point(true);
+    EXPECT_EQ(Banner(), "Player1's\nAdvantage");
+    EXPECT_EQ(BannerSize(), 40);
+    StepSeconds(2.1f);
+    Point(true);  // game: the game announcement replaces the score
+    EXPECT_EQ(Banner(), "Player1 Won \nthe Game!");
+    EXPECT_EQ(BannerSize(), 30);
+    EXPECT_TRUE(gm->IsInvoking(&csGameManager::OnNextRound));
+}
+
+TEST_F(MatchFlow, TieBreakStartPointsAndSetRecording) {
+    // Best of three, one-game sets: 1-1 in games starts a tie-break.
+    StartMatch(TennisGameMode::QuickMatch, 2, 1);
+    Points(true, 4);
+    Points(false, 3);
+    Point(false);
+    EXPECT_EQ(Banner(), "Tie Break!");
+    EXPECT_TRUE(score().TieBreak);
+    StepSeconds(2.1f);
+    Point(true);
+    EXPECT_EQ(Banner(), "1:0");
+    EXPECT_EQ(BannerSize(), 60);
+    StepSeconds(2.1f);
+    for (int i = 0; i < 5; ++i) Points(true, 1);
+    Point(true);  // 7:0 wins the tie-break and the first set
+    EXPECT_EQ(Banner(), "Player1 Won \nthe Set!");
+    ASSERT_EQ(GameModel::SetStatistics.size(), 1u);
+    EXPECT_EQ(GameModel::SetStatistics[0].Player1WonGames, 1);
+    EXPECT_EQ(GameModel::SetStatistics[0].Player2WonGames, 1);
+    EXPECT_EQ(score().GamesPlayer1, 0);
+    EXPECT_EQ(score().SetsPlayer1, 1);
+    StepSeconds(2.1f);
+    Points(true, 4);  // the next game's end clears the tie-break points, so a later one starts at 0
+    EXPECT_EQ(score().TieBreakPointsPlayer1, 0);
+}
+
+TEST_F(MatchFlow, QuickMatchEndShowsTheMatchOverScreen) {
+    StartMatch(TennisGameMode::QuickMatch, 1, 1);
+    Points(true, 4);
+    Points(true, 3);
+    Point(true);  // 2-0 in games wins the one-game set and the match
+    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);
+    EXPECT_EQ(Banner(), "Player1 Won \nthe Match!");
+    ASSERT_EQ(GameModel::SetStatistics.size(), 1u);
+    EXPECT_EQ(GameModel::SetStatistics[0].Player1WonGames, 2);
+    EXPECT_FALSE(gm->IsInvoking(&csGameManager::OnNextRound));
+    EXPECT_TRUE(gm->IsInvoking(&csGameManager::ShowMatchOverUI));
+    StepSeconds(2.1f);
+    EXPECT_TRUE(gm->_gameUIManager->_matchOverUI->activeSelf());
+    EXPECT_FALSE(gm->_gameUIManager->_gameUI->activeSelf());
+}
+
+TEST_F(MatchFlow, TournamentEndsByStage) {
+    RegisterBlank("PlayerWinMatchAnimation");
+    RegisterBlank("PlayerWinTournamentAnimation");
+    struct Case {
+        int stage;
+        bool win;
+        const char* scene;
+        const char* event;
+        int stageAfter;
+        bool inProgressAfter;
+    } cases[] = {
+        {0, true, "PlayerWinMatchAnimation", "Won Tournament Match", 1, true},
+        {2, true, "PlayerWinMatchAnimation", "Won Tournament Match", 3, true},
+        {3, true, "PlayerWinTournamentAnimation", "Won Tournament", 0, false},
+        {1, false, "GameTennis", "Lost Tournament Match", 1, true},
+    };
+    for (const auto& c : cases) {
+        ResetMatchStatics();
+        GameModel::StartedFromGameScene = false;
+        TournamentRegistry::SetTournamentInProgress(true);
+        TournamentRegistry::SetCurrentStage(c.stage);
+        Log::StartCapture();
+        StartMatch(TennisGameMode::Tournament, 1, 1);
+        EXPECT_TRUE(Log::Contains("Difficulty = " + FormatFloat(0.4f + 0.1f * static_cast<float>(c.stage))));
+        for (int g = 0; g < 2; ++g) {
+            Points(c.win, 3);
+            Point(c.win);
+            if (g == 0) StepSeconds(2.1f);
+        }
+        EXPECT_EQ(Engine::Get().pendingScene(), c.scene) << c.stage;
+        EXPECT_TRUE(Log::Contains(std::string("Analytics event: ") + c.event)) << c.stage;
+        EXPECT_EQ(TournamentRegistry::CurrentStage(), c.stageAfter);
+        EXPECT_EQ(TournamentRegistry::TournamentInProgress(), c.inProgressAfter);
+        EXPECT_EQ(GameModel::LostTournamentMatch, !c.win);
+        Step(1);
+        EXPECT_EQ(SceneManager::ActiveSceneName(), c.scene);
+    }
+}
+
+TEST_F(MatchFlow, LostTournamentMatchReplaysWithTheSlowFade) {
+    GameModel::StartedFromGameScene = false;
+    TournamentRegistry::SetTournamentInProgress(true);
+    TournamentRegistry::SetCurrentStage(2);
+    StartMatch(TennisGameMode::Tournament, 1, 1);
+    Points(false, 7);
+    Point(false);
+    Step(1);  // the reload happens at the end of the frame
+    StepSeconds(0.3f);
+    ASSERT_NE(GameModel::GameUI, nullptr);
+    EXPECT_EQ(GameModel::GameUI->lastFade(), "FadeFromWhite");
+    EXPECT_FLOAT_EQ(GameModel::GameUI->lastFadeSpeed(), 0.15f);
+    EXPECT_FALSE(GameModel::LostTournamentMatch);
+    EXPECT_EQ(TournamentRegistry::CurrentStage(), 2);
+    EXPECT_EQ(GameModel::TennisGameScoring->GamesPlayer2, 0);
+    Points(true, 1);
+    EXPECT_FLOAT_EQ(GameModel::GameUI->lastFadeSpeed(), 1.0f);  // later points use the normal fade
+}
+
+TEST_F(MatchFlow, AdRequestsAreThrottledToOnePerThreeSecondsOfSceneTime) {
+    StartMatch(TennisGameMode::QuickMatch, 1, 4);
+    Point(true);  // at 0.3 s: the ad step at 1.8 s is too early in the scene
+    StepSeconds(2.1f);
+    EXPECT_EQ(InterstitialIntegration::requestCount(), 0);
+    Point(true);  // ad step at 3.9 s: accepted
+    StepSeconds(2.1f);
+    EXPECT_EQ(InterstitialIntegration::requestCount(), 1);
+    Point(true);  // ad steps at 6.0 and 6.5 s: within 3 s of the last, dropped
+    StepSeconds(0.5f);
+    Point(false);
+    StepSeconds(3.0f);
+    EXPECT_EQ(InterstitialIntegration::requestCount(), 1);
+    Point(true);  // at 9.5 s: accepted
+    StepSeconds(2.0f);
+    EXPECT_EQ(InterstitialIntegration::requestCount(), 2);
+}
+
+TEST_F(MatchFlow, BackKeyPausesAndHoldsEveryDelayedStep) {
+    StartMatch(TennisGameMode::QuickMatch, 1, 4);
+    Point(true);
+    Input::SetKey(KeyCode::Escape, true);
+    Step(1);
+    Input::SetKey(KeyCode::Escape, false);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+    EXPECT_TRUE(gm->_gameUIManager->_gamePausedUI->activeSelf());
+    EXPECT_TRUE(gm->_gameUIManager->_privacyBanner->activeSelf());
+    EXPECT_FALSE(gm->_gameUIManager->_gameUI->activeSelf());
+    StepSeconds(10.0f);
+    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);  // the next serve waits
+    EXPECT_TRUE(gm->IsInvoking(&csGameManager::OnNextRound));
+    Input::SetKey(KeyCode::Escape, true);  // not watched while paused
+    Step(1);
+    Input::SetKey(KeyCode::Escape, false);
+    EXPECT_EQ(Log::Count("Analytics event: OnButtonPause"), 1);
+    gm->OnButtonResume();
+    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+    EXPECT_TRUE(gm->_gameUIManager->_gameUI->activeSelf());
+    EXPECT_FALSE(gm->_gameUIManager->_privacyBanner->activeSelf());
+    StepSeconds(2.1f);
+    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::PlayerServe);
+}
+
+TEST_F(MatchFlow, CourtInvasionIsJudgedOnlyInPointsThePlayerServed) {
+    StartMatch(TennisGameMode::QuickMatch, 1, 4);
+    GameModel::OnPlayerAttackInvoke();  // the player's serve swing
+    EXPECT_EQ(gm->tennisMatchAction(), &csGameManager::ActionBallFly);
+    GameModel::PlayerTransform->SetPosition({0, 0, 1.0f});
+    Step(1);
+    EXPECT_EQ(score().PointsPlayer2, 1);
+    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);
+    EXPECT_EQ(Banner(), "Court Invasion!");
+    Step(5);
+    EXPECT_EQ(score().PointsPlayer2, 1);  // once
+
+    // The opponent's serve: crossing the net is not judged.
+    StepSeconds(2.1f);
+    Points(false, 3);  // game to the opponent; the opponent serves next
+    ASSERT_EQ(GameModel::TennisGameState, TennisGameState::OpponentServe);
+    GameModel::OnPlayerAttackInvoke();
+    GameModel::PlayerTransform->SetPosition({0, 0, 2.0f});
+    Step(5);
+    EXPECT_EQ(score().PointsPlayer2, 0);
+    EXPECT_EQ(score().GamesPlayer2, 1);
+}
+
+TEST_F(MatchFlow, GoingToTheMainMenuFadesToWhiteAndLeaves) {
+    RegisterBlank("MainMenu");
+    StartMatch(TennisGameMode::QuickMatch, 1, 4);
+    gm->GoToMainMenu();
+    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);
+    EXPECT_TRUE(InterstitialIntegration::ReturnedFromGame);
+    EXPECT_EQ(GameModel::GameUI->lastFade(), "FadeToWhite");
+    StepSeconds(0.6f);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(Log::Count("csGameManager GoToMainMenu"), 2);
+}
+
+TEST_F(MatchFlow, ReplayReloadsTheSceneWithAFreshScore) {
+    StartMatch(TennisGameMode::QuickMatch, 1, 4);
+    Points(true, 2);
+    gm->OnButtonReplayMatch();
+    Step(1);
+    StepSeconds(0.3f);
+    EXPECT_EQ(GameModel::TennisGameScoring->PointsPlayer1, 0);
+    EXPECT_EQ(GameModel::TennisGameMode, TennisGameMode::QuickMatch);
+    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::PlayerServe);
+}
+
+TEST_F(MatchFlow, TrainingServesAgainAfterEveryPointAndKeepsNoScore) {
+    StartMatch(TennisGameMode::Training, 1, 1);
+    EXPECT_TRUE(Log::Contains("StartActionTrainingMachineServe"));
+    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::TrainingMachineServe);
+    EXPECT_FALSE(gm->_gameUI->ScoreUI->activeSelf());
+    ASSERT_NE(TennisTrainingMachine::Instance, nullptr);
+    EXPECT_EQ(TennisTrainingMachine::Instance->_serveTarget, TennisCourtVisuals::Instance->OpponentNormalServeCenter);
+    for (int i = 0; i < 9; ++i) Point(false);
+    EXPECT_EQ(score().GamesPlayer2, 0);  // no decisions in training
+    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::TrainingMachineServe);
+    EXPECT_FALSE(NotificationUI::Instance->_scoreUI->activeSelf());  // nothing announced
+
+    // Crossing to the far half puts the player back on his own.
+    GameModel::PlayerTransform->SetPosition({0, 0, 3.0f});
+    Step(1);
+    EXPECT_TRUE(Near(PlayerPos(), TennisCourtVisuals::Instance->OpponentNormalServeCenter->position()));
+
+    // A ball that came to rest far from the centre is left lying as a free ball.
+    Transform* ball = TennisBall::Instance->transform();
+    ball->SetParent(TennisCourtVisuals::Instance->transform());
+    ball->SetPosition({12, 0.3f, 14});
+    Point(true);
+    EXPECT_TRUE(Log::Contains("dist = "));
+    GameObject* loose = GameObject::Find("TennisBallPhysics");
+    ASSERT_NE(loose, nullptr);
+    EXPECT_TRUE(Near(loose->transform()->position(), {12, 0.3f, 14}));
+    EXPECT_TRUE(Near(ball->localPosition(), {0, 200, 0}));
+    EXPECT_NE(GameObject::Find("TennisBallPhysicsShadow"), nullptr);
+}
+
+TEST_F(MatchFlow, FlowSurvivesASceneWithoutItsOptionalReferences) {
+    LoadScene("Bare", [] { GameObject::Create("GameManager")->AddComponent<csGameManager>(); });
+    StepSeconds(0.5f);
+    ASSERT_NE(GameModel::GameManager, nullptr);
+    for (int i = 0; i < 12; ++i) {
+        Point(i % 3 != 0);
+        StepSeconds(2.1f);
+    }
+    GameModel::GameManager->OnButtonPause();
+    GameModel::GameManager->OnButtonResume();
+    EXPECT_GT(GameModel::TennisGameScoring->GamesPlayer1 + GameModel::TennisGameScoring->SetsPlayer1, 0);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// A headless "GameTennis" scene, set up and ready for its first serve, with the match statics
+// of the process put back to their start values.
+#include "content/content.h"
+#include "core/cs_game_manager.h"
+#include "core/game_model.h"
+#include "platform/game_object.h"
+#include "services/interstitial_integration.h"
+#include "tests/test_support.h"
+
+inline void ResetMatchStatics() {
+    GameModel::TennisGameState = TennisGameState::PlayerServe;
+    GameModel::TennisGameMode = TennisGameMode::QuickMatch;
+    GameModel::QuickMatchTypeEnum = QuickMatchType::OneShortSet;
+    GameModel::SetsCountMax = 1;
+    GameModel::GamesInSetMax = 1;
+    GameModel::OpponentInfo.reset();
+    GameModel::Player1Lost = false;
+    GameModel::PlayerWasLastToServe = false;
+    GameModel::StartedFromGameScene = true;
+    GameModel::LostTournamentMatch = false;
+    InterstitialIntegration::ReturnedFromGame = false;
+    InterstitialIntegration::ResetCounters();
+}
+
+class MatchTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ResetMatchStatics();
+        RegisterContent();
+    }
+    // Loads the match scene and runs it past Init (0.2 s) and the first serve (0.01 s later).
+    void StartMatch(TennisGameMode mode, int sets, int games) {
+        GameModel::TennisGameMode = mode;
+        GameModel::SetsCountMax = sets;
+        GameModel::GamesInSetMax = games;
+        Engine::Get().LoadSceneNow("GameTennis");
+        StepSeconds(0.3f);
+        gm = GameModel::GameManager;
+        ASSERT_NE(gm, nullptr);
+    }
+    // Ends a point the way the ball does: the point goes on the record, then the event.
+    void Point(bool player1Wins) {
+        GameModel::Player1Lost = !player1Wins;
+        if (player1Wins)
+            GameModel::TennisGameScoring->AddPointPlayer1();
+        else
+            GameModel::TennisGameScoring->AddPointPlayer2();
+        GameModel::OnTennisScoreChangeInvoke();
+    }
+    // Plays points and lets the next serve come round after each.
+    void Points(bool player1Wins, int n) {
+        for (int i = 0; i < n; ++i) {
+            Point(player1Wins);
+            StepSeconds(2.1f);
+        }
+    }
+    TennisScore& score() { return *GameModel::TennisGameScoring; }
+    csGameManager* gm = nullptr;
+};
