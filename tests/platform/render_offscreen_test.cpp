@@ -11,6 +11,7 @@
 #include "content/content.h"
 #include "content/court_builder.h"
 #include "platform/game_object.h"
+#include "platform/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/light.h"
@@ -48,6 +49,7 @@ protected:
         if (!renderer->Init()) GTEST_SKIP() << "the GLES 3.0 shaders do not build on this driver";
         Engine::Get().AddSystem(renderer.get());
         RegisterContent();
+        Random::InitState(3);
     }
     void TearDown() override {
         if (renderer) Engine::Get().RemoveSystem(renderer.get());
@@ -68,9 +70,13 @@ protected:
     std::unique_ptr<GlRenderer> renderer;
 };
 
-TEST_F(OffscreenRenderTest, TheCourtShowsItsColourAndTheSkyShowsAtTheTop) {
-    ASSERT_TRUE(Engine::Get().LoadSceneNow("CourtPreview"));
-    Step(2);
+TEST_F(OffscreenRenderTest, TheMatchShowsTheCourtsColourAndTheSkyAtTheTop) {
+    ASSERT_TRUE(Engine::Get().LoadSceneNow("GameTennis"));
+    // Past the camera's opening move without drawing every frame, then one real frame.
+    Engine::Get().RemoveSystem(renderer.get());
+    StepSeconds(3.0f);
+    Engine::Get().AddSystem(renderer.get());
+    Step(1);
     Camera* cam = Camera::main();
     ASSERT_NE(cam, nullptr);
     Light* sun = RenderWorld::Get().MainLight();
@@ -95,8 +101,9 @@ TEST_F(OffscreenRenderTest, TheCourtShowsItsColourAndTheSkyShowsAtTheTop) {
     Color sky = RenderSettings::SkyColor(*RenderSettings::skybox, through - cam->transform()->position());
     ExpectColorNear(top, sky, 0.03f, "sky");
 
+    // Batched: a match frame stays well under a hundred calls.
     EXPECT_GT(renderer->lastFrame().drawCalls, 4);
-    EXPECT_LT(renderer->lastFrame().drawCalls, 30);
+    EXPECT_LT(renderer->lastFrame().drawCalls, 60);
 
     auto path = dir / "court.png";
     EXPECT_TRUE(renderer->SaveScreenshot(path.string()));
@@ -129,4 +136,18 @@ TEST_F(OffscreenRenderTest, ARebuiltMeshOfTheSameSizeKeepsItsGpuBuffers) {
     Color centre;
     ASSERT_TRUE(renderer->ReadPixel(Screen::width() / 2, Screen::height() / 2, centre));
     ExpectColorNear(centre, Color(1, 0, 0), 0.01f, "the rebuilt quad");
+}
+
+TEST_F(OffscreenRenderTest, ASmallerRenderResolutionDrawsTheSameViewInFewerPixels) {
+    ASSERT_TRUE(Engine::Get().LoadSceneNow("CourtPreview"));
+    Step(1);
+    const Vector3 box(CourtDimensions::kSinglesWidth * 0.25f, 0, -CourtDimensions::kServiceLine * 0.5f);
+    Color full = Pixel(box);
+    Screen::SetResolution(320, 180, false);
+    Step(1);
+    Color px;
+    EXPECT_TRUE(renderer->ReadPixel(319, 179, px));
+    EXPECT_FALSE(renderer->ReadPixel(320, 100, px));  // the frame is that small now
+    ExpectColorNear(Pixel(box), full, 0.03f, "the same court at a quarter of the size");
+    Screen::Reset(1280, 720);
 }
