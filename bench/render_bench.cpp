@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/alloc_counter.h"
 #include "content/content.h"
 #include "platform/engine.h"
 #include "platform/input/null_input.h"
@@ -73,6 +74,7 @@ void FrameTime(benchmark::State& state, const char* scene) {
     }
     std::vector<double> ms;
     ms.reserve(static_cast<size_t>(state.max_iterations));
+    const std::size_t allocsBefore = AllocCounter::Count();
     for (auto _ : state) {
         auto t0 = Clock::now();
         Engine::Get().Frame(1.0f / 60.0f);
@@ -81,7 +83,10 @@ void FrameTime(benchmark::State& state, const char* scene) {
         state.SetIterationTime(s);
         ms.push_back(s * 1000.0);
     }
+    const std::size_t allocs = AllocCounter::Count() - allocsBefore;
     std::sort(ms.begin(), ms.end());
+    // Our own heap allocations per drawn frame (the driver's C allocations are not counted).
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(ms.size());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
     state.counters["draw_calls"] = gl.renderer->lastFrame().drawCalls;

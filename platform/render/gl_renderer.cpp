@@ -531,6 +531,7 @@ void GlRenderer::OnRender() {
             glDepthMask(dw ? GL_TRUE : GL_FALSE);
             curDepthWrite = dw;
         }
+        if (!mesh.Drawable()) continue;
         glBindTexture(GL_TEXTURE_2D, Bind(mat.mainTexture.get()));
         Upload(mesh);
         glBindVertexArray(mesh.gpuVao);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/log.h"
 #include "platform/render/gpu_resources.h"
 
 namespace {
@@ -125,4 +126,15 @@ const std::vector<Mesh::GpuVertex>& Mesh::Interleaved() {
         g = {p.x, p.y, p.z, nn.x, nn.y, nn.z, t.x, t.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     }
     return _interleaved;
+}
+
+bool Mesh::Drawable() {
+    if (_checkedVersion == _version) return _drawable;
+    _checkedVersion = _version;
+    const size_t n = _vertices.size();
+    bool ok = _triangles.size() % 3 == 0;
+    for (uint32_t i : _triangles) ok = ok && i < n;
+    if (!ok && _drawable) Log::Write("Mesh: a triangle names a missing vertex; the mesh is not drawn until fixed");
+    _drawable = ok;
+    return ok;
 }

@@ -62,6 +62,9 @@ public:
         uint8_t r, g, b, a;
     };
     const std::vector<GpuVertex>& Interleaved();
+    // False when a triangle names a vertex the mesh does not have; such a mesh is not drawn
+    // (the GPU would read outside its buffer). Checked once per change.
+    bool Drawable();
 
     uint32_t id() const { return _id; }
     uint32_t version() const { return _version; }
@@ -79,6 +82,8 @@ private:
     std::vector<uint32_t> _triangles;
     std::vector<GpuVertex> _interleaved;
     uint32_t _interleavedVersion = 0;
+    uint32_t _checkedVersion = 0;
+    bool _drawable = true;
     Bounds _bounds;
     uint32_t _id;
     uint32_t _version = 1;

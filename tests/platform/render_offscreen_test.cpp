@@ -35,17 +35,26 @@ void ExpectColorNear(const Color& got, const Color& want, float tol, const char*
 
 class OffscreenRenderTest : public EngineTest {
 protected:
+    // One window and context for the whole test program, never closed: Mesa's driver keeps
+    // state for the life of the process, and unloading it at shutdown would leave that state
+    // unreachable, which the leak checker reports as ours.
+    static Window& SharedWindow() {
+        static Window* w = new Window();
+        return *w;
+    }
     void SetUp() override {
         EngineTest::SetUp();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
         Screen::Reset(1280, 720);
-        std::string error;
-        bool noDisplay = false;
-        WindowOptions o;
-        o.vsync = false;
-        if (!window.Open(o, error, noDisplay)) GTEST_SKIP() << "no GL context can be made here: " << error;
-        renderer = std::make_unique<GlRenderer>(&window, 4);
+        if (!SharedWindow().isOpen()) {
+            std::string error;
+            bool noDisplay = false;
+            WindowOptions o;
+            o.vsync = false;
+            if (!SharedWindow().Open(o, error, noDisplay)) GTEST_SKIP() << "no GL context can be made here: " << error;
+        }
+        renderer = std::make_unique<GlRenderer>(&SharedWindow(), 4);
         if (!renderer->Init()) GTEST_SKIP() << "the GLES 3.0 shaders do not build on this driver";
         Engine::Get().AddSystem(renderer.get());
         RegisterContent();
@@ -55,9 +64,8 @@ protected:
         if (renderer) Engine::Get().RemoveSystem(renderer.get());
         Engine::Get().Reset();
         renderer.reset();
-        window.Close();
-        SDL_Quit();
         RenderSettings::Reset();
+        Screen::Reset(1280, 720);
         EngineTest::TearDown();
     }
     Color Pixel(const Vector3& world) {
@@ -66,7 +74,6 @@ protected:
         EXPECT_TRUE(renderer->ReadPixel(static_cast<int>(s.x), static_cast<int>(s.y), c));
         return c;
     }
-    Window window;
     std::unique_ptr<GlRenderer> renderer;
 };
 
