@@ -247,6 +247,10 @@ bool GlRenderer::Init() {
     // variants when first drawn.
     if (!Build(_sky, (head + kSkyVs).c_str(), (head + kSkyFs).c_str()) || !MeshProgram(true, false, 0).id)
         return false;
+    GpuResources::NewContext();
+    g_deadBuffers.clear();  // names queued by an earlier context are not this one's
+    g_deadTextures.clear();
+    g_deadVaos.clear();
     GpuResources::SetReleaser(&QueueRelease);
     glGenBuffers(1, &_instanceVbo);
     glGenVertexArrays(1, &_emptyVao);
@@ -317,6 +321,12 @@ void GlRenderer::EnsureTargets(int w, int h) {
 }
 
 void GlRenderer::Upload(Mesh& m) {
+    if (m.gpuGeneration != GpuResources::contextGeneration()) {
+        // Names from a context that is gone: forget them (deleting them would hit this one's).
+        m.gpuVao = m.gpuVbo = m.gpuIbo = 0;
+        m.gpuVboBytes = m.gpuIboBytes = 0;
+        m.gpuGeneration = GpuResources::contextGeneration();
+    }
     if (m.gpuVersion == m.version() && m.gpuVao) return;
     m.gpuVersion = m.version();
     if (!m.gpuVao) {
@@ -366,6 +376,10 @@ void GlRenderer::Upload(Mesh& m) {
 
 uint32_t GlRenderer::Bind(Texture2D* t) {
     if (!t) return _whiteTex;
+    if (t->gpuGeneration != GpuResources::contextGeneration()) {
+        t->gpuName = 0;
+        t->gpuGeneration = GpuResources::contextGeneration();
+    }
     const bool fresh = t->gpuName == 0;
     if (fresh) glGenTextures(1, &t->gpuName);
     glBindTexture(GL_TEXTURE_2D, t->gpuName);

@@ -12,6 +12,7 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01
 Mesh::Mesh() : _id(GpuResources::NextId()) {}
 
 Mesh::~Mesh() {
+    if (gpuGeneration != GpuResources::contextGeneration()) return;  // names of a context now gone
     GpuResources::Release(GpuResources::Kind::VertexArray, gpuVao);
     GpuResources::Release(GpuResources::Kind::Buffer, gpuVbo);
     GpuResources::Release(GpuResources::Kind::Buffer, gpuIbo);

@@ -72,6 +72,7 @@ public:
     // Backend bookkeeping.
     uint32_t gpuVao = 0, gpuVbo = 0, gpuIbo = 0;
     uint32_t gpuVersion = 0;
+    uint32_t gpuGeneration = 0;  // the context the names belong to
     size_t gpuVboBytes = 0, gpuIboBytes = 0;
     int gpuReallocations = 0;  // buffer (re)allocations so far, for the rebuild check
 

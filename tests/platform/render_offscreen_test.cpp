@@ -158,3 +158,31 @@ TEST_F(OffscreenRenderTest, ASmallerRenderResolutionDrawsTheSameViewInFewerPixel
     ExpectColorNear(Pixel(box), full, 0.03f, "the same court at a quarter of the size");
     Screen::Reset(1280, 720);
 }
+
+TEST_F(OffscreenRenderTest, MeshesThatOutliveARendererUploadAfreshToTheNextOne) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    mesh->RecalculateBounds();
+    LoadScene("Kept", [&] {
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->transform()->SetPosition({0, 0, -5});
+        cam->AddComponent<Camera>();
+        GameObject* go = GameObject::Create("Quad");
+        go->AddComponent<MeshFilter>()->mesh = mesh;
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(ShaderKind::Unlit, Color(0, 1, 0)));
+    });
+    Step(1);
+    EXPECT_EQ(mesh->gpuReallocations, 2);
+    // A new renderer stands for a new context (a reopened window, a phone resuming).
+    Engine::Get().RemoveSystem(renderer.get());
+    renderer = std::make_unique<GlRenderer>(&SharedWindow(), 0);
+    ASSERT_TRUE(renderer->Init());
+    Engine::Get().AddSystem(renderer.get());
+    Step(1);
+    EXPECT_EQ(mesh->gpuReallocations, 4);  // uploaded again, not drawn from the old names
+    Color centre;
+    ASSERT_TRUE(renderer->ReadPixel(Screen::width() / 2, Screen::height() / 2, centre));
+    ExpectColorNear(centre, Color(0, 1, 0), 0.01f, "the kept quad");
+}
