@@ -37,30 +37,37 @@ protected:
     }
 };
 
-TEST_F(MatchSim, EveryFormatEndsWithAWinnerAndSetsThatFollowTheSetRule) {
-    struct Case {
-        QuickMatchType format;
-        int sets, games;
-    } cases[] = {{QuickMatchType::OneShortSet, 1, 4}, {QuickMatchType::ThreeShortSets, 2, 4}, {QuickMatchType::ThreeFullSets, 2, 6}};
-    for (const auto& c : cases) {
-        for (uint32_t seed : {1u, 2u}) {
-            Random::InitState(seed);
-            MatchFormat::ApplyQuickMatch(c.format);
-            GameModel::SetDifficulty(0.5f);
-            StartMatch(TennisGameMode::QuickMatch, c.sets, c.games);
-            ASSERT_TRUE(PlayOut(4000.0f)) << ToString(c.format) << " seed " << seed;
-            const TennisScore& s = score();
-            EXPECT_TRUE(s.SetsPlayer1 == c.sets || s.SetsPlayer2 == c.sets);
-            EXPECT_LT(std::min(s.SetsPlayer1, s.SetsPlayer2), c.sets);
-            ASSERT_EQ(GameModel::SetStatistics.size(), static_cast<size_t>(s.SetsPlayer1 + s.SetsPlayer2));
-            for (const SetStatistic& st : GameModel::SetStatistics)
-                EXPECT_TRUE(ValidSet(st, c.games)) << st.Player1WonGames << "-" << st.Player2WonGames;
-            // Both sides hit the ball: real rallies were played.
-            EXPECT_GT(MatchRecorder::HitCount("player"), 0);
-            EXPECT_GT(MatchRecorder::HitCount("opponent"), 0);
-        }
+struct FormatCase {
+    QuickMatchType format;
+    int sets, games;
+};
+
+class MatchSimFormat : public MatchSim, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(MatchSimFormat, EndsWithAWinnerAndSetsThatFollowTheSetRule) {
+    const FormatCase& c = GetParam();
+    for (uint32_t seed : {1u, 2u}) {
+        Random::InitState(seed);
+        MatchFormat::ApplyQuickMatch(c.format);
+        GameModel::SetDifficulty(0.5f);
+        StartMatch(TennisGameMode::QuickMatch, c.sets, c.games);
+        ASSERT_TRUE(PlayOut(4000.0f)) << ToString(c.format) << " seed " << seed;
+        const TennisScore& s = score();
+        EXPECT_TRUE(s.SetsPlayer1 == c.sets || s.SetsPlayer2 == c.sets);
+        EXPECT_LT(std::min(s.SetsPlayer1, s.SetsPlayer2), c.sets);
+        ASSERT_EQ(GameModel::SetStatistics.size(), static_cast<size_t>(s.SetsPlayer1 + s.SetsPlayer2));
+        for (const SetStatistic& st : GameModel::SetStatistics)
+            EXPECT_TRUE(ValidSet(st, c.games)) << st.Player1WonGames << "-" << st.Player2WonGames;
+        // Both sides hit the ball: real rallies were played.
+        EXPECT_GT(MatchRecorder::HitCount("player"), 0);
+        EXPECT_GT(MatchRecorder::HitCount("opponent"), 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, MatchSimFormat,
+                         ::testing::Values(FormatCase{QuickMatchType::OneShortSet, 1, 4},
+                                           FormatCase{QuickMatchType::ThreeShortSets, 2, 4},
+                                           FormatCase{QuickMatchType::ThreeFullSets, 2, 6}));
 
 TEST_F(MatchSim, TrainingKeepsServingAndNeverScores) {
     Random::InitState(5);
