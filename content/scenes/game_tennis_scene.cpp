@@ -4,6 +4,7 @@
 #include "content/camera_rig_builder.h"
 #include "content/court_builder.h"
 #include "content/court_layout.h"
+#include "content/figures/figures.h"
 #include "content/meshes/mesh_builder.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -99,6 +100,8 @@ void BuildGameTennisScene() {
     Transform* courtT = court->transform();
     BuildGround();
     CourtBuilder::Build(courtT);
+
+    BuildPlayerSceneObjects();
 
     GameObject* gmObj = GameObject::Create("GameManager");
     auto* gm = gmObj->AddComponent<csGameManager>();

@@ -2,6 +2,7 @@
 
 #include "content/figures/figures.h"
 #include "content/scenes/court_preview_scene.h"
+#include "content/scenes/figure_preview_scene.h"
 #include "content/scenes/game_tennis_scene.h"
 #include "platform/engine.h"
 
@@ -9,4 +10,5 @@ void RegisterScenes() {
     RegisterFigureResources();
     Engine::Get().RegisterScene("GameTennis", BuildGameTennisScene);
     RegisterCourtPreviewScene();
+    RegisterFigurePreviewScene();
 }

@@ -5,6 +5,7 @@
 #include "tests/core/ball_test_support.h"
 
 namespace {
+// The animation system joins the engine by itself with the container's animator.
 using ServeContainer = BallTest;
 
 TEST_F(ServeContainer, PlayShowsTheTossAndStrikeThenHidesTheBall) {
