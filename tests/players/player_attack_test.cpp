@@ -6,6 +6,7 @@
 #include "core/cs_game_manager.h"
 #include "customization/character_customization_visuals.h"
 #include "platform/random.h"
+#include "platform/render/renderer.h"
 #include "players/target_reticle.h"
 #include "players/tennis_opponent_ai.h"
 #include "tests/players/player_test_support.h"
@@ -261,4 +262,21 @@ TEST_F(PlayerShots, TheReticleShowsOnlyForABallComingInFrontAndInLine) {
         EXPECT_EQ(reticle->activeSelf(), c.shown);
         EXPECT_NEAR(reticle->transform()->position().x, Pos().x, 1e-4f);
     }
+}
+
+TEST_F(PlayerShots, TheReticleTakesTheCourtsColourSchemeWhenShownKeepingItsAlpha) {
+    TargetReticle* reticle = TargetReticle::Instance;
+    ASSERT_FALSE(reticle->_renderers.empty());
+    for (bool dark : {true, false}) {
+        SCOPED_TRACE(dark);
+        TargetReticle::IsDark = dark;
+        reticle->gameObject()->SetActive(false);
+        reticle->gameObject()->SetActive(true);
+        Color c = reticle->_renderers[0]->material()->color;
+        Color want = dark ? reticle->_colorDarkBlue : reticle->_colorWhite;
+        EXPECT_FLOAT_EQ(c.r, want.r);
+        EXPECT_FLOAT_EQ(c.b, want.b);
+        EXPECT_FLOAT_EQ(c.a, 0.85f);
+    }
+    TargetReticle::IsDark = false;
 }
