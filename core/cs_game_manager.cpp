@@ -80,6 +80,11 @@ void csGameManager::Init() {
         CreateOpponent();
     Log::Write("Difficulty = " + FormatFloat(GameModel::Difficulty()));
     CreatePlayer();
+    // In training nothing else places the player, and he would start at the net under the
+    // machine's serves: he starts where the machine serves to.
+    if (Training() && playerTransform && TennisCourtVisuals::Instance &&
+        TennisCourtVisuals::Instance->OpponentNormalServeCenter)
+        playerTransform->SetPosition(TennisCourtVisuals::Instance->OpponentNormalServeCenter->position());
     if (GameObject* pivot = GameObject::Find("CameraPivot")) {
         myCameraPivot = pivot->transform();
         GameModel::CameraPivot = myCameraPivot;

@@ -1,5 +1,7 @@
 #include "players/cs_player_attack.h"
 
+#include "services/match_recorder.h"
+
 #include <string>
 
 #include "core/ball_trajectory.h"
@@ -151,6 +153,9 @@ void csPlayerAttack::DelayedHit() {
     if (!ball || !court) return;
     const float d = DistanceToBall();
     if (d >= kReach) return;
+    // A decided point stays decided: a swing that reaches a dead ball (say, one just called out)
+    // must not put it back in play, or the rally's end would score a second point.
+    if (GameModel::TennisGameState == TennisGameState::RoundOver) return;
 
     ball->SetTrailEnabled(true);
     GameModel::PlayerWasLastToServe = true;
@@ -229,6 +234,7 @@ void csPlayerAttack::SpawnHitEffect() {
 void csPlayerAttack::SuccessHitBall() {
     if (GameModel::SoundsController) GameModel::SoundsController->PlayTennisBallHit();
     Log::Write("SuccessHitBall Player " + FormatFloat(Time::timeSinceLevelLoad));
+    MatchRecorder::Hit("player", ToString(_ballHitType));
     TennisBall* ball = TennisBall::Instance;
     if (!ball) return;
     csPlayer* player = GameModel::Player;

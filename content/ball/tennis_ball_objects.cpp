@@ -8,6 +8,10 @@
 #include "core/tennis_ball_serve_container.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
+#include "content/meshes/mesh_builder.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/game_object.h"
 #include "platform/physics/limit_rigidbody_velocity.h"
 #include "platform/physics/rigidbody.h"
@@ -19,11 +23,44 @@ namespace {
 constexpr float kBallScale = 1.7691f;
 constexpr float kRestingHeight = 0.3f;
 
+// What the player sees: an optic-yellow ball a few times real size, so it reads on a phone from
+// the far baseline, hung low inside the collider so that it touches the court at the bounce.
+constexpr float kVisualRadius = 0.17f;
+
+MeshRenderer* AddBallMesh(GameObject* ball) {
+    static std::shared_ptr<Mesh> mesh = MeshBuilder::Sphere(kVisualRadius / kBallScale, 16, 10);
+    static std::shared_ptr<Material> material = std::make_shared<Material>(ShaderKind::Lit, Color::Hex(0xDFFF4F));
+    GameObject* look = GameObject::Create("BallMesh", ball->transform());
+    look->transform()->SetLocalPosition({0, -(kRestingHeight - kVisualRadius) / kBallScale, 0});
+    look->AddComponent<MeshFilter>()->mesh = mesh;
+    auto* r = look->AddComponent<MeshRenderer>();
+    r->SetSharedMaterial(material);
+    return r;
+}
+
+// A soft dark blob on the ground. The shadow object is turned to face up the way a flat quad
+// would be, so the disc (which lies in the ground plane) is turned back under it.
+MeshRenderer* AddShadowMesh(GameObject* shadow) {
+    static std::shared_ptr<Mesh> mesh = MeshBuilder::Disc(0.5f, 20);
+    static std::shared_ptr<Material> material = [] {
+        auto m = std::make_shared<Material>(ShaderKind::Unlit, Color(0, 0, 0, 0.35f));
+        m->blend = BlendMode::Alpha;
+        return m;
+    }();
+    GameObject* look = GameObject::Create("ShadowMesh", shadow->transform());
+    look->transform()->SetLocalEulerAngles({-90, 0, 0});
+    look->AddComponent<MeshFilter>()->mesh = mesh;
+    auto* r = look->AddComponent<MeshRenderer>();
+    r->SetSharedMaterial(material);
+    return r;
+}
+
 void AddBallPhysics(GameObject* ball) {
     auto* sphere = ball->AddComponent<SphereCollider>();
     sphere->radius = kRestingHeight / kBallScale;
     sphere->bounciness = 0.7f;
     sphere->friction = 0.4f;
+    sphere->rollingFriction = 0.05f;  // a felt ball rolls out within a few seconds
     auto* rb = ball->AddComponent<Rigidbody>();
     // With this mass the release push (last frame's motion x 2000, over one 0.02 s step) gives
     // back about the pace the ball flew at, at 60 frames a second.
@@ -58,11 +95,13 @@ GameObject* BuildTennisBall(Transform* court) {
     auto* tb = ball->AddComponent<TennisBall>();
     tb->_rigidbody = ball->GetComponent<Rigidbody>();
     tb->_ballScale = kBallScale;
+    tb->_renderer = AddBallMesh(ball);
 
     GameObject* shadow = GameObject::Create("TennisBallShadow", court);
     shadow->transform()->SetEulerAngles({90, 0, 0});
     auto* s = shadow->AddComponent<ShadowTennisBall>();
     s->TennisBall = ball->transform();
+    s->_renderer = AddShadowMesh(shadow);
     tb->_tennisBallShadow = s;
 
     GameObject* outCube = GameObject::Create("OutCube", ball->transform());
@@ -72,8 +111,10 @@ GameObject* BuildTennisBall(Transform* court) {
 
 GameObject* BuildTennisBallServeContainer() {
     GameObject* root = GameObject::Create("TennisBallServeContainer");
-    GameObject::Create("Ball", root->transform())->transform()->SetLocalScale(Vector3(kBallScale));
+    GameObject* serveBall = GameObject::Create("Ball", root->transform());
+    serveBall->transform()->SetLocalScale(Vector3(kBallScale));
     auto* container = root->AddComponent<TennisBallServeContainer>();
+    container->_ballRenderer = AddBallMesh(serveBall);
     auto* animator = root->AddComponent<Animator>();
     animator->AddState("Idle", std::make_shared<AnimationClip>("Idle"));
     animator->AddState("TennisServe", ServeClip());
@@ -90,11 +131,12 @@ GameObject* BuildPhysicsBall() {
     rb->SetKinematic(false);
     rb->SetUseGravity(true);
     ball->AddComponent<LimitRigidbodyVelocity>();
+    AddBallMesh(ball);
     return ball;
 }
 
 GameObject* BuildPhysicsShadow() {
     GameObject* o = GameObject::Create("TennisBallPhysicsShadow");
-    o->AddComponent<ShadowTennisBall>();
+    o->AddComponent<ShadowTennisBall>()->_renderer = AddShadowMesh(o);
     return o;
 }

@@ -1,6 +1,7 @@
 #include "content/figures/figures.h"
 
 #include "content/effects/hit_effects.h"
+#include "content/figures/ball_machine_builder.h"
 #include "content/figures/stick_figure.h"
 #include "content/figures/stick_figure_clips.h"
 #include "customization/character_customization_visuals.h"
@@ -74,6 +75,7 @@ GameObject* BuildOpponent() {
 GameObject* BuildTrainingMachine() {
     GameObject* root = GameObject::Create("TrainingMachine");
     root->AddComponent<TennisTrainingMachine>();
+    BallMachineBuilder::Build(root->transform());
     return root;
 }
 
