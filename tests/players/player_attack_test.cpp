@@ -41,6 +41,14 @@ protected:
         Vector3 d = target - attack->_currentTrajectory->transform()->position();
         return Mathf::Repeat360(std::atan2(d.x, d.z) * Mathf::Rad2Deg);
     }
+    enum class Command { Lob, Slice, Volley };
+    void Shoot(Command c) {
+        switch (c) {
+            case Command::Lob: attack->LobAttack(); break;
+            case Command::Slice: attack->SliceAttack(); break;
+            case Command::Volley: attack->VolleyAttack(); break;
+        }
+    }
     int attacks = 0, serves = 0;
 };
 
@@ -148,14 +156,14 @@ TEST_F(PlayerShots, TheServeAimsAtSideAOnAnEvenRoundCountAndSideBOnAnOddOne) {
 
 TEST_F(PlayerShots, CommandsAreRefusedAfterALostPointExceptTheSliceInTrainingAndWhileTheButtonsAreDark) {
     struct Case {
-        void (csPlayerAttack::*command)();
+        Command command;
         bool lost, training, lit, accepted;
     };
     const Case cases[] = {
-        {&csPlayerAttack::LobAttack, true, false, true, false},   {&csPlayerAttack::VolleyAttack, true, false, true, false},
-        {&csPlayerAttack::SliceAttack, true, false, true, false}, {&csPlayerAttack::SliceAttack, true, true, true, true},
-        {&csPlayerAttack::LobAttack, true, true, true, false},    {&csPlayerAttack::LobAttack, false, false, false, false},
-        {&csPlayerAttack::SliceAttack, false, true, false, false}, {&csPlayerAttack::VolleyAttack, false, false, true, true},
+        {Command::Lob, true, false, true, false},   {Command::Volley, true, false, true, false},
+        {Command::Slice, true, false, true, false}, {Command::Slice, true, true, true, true},
+        {Command::Lob, true, true, true, false},    {Command::Lob, false, false, false, false},
+        {Command::Slice, false, true, false, false}, {Command::Volley, false, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "lost " << c.lost << " training " << c.training << " lit " << c.lit);
@@ -164,7 +172,7 @@ TEST_F(PlayerShots, CommandsAreRefusedAfterALostPointExceptTheSliceInTrainingAnd
         GameModel::TennisGameMode = c.training ? TennisGameMode::Training : TennisGameMode::QuickMatch;
         c.lit ? attack->RangeAttackEnabled() : attack->RangeAttackDisabled();
         const int before = attacks;
-        (attack->*c.command)();
+        Shoot(c.command);
         EXPECT_EQ(attacks - before, c.accepted ? 1 : 0);
         EXPECT_EQ(attack->IsInvoking(&csPlayerAttack::DelayedHit), c.accepted);
         attack->CancelInvoke();
@@ -175,15 +183,15 @@ TEST_F(PlayerShots, CommandsAreRefusedAfterALostPointExceptTheSliceInTrainingAnd
 
 TEST_F(PlayerShots, ButtonsGoDarkAtTheSwingStepAndLightAgainLaterTheSliceDarkensThemAtOnce) {
     struct Case {
-        void (csPlayerAttack::*command)();
+        Command command;
         bool darkAtOnce;
     };
-    for (const Case& c : {Case{&csPlayerAttack::LobAttack, false}, Case{&csPlayerAttack::VolleyAttack, false},
-                          Case{&csPlayerAttack::SliceAttack, true}}) {
+    for (const Case& c : {Case{Command::Lob, false}, Case{Command::Volley, false},
+                          Case{Command::Slice, true}}) {
         SCOPED_TRACE(c.darkAtOnce);
         RallyBall(8.0f);
         attack->RangeAttackEnabled();
-        (attack->*c.command)();
+        Shoot(c.command);
         EXPECT_EQ(GameUI::Instance->CanAttackRange(), !c.darkAtOnce);
         StepSeconds(0.28f, 0.01f);
         EXPECT_EQ(GameUI::Instance->CanAttackRange(), !c.darkAtOnce);
