@@ -86,19 +86,12 @@ void BuildCameraRig(csGameManager* gm, const Vector3& playerStart) {
     gm->mainCamera = rig.camera->transform();
 }
 
-// The land around the court, out to the horizon where the fog takes it.
-void BuildGround() {
-    GameObject* ground = GameObject::Create("Ground");
-    ground->transform()->SetPosition({0, -0.02f, 0});
-    ground->AddComponent<MeshFilter>()->mesh = MeshBuilder::Plane(400, 400, 8, 8);
-    ground->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(ShaderKind::Lit, Color::Hex(0x6E8F5A)));
-}
 }  // namespace
 
 void BuildGameTennisScene() {
     TennisCourtVisuals* court = BuildCourt();
     Transform* courtT = court->transform();
-    BuildGround();
+    CourtBuilder::BuildGround();
     CourtBuilder::Build(courtT);
 
     BuildPlayerSceneObjects();
