@@ -1,10 +1,12 @@
 #include "content/content.h"
 
 #include "content/scenes/scenes.h"
+#include "content/trajectories/ball_trajectories.h"
 
 void RegisterContent() {
     static bool done = false;
     if (done) return;
     done = true;
     RegisterScenes();
+    RegisterTrajectoryResources();
 }

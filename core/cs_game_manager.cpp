@@ -18,12 +18,13 @@
 #include "platform/engine.h"
 #include "platform/game_factory.h"
 #include "platform/game_object.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
 #include "scenery/tennis_background.h"
 #include "services/analytics_integration.h"
 #include "services/interstitial_integration.h"
+#include "services/match_recorder.h"
 #include "services/sounds_controller.h"
 #include "ui/game_ui.h"
 #include "ui/game_ui_manager.h"
@@ -79,6 +80,11 @@ void csGameManager::Init() {
         CreateOpponent();
     Log::Write("Difficulty = " + FormatFloat(GameModel::Difficulty()));
     CreatePlayer();
+    // In training nothing else places the player, and he would start at the net under the
+    // machine's serves: he starts where the machine serves to.
+    if (Training() && playerTransform && TennisCourtVisuals::Instance &&
+        TennisCourtVisuals::Instance->OpponentNormalServeCenter)
+        playerTransform->SetPosition(TennisCourtVisuals::Instance->OpponentNormalServeCenter->position());
     if (GameObject* pivot = GameObject::Find("CameraPivot")) {
         myCameraPivot = pivot->transform();
         GameModel::CameraPivot = myCameraPivot;
@@ -299,6 +305,7 @@ void csGameManager::OnRoundEnd() {
     const bool w = !GameModel::Player1Lost;
     NotificationUI* ui = NotificationUI::Instance;
     TennisScore::PointResult r = score->ApplyEndOfPoint(GameModel::GamesInSetMax, GameModel::SetsCountMax);
+    MatchRecorder::Score();
     auto next = [this] {
         Invoke(&csGameManager::ShowAd, _adDelayTime);
         Invoke(&csGameManager::OnNextRound, 2.0f);
@@ -336,6 +343,7 @@ void csGameManager::OnRoundEnd() {
             AddSetToStatistics();
             Invoke(&csGameManager::ShowAd, _adDelayTime);
             if (ui) ui->DisplayPlayerWonMatch(w);
+            MatchRecorder::MatchOver(w);
             MatchEnd(w);
             break;
     }

@@ -1,8 +1,12 @@
 #pragma once
-// A flat shadow that follows a ball over the ground.
+// A flat shadow that follows a ball over the ground and shrinks as the ball rises.
 #include "platform/component.h"
 
 class ShadowTennisBall : public Component {
 public:
     Transform* TennisBall = nullptr;  // the ball it follows
+    Component* _renderer = nullptr;   // shown and hidden through its enabled flag
+
+    // After the ball has moved this frame (its flight in Update, physics before that).
+    void LateUpdate() override;
 };

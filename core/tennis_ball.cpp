@@ -1,18 +1,254 @@
 #include "core/tennis_ball.h"
 
+#include "core/ball_trajectory.h"
+#include "core/game_model.h"
+#include "core/shadow_tennis_ball.h"
+#include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/time.h"
+#include "services/sounds_controller.h"
+#include "ui/notification_ui.h"
+
+namespace {
+// The scene's physics settings let this layer pass through the player's figure.
+constexpr int kBallThroughPlayerLayer = 18;
+constexpr float kOutJudgementDelay = 0.6f;
+constexpr float kArrivalDistance = 0.1f;
+constexpr float kReleaseForce = 2000.0f;
+constexpr float kTrainingContactGuard = 3.0f;
+
+const char* BoolName(bool b) { return b ? "True" : "False"; }
+bool Training() { return GameModel::TennisGameMode == TennisGameMode::Training; }
+}  // namespace
+
+void TennisBall::Awake() {
+    Instance = this;
+    if (!_rigidbody) _rigidbody = GetComponent<Rigidbody>();
+}
 
 void TennisBall::Start() {
     Instance = this;
+    _speed = _speed + (1.0f - GameModel::Difficulty()) * -0.2f;
+    if (GameModel::BallPassesThroughPlayer()) gameObject()->layer = kBallThroughPlayerLayer;
     Reset();
 }
 
+void TennisBall::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void TennisBall::Update() {
+    if (_action) (this->*_action)();
+}
+
 void TennisBall::Reset() {
-    _action = nullptr;
+    _action = &TennisBall::ActionNone;
+    if (_rigidbody) {
+        _rigidbody->SetKinematic(true);
+        _rigidbody->SetUseGravity(false);
+    }
     OutOfBounds = false;
     _ballFlyTime = 0.0f;
+    if (_tennisBallShadow) SetRenderer(_tennisBallShadow->_renderer, false);
     transform()->SetLocalScale(Vector3(_ballScale));
     SetTrailEnabled(false);
     _ballHasBounced = false;
     _playedBounceSound = false;
+    if (_outCube) _outCube->SetActive(false);
+}
+
+void TennisBall::OnPlayerHitBall(Transform* /*playerHitPoint*/, GameObject* trajectoryObject, float speedMultiplier) {
+    OnPlayerHitBall(nullptr, trajectoryObject ? trajectoryObject->GetComponent<BallTrajectory>() : nullptr,
+                    speedMultiplier);
+}
+
+void TennisBall::OnPlayerHitBall(Transform* /*playerHitPoint*/, BallTrajectory* trajectory, float speedMultiplier) {
+    _pointIndex = 0;
+    _action = &TennisBall::ActionFlyAlongTrajectory;
+    _trajectory = trajectory;
+    if (_rigidbody) {
+        _rigidbody->SetKinematic(true);
+        _rigidbody->SetUseGravity(false);
+    }
+    if (_tennisBallShadow) SetRenderer(_tennisBallShadow->_renderer, true);
+    SetTrailEnabled(false);
+    _ballHasBounced = false;
+    _playedBounceSound = false;
+    _speedMultiplier = speedMultiplier;
+    // The release push measures the last frame's motion; a flight that never took a frame must
+    // not measure it from where an earlier flight ended.
+    _oldPos = transform()->position();
+    if (!_trajectory || _trajectory->PointCount() == 0) {
+        Log::Write("TennisBall: a hit without trajectory points sets the ball free");
+        EnableRigidbodyPhysics();
+    }
+}
+
+void TennisBall::ForgetTrajectory(const BallTrajectory* trajectory) {
+    if (_trajectory == trajectory) _trajectory = nullptr;
+}
+
+void TennisBall::ActionFlyAlongTrajectory() {
+    const float dt = Time::deltaTime;
+    _ballFlyTime += dt;
+    if (_ballFlyTime > kOutJudgementDelay) CheckOutOfBounds();
+
+    Vector3 target;
+    if (!_trajectory || !_trajectory->PointPosition(_pointIndex, target)) {
+        EnableRigidbodyPhysics();
+        return;
+    }
+    Transform* t = transform();
+    Vector3 pos = t->position();
+    // A low ball moves faster than a high one; chains stay below 15, where this reaches zero.
+    const float step = std::max(0.0f, dt * _speedMultiplier * _speed * HeightSpeedFactor(pos.y));
+    pos = Vec3::MoveTowards(pos, target, step);
+    t->SetPosition(pos);
+
+    if (Vec3::Distance(pos, target) < kArrivalDistance) {
+        if (_pointIndex == 1) {
+            Time::timeScale = 1.0f;
+            SetTrailEnabled(true);
+        }
+        ++_pointIndex;
+        const int bounce = _trajectory->PointOfFirstBounce;
+        if (_pointIndex >= bounce - 2 && !_playedBounceSound) {
+            if (GameModel::SoundsController) GameModel::SoundsController->PlayTennisBallBounce();
+            _playedBounceSound = true;
+        }
+        if (_pointIndex >= bounce + 3) _ballHasBounced = true;
+        if (_pointIndex > _trajectory->PointCount() - 1) EnableRigidbodyPhysics();
+    }
+
+    TennisCourtVisuals* court = TennisCourtVisuals::Instance;
+    if (_ballFlyTime > kOutJudgementDelay && court && court->PointTopLeft && court->PointTopRight) {
+        const Vector3 topLeft = court->PointTopLeft->position();
+        const Vector3 topRight = court->PointTopRight->position();
+        if (pos.z > topLeft.z - 2.0f || pos.x > topRight.x || pos.x < topLeft.x) EnableRigidbodyPhysics();
+    }
+    _oldPos = pos;
+}
+
+void TennisBall::EnableRigidbodyPhysics() {
+    Log::Write("EnableRigidbodyPhysics");
+    _action = &TennisBall::ActionFreePhysics;
+    if (!_rigidbody) return;
+    _rigidbody->SetKinematic(false);
+    _rigidbody->SetUseGravity(true);
+    _rigidbody->AddForce((transform()->position() - _oldPos) * kReleaseForce);
+}
+
+void TennisBall::ActionFreePhysics() {
+    if (!IsTrailEnabled() || !_rigidbody) return;
+    const Vector3 v = _rigidbody->velocity();
+    if (std::fabs(v.x) < 0.01f && std::fabs(v.z) < 0.01f) SetTrailEnabled(false);
+}
+
+void TennisBall::CheckOutOfBounds() {
+    if (OutOfBounds || _ballHasBounced || GameModel::TennisGameState == TennisGameState::RoundOver) return;
+    // Both flags are false here, so the line is always the same.
+    Log::Write("OutOfBounds False, _ballHasBounced False");
+    const Vector3 pos = transform()->position();
+    if (!(pos.y < _minBallHeight + 0.1f)) return;
+    TennisCourtVisuals* court = TennisCourtVisuals::Instance;
+    if (!court || !court->FieldCenter || !court->CourtTopLeft || !court->CourtBottomRight) return;
+    const Vector3 topLeft = court->CourtTopLeft->position();
+    const Vector3 bottomRight = court->CourtBottomRight->position();
+    // A ball exactly on a line is in.
+    if (pos.z > court->FieldCenter->position().z) {
+        if (pos.z > topLeft.z || pos.x > bottomRight.x || pos.x < topLeft.x) OnBallOutPlayer1();
+    } else {
+        if (pos.z < bottomRight.z || pos.x > bottomRight.x || pos.x < topLeft.x) OnBallOutPlayer2();
+    }
+}
+
+void TennisBall::OnBallOutPlayer1() {
+    OutOfBounds = true;
+    GameModel::TennisGameState = TennisGameState::RoundOver;
+    GameModel::Player1Lost = true;
+    if (NotificationUI::Instance) NotificationUI::Instance->BallOut(false);
+    Invoke(&TennisBall::OnPlayer2Win, 2.0f);
+}
+
+void TennisBall::OnBallOutPlayer2() {
+    OutOfBounds = true;
+    GameModel::TennisGameState = TennisGameState::RoundOver;
+    if (NotificationUI::Instance) NotificationUI::Instance->BallOut(true);
+    Invoke(&TennisBall::OnPlayer1Win, 2.0f);
+}
+
+void TennisBall::OnPlayer1Win() {
+    Log::Write("OnPlayer1Win");
+    if (GameModel::TennisGameState == TennisGameState::RoundOver && !OutOfBounds) return;
+    OutOfBounds = false;
+    if (GameModel::TennisGameScoring) GameModel::TennisGameScoring->AddPointPlayer1();
+    GameModel::OnTennisScoreChangeInvoke();
+    Reset();
+}
+
+void TennisBall::OnPlayer2Win() {
+    Log::Write("OnPlayer2Win");
+    if (GameModel::TennisGameState == TennisGameState::RoundOver && !OutOfBounds) return;
+    OutOfBounds = false;
+    if (GameModel::TennisGameScoring) GameModel::TennisGameScoring->AddPointPlayer2();
+    GameModel::OnTennisScoreChangeInvoke();
+    Reset();
+}
+
+void TennisBall::OnCollisionEnter(const Collision& /*collision*/) {
+    const float now = Time::timeSinceLevelLoad;
+    if (now - kTrainingContactGuard < _lastCollisionTime) return;
+    if (Training()) {
+        _lastCollisionTime = now;
+        GameModel::Player1Lost = false;
+    }
+    Log::Write(std::string("TennisBall OnCollisionEnter TennisGameState = ") + ToString(GameModel::TennisGameState) +
+               ", Player1Lost = " + BoolName(GameModel::Player1Lost));
+    if (GameModel::TennisGameState == TennisGameState::RoundOver || GameModel::Player1Lost) return;
+    if (!_rigidbody || !_rigidbody->useGravity()) return;  // still flying along its chain
+    TennisCourtVisuals* court = TennisCourtVisuals::Instance;
+    const float netZ = court && court->FieldCenter ? court->FieldCenter->position().z : 0.0f;
+    if (transform()->position().z > netZ) {
+        if (GameModel::TennisGameScoring) GameModel::TennisGameScoring->AddPointPlayer1();
+    } else {
+        GameModel::Player1Lost = true;
+        if (GameModel::TennisGameScoring) GameModel::TennisGameScoring->AddPointPlayer2();
+    }
+    Log::Write(" OnTennisScoreChangeInvoke OnCollisionEnter");
+    GameModel::OnTennisScoreChangeInvoke();
+}
+
+void TennisBall::TempMakeInvisible(float time) {
+    SetRenderer(_renderer, false);
+    Invoke(&TennisBall::SetVisible, time);
+}
+
+void TennisBall::SetVisible() { SetRenderer(_renderer, true); }
+
+void TennisBall::SetRenderer(Component* r, bool visible) {
+    if (r) r->SetEnabled(visible);
+}
+
+void TennisBall::SetTrailEnabled(bool enabled) {
+    switch (GameModel::BallTrail()) {
+        case 0:
+            _particleTrailOn = enabled;
+            SetRenderer(_trailParticles, enabled);
+            break;
+        case 1:
+            _lineTrailOn = enabled;
+            SetRenderer(_trailRenderer, enabled);
+            break;
+        default: break;
+    }
+}
+
+bool TennisBall::IsTrailEnabled() const {
+    switch (GameModel::BallTrail()) {
+        case 0: return _trailParticles ? _trailParticles->enabled() : _particleTrailOn;
+        case 1: return _trailRenderer ? _trailRenderer->enabled() : _lineTrailOn;
+        default: return false;
+    }
 }

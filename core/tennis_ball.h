@@ -1,35 +1,87 @@
 #pragma once
-// The ball in play.
-#include <functional>
-
+// The ball in play. Every hit hands it a trajectory; it flies from point to point at a speed
+// that depends on its height, judges while low whether it came down outside the court, and at
+// the end of the chain (or past the far end of the play area) is handed to the physics engine.
+// Its first contact once free decides the point by the half of the court it happens on.
 #include "platform/component.h"
+#include "platform/mathf.h"
+
+class BallTrajectory;
+class Rigidbody;
+class ShadowTennisBall;
 
 class TennisBall : public Component {
 public:
+    using Action = void (TennisBall::*)();
+
     static inline TennisBall* Instance = nullptr;
     // A shot has been judged out and its point is pending.
     static inline bool OutOfBounds = false;
 
+    float _speed = 0.75f;  // graded by difficulty when the ball starts
+    float _speedMultiplier = 1.0f;
+    float _ballFlyTime = 0.0f;  // since the last Reset; a new hit does not clear it
+    float _minBallHeight = 0.3f;
     float _ballScale = 1.7691f;
-    float _ballFlyTime = 0.0f;
     bool _ballHasBounced = false;
     bool _playedBounceSound = false;
+    Vector3 _oldPos{0, 0, 0};
+    float _lastCollisionTime = -4.0f;  // scene time of the last accepted contact in training
 
-    void Awake() override { Instance = this; }
+    // Scene references. Renderers and trails are shown and hidden through their enabled flag.
+    Rigidbody* _rigidbody = nullptr;
+    Component* _renderer = nullptr;
+    Component* _trailParticles = nullptr;
+    Component* _trailRenderer = nullptr;
+    ShadowTennisBall* _tennisBallShadow = nullptr;
+    GameObject* _outCube = nullptr;
+
+    void Awake() override;
     void Start() override;
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
-    void Update() override {
-        if (_action) _action();
-    }
+    void OnDestroy() override;
+    void Update() override;
+    void OnCollisionEnter(const Collision& collision) override;
 
     // Stops the flight and puts the ball at rest, ready to be placed in a hand.
     void Reset();
-    void SetTrailEnabled(bool enabled) { _trailEnabled = enabled; }
-    bool IsTrailEnabled() const { return _trailEnabled; }
+    // Starts flying along the trajectory with the shot's speed factor. A missing trajectory or
+    // an empty chain sets the ball free at once. playerHitPoint is not used.
+    void OnPlayerHitBall(Transform* playerHitPoint, BallTrajectory* trajectory, float speedMultiplier);
+    // The same, from the trajectory object a hitter created.
+    void OnPlayerHitBall(Transform* playerHitPoint, GameObject* trajectoryObject, float speedMultiplier);
+    void TempMakeInvisible(float time);
+    void SetVisible();
+    void SetTrailEnabled(bool enabled);
+    bool IsTrailEnabled() const;
+
+    // Hands the ball to the physics engine with a one-off push in the direction of its last
+    // frame of flight.
+    void EnableRigidbodyPhysics();
+    void CheckOutOfBounds();
+    void OnBallOutPlayer1();
+    void OnBallOutPlayer2();
+    void OnPlayer1Win();
+    void OnPlayer2Win();
+
+    // The flight step's speed factor at a height: 30 at the ground, 20 at height 5.
+    static float HeightSpeedFactor(float height) { return (5.0f - height) * 2.0f + 20.0f; }
+
+    Action action() const { return _action; }
+    BallTrajectory* trajectory() const { return _trajectory; }
+    int pointIndex() const { return _pointIndex; }
+    // Called by a trajectory as it ends, so the ball never follows a destroyed chain.
+    void ForgetTrajectory(const BallTrajectory* trajectory);
+
+    void ActionNone() {}
+    void ActionFlyAlongTrajectory();
+    void ActionFreePhysics();
 
 private:
-    std::function<void()> _action;
-    bool _trailEnabled = false;
+    void SetRenderer(Component* r, bool visible);
+
+    Action _action = nullptr;
+    BallTrajectory* _trajectory = nullptr;
+    int _pointIndex = 0;
+    bool _particleTrailOn = false;  // what was asked, for when the scene has no trail object
+    bool _lineTrailOn = false;
 };

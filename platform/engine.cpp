@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/input.h"
+#include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
 
@@ -19,6 +19,7 @@ bool Engine::RequestScene(const std::string& name) {
         return false;
     }
     _pendingScene = name;
+    if (onSceneRequested) onSceneRequested(name);
     return true;
 }
 
@@ -89,7 +90,7 @@ void Engine::Frame(float unscaledDeltaTime) {
     s.RunLateUpdate();
     for (auto* sys : _systems) sys->OnRender();
     s.FlushDestroyed();
-    Input::EndFrame();
+    Input::BeginFrame();  // a press lasts exactly the frame it was seen in
     if (!_pendingScene.empty()) SwitchScene();
 }
 

@@ -34,6 +34,9 @@ public:
     void Frame(float unscaledDeltaTime);
     void SendApplicationPause(bool paused);
 
+    // Told of every scene change asked for, before it happens (the match record listens).
+    std::function<void(const std::string&)> onSceneRequested;
+
     bool quitRequested = false;
     bool isEditor = false;  // development mode: the "inside the editor" branches
 

@@ -167,6 +167,12 @@ void PlayerPrefs::Open(const std::string& path) {
     Log::Write("PlayerPrefs: cannot open " + path + "; running on defaults, nothing is saved this run");
 }
 
+void PlayerPrefs::OpenInMemory() {
+    Close();
+    g = Store{};
+    OpenMemory();
+}
+
 std::string PlayerPrefs::DefaultDirectory() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/courtside";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/courtside";

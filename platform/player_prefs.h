@@ -9,6 +9,8 @@ public:
     // set aside beside itself, never overwritten, and the game goes on with a fresh store; when
     // no file can be written at all the store lives in memory for this run. One log line says so.
     static void Open(const std::string& path);
+    // A store that lives only for this run: simulations and tests leave no trace.
+    static void OpenInMemory();
     // The default location: $XDG_DATA_HOME/courtside, else ~/.local/share/courtside.
     static std::string DefaultDirectory();
     static void Close();

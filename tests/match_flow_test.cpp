@@ -3,7 +3,7 @@
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
 #include "frontend/tournament_registry.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 #include "platform/ui/text.h"
 #include "players/tennis_opponent_ai.h"
 #include "players/tennis_training_machine.h"
@@ -130,6 +130,7 @@ TEST_F(MatchFlow, QuickMatchEndShowsTheMatchOverScreen) {
     Points(true, 4);
     Points(true, 3);
     Point(true);  // 2-0 in games wins the one-game set and the match
+    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);
     EXPECT_EQ(Banner(), "Player1 Won \nthe Match!");
     ASSERT_EQ(GameModel::SetStatistics.size(), 1u);
     EXPECT_EQ(GameModel::SetStatistics[0].Player1WonGames, 2);
@@ -138,7 +139,6 @@ TEST_F(MatchFlow, QuickMatchEndShowsTheMatchOverScreen) {
     StepSeconds(2.1f);
     EXPECT_TRUE(gm->_gameUIManager->_matchOverUI->activeSelf());
     EXPECT_FALSE(gm->_gameUIManager->_gameUI->activeSelf());
-    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);
 }
 
 TEST_F(MatchFlow, TournamentEndsByStage) {

@@ -7,6 +7,8 @@
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/log.h"
+#include "services/match_recorder.h"
 #include "services/sounds_controller.h"
 
 namespace {
@@ -28,6 +30,11 @@ std::string NotificationUI::OpponentName() {
 
 void NotificationUI::ShowNotification(const std::string& text, int fontSize) {
     if (Training()) return;
+    std::string oneLine = text;
+    for (char& ch : oneLine)
+        if (ch == '\n') ch = ' ';
+    Log::Write("Announcement: " + oneLine);
+    MatchRecorder::Banner(text);
     if (_scoreUI) _scoreUI->SetActive(true);
     if (_scoreText) {
         _scoreText->fontSize = fontSize;

@@ -1,5 +1,7 @@
 #include "content/figures/figures.h"
 
+#include "content/figures/ball_machine_builder.h"
+
 #include "customization/character_customization_visuals.h"
 #include "players/cs_player.h"
 #include "players/cs_player_attack.h"
@@ -46,6 +48,7 @@ GameObject* BuildOpponent() {
 GameObject* BuildTrainingMachine() {
     GameObject* root = GameObject::Create("TrainingMachine");
     root->AddComponent<TennisTrainingMachine>();
+    BallMachineBuilder::Build(root->transform());
     return root;
 }
 }  // namespace

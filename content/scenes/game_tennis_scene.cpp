@@ -1,12 +1,20 @@
 #include "content/scenes/game_tennis_scene.h"
 
+#include "content/ball/tennis_ball_objects.h"
+#include "content/camera_rig_builder.h"
+#include "content/court_builder.h"
 #include "content/court_layout.h"
+#include "content/meshes/mesh_builder.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "content/scenes/tennis_court_physics.h"
 #include "core/cs_game_manager.h"
-#include "core/shadow_tennis_ball.h"
-#include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
+#include "players/autoplay_bot.h"
 #include "platform/ui/text.h"
 #include "services/sounds_controller.h"
 #include "ui/game_ui.h"
@@ -42,17 +50,6 @@ TennisCourtVisuals* BuildCourt() {
     return v;
 }
 
-GameObject* BuildPhysicsBall() {
-    GameObject* o = GameObject::Create("TennisBallPhysics");
-    return o;
-}
-
-GameObject* BuildPhysicsShadow() {
-    GameObject* o = GameObject::Create("TennisBallPhysicsShadow");
-    o->AddComponent<ShadowTennisBall>();
-    return o;
-}
-
 void BuildUI(csGameManager* gm) {
     GameObject* canvas = GameObject::Create("Canvas");
 
@@ -80,28 +77,28 @@ void BuildUI(csGameManager* gm) {
     gm->_gameUIManager = manager;
 }
 
-void BuildCameraRig(csGameManager* gm) {
-    // The rig follows the player; the camera sits behind and above his baseline and the
-    // opening move swings it down from high over the court.
-    GameObject* pivot = GameObject::Create("CameraPivot");
-    pivot->transform()->SetPosition({0, 0, -HalfLength - 0.5f});
-    Transform* origin = Point("CameraOrigin", pivot->transform(), {0, 5.6f, -8.2f});
-    origin->SetLocalEulerAngles({22, 0, 0});
-    Transform* start = Point("CameraStart", pivot->transform(), {0, 16.0f, 4.0f});
-    start->SetLocalEulerAngles({62, 0, 0});
-    GameObject* cam = GameObject::Create("Main Camera", pivot->transform());
-    cam->tag = "MainCamera";
-    cam->transform()->SetPosition(start->position());
-    cam->transform()->SetRotation(start->rotation());
-    gm->cameraOrigin = origin;
-    gm->cameraStart = start;
-    gm->mainCamera = cam->transform();
+void BuildCameraRig(csGameManager* gm, const Vector3& playerStart) {
+    CameraRig rig = CameraRigBuilder::Build(playerStart);
+    CameraRigBuilder::ApplyDaylight(rig);
+    gm->cameraOrigin = rig.cameraOrigin;
+    gm->cameraStart = rig.cameraStart;
+    gm->mainCamera = rig.camera->transform();
+}
+
+// The land around the court, out to the horizon where the fog takes it.
+void BuildGround() {
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition({0, -0.02f, 0});
+    ground->AddComponent<MeshFilter>()->mesh = MeshBuilder::Plane(400, 400, 8, 8);
+    ground->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(ShaderKind::Lit, Color::Hex(0x6E8F5A)));
 }
 }  // namespace
 
 void BuildGameTennisScene() {
     TennisCourtVisuals* court = BuildCourt();
     Transform* courtT = court->transform();
+    BuildGround();
+    CourtBuilder::Build(courtT);
 
     GameObject* gmObj = GameObject::Create("GameManager");
     auto* gm = gmObj->AddComponent<csGameManager>();
@@ -118,12 +115,13 @@ void BuildGameTennisScene() {
     gm->physicsBallTemplate = BuildPhysicsBall;
     gm->physicsShadowTemplate = BuildPhysicsShadow;
 
-    GameObject* ball = GameObject::Create("TennisBall", courtT);
-    ball->transform()->SetLocalPosition({0, 1, 0});
-    ball->AddComponent<TennisBall>();
+    BuildTennisCourtPhysics(courtT);
+    BuildTennisBall(courtT)->transform()->SetLocalPosition({0, 1, 0});
+    BuildTennisBallServeContainer();
 
     Point("PetSpawnPoint", nullptr, {2.5f, 0, -HalfLength + 1.0f});
-    BuildCameraRig(gm);
+    BuildCameraRig(gm, gm->_servePosA->transform()->position());
     BuildUI(gm);
     GameObject::Create("SoundsController")->AddComponent<SoundsController>();
+    if (AutoplayBot::Enabled) GameObject::Create("Autoplay")->AddComponent<AutoplayBot>();
 }

@@ -1,10 +1,12 @@
 #include "content/scenes/scenes.h"
 
 #include "content/figures/figures.h"
+#include "content/scenes/court_preview_scene.h"
 #include "content/scenes/game_tennis_scene.h"
 #include "platform/engine.h"
 
 void RegisterScenes() {
     RegisterFigureResources();
     Engine::Get().RegisterScene("GameTennis", BuildGameTennisScene);
+    RegisterCourtPreviewScene();
 }

@@ -27,6 +27,8 @@ public:
     Vector3 center{0, 0, 0};  // in the object's local space
     float bounciness = 0.0f;  // restitution; the larger of the two touching colliders wins
     float friction = 0.6f;
+    // Resistance to rolling (torque per unit of normal force); the larger of the two wins.
+    float rollingFriction = 0.0f;
 
     // The body this collider belongs to, if any.
     Rigidbody* attachedRigidbody() const { return _body; }

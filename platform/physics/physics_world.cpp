@@ -33,6 +33,10 @@ const Component* Owner(const btCollisionObject* obj) {
 btScalar MaxRestitution(const btCollisionObject* a, const btCollisionObject* b) {
     return std::max(a->getRestitution(), b->getRestitution());
 }
+// Likewise a ball's rolling friction brings it to rest on any floor.
+btScalar MaxRollingFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return std::max(a->getRollingFriction(), b->getRollingFriction());
+}
 
 // Pairs the layer matrix or the body kinds rule out are never made, and never touched again.
 struct LayerFilter : btOverlapFilterCallback {
@@ -79,6 +83,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
     _impl->world.getPairCache()->setOverlapFilterCallback(&_impl->filter);
     gCalculateCombinedRestitutionCallback = &MaxRestitution;
+    gCalculateCombinedRollingFrictionCallback = &MaxRollingFriction;
     _matrixVersion = Physics::matrixVersion();
     ApplyGravity();
     _current.reserve(64);
@@ -150,6 +155,8 @@ void PhysicsWorld::CreateStatic(Collider* c) {
     if (c->_inWorld) return;
     c->RebuildShape();
     c->_staticCompound = std::make_unique<btCompoundShape>(false, 1);
+    // A compound scales its children relative to what they had; they start unscaled.
+    c->_shape->setLocalScaling(btVector3(1, 1, 1));
     Vector3 off = c->ShapeOffset();
     c->_staticCompound->addChildShape(btTransform(btQuaternion::getIdentity(), Bt(off)), c->_shape.get());
     c->_static = std::make_unique<btCollisionObject>();
@@ -158,6 +165,7 @@ void PhysicsWorld::CreateStatic(Collider* c) {
     c->_static->setUserIndex(kStaticObject);
     c->_static->setRestitution(c->bounciness);
     c->_static->setFriction(c->friction);
+    c->_static->setRollingFriction(c->rollingFriction);
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (c->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     c->_static->setCollisionFlags(flags);
@@ -186,7 +194,7 @@ void PhysicsWorld::DestroyStatic(Collider* c) {
 void PhysicsWorld::SyncStatic(Collider* c, bool refilter) {
     if (!c->_inWorld) return;
     if (c->ShapeOutdated() || c->_static->getRestitution() != c->bounciness ||
-        c->_static->getFriction() != c->friction) {
+        c->_static->getFriction() != c->friction || c->_static->getRollingFriction() != c->rollingFriction) {
         // Rare (an edit after creation): rebuild the whole object.
         DestroyStatic(c);
         CreateStatic(c);
@@ -279,23 +287,21 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
     RemoveBodyFromWorld(b);
     btCompoundShape* compound = b->_compound.get();
     while (compound->getNumChildShapes() > 0) compound->removeChildShapeByIndex(compound->getNumChildShapes() - 1);
+    // A compound scales its children relative to what they had: rebuild it from unscaled parts.
+    compound->setLocalScaling(btVector3(1, 1, 1));
     bool allTriggers = !b->_colliders.empty();
-    float restitution = 0.0f, friction = 0.0f;
     for (Collider* c : b->_colliders) {
         c->_body = b;
         c->RebuildShape();
+        c->_shape->setLocalScaling(btVector3(1, 1, 1));
         compound->addChildShape(btTransform(btQuaternion::getIdentity(), Bt(c->ShapeOffset())), c->_shape.get());
         allTriggers = allTriggers && c->isTrigger;
-        restitution = std::max(restitution, c->bounciness);
-        friction += c->friction;
     }
-    if (!b->_colliders.empty()) friction /= static_cast<float>(b->_colliders.size());
     const Vector3 scale = b->transform()->lossyScale();
     compound->setLocalScaling(Bt(SafeScale(scale)));
     b->_appliedScale = scale;
     btRigidBody* body = b->_body.get();
-    body->setRestitution(restitution);
-    body->setFriction(b->_colliders.empty() ? 0.5f : friction);
+    ApplyMaterials(b);
 
     int flags = body->getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -357,6 +363,21 @@ void PhysicsWorld::ModeChanged(Rigidbody* b) {
     if (!b->_kinematic) body->activate(true);
 }
 
+// A body made of several colliders bounces and rolls like its liveliest one and grips with their
+// mean friction.
+void PhysicsWorld::ApplyMaterials(Rigidbody* b) {
+    float restitution = 0.0f, friction = 0.0f, rolling = 0.0f;
+    for (Collider* c : b->_colliders) {
+        restitution = std::max(restitution, c->bounciness);
+        rolling = std::max(rolling, c->rollingFriction);
+        friction += c->friction;
+    }
+    btRigidBody* body = b->_body.get();
+    body->setRestitution(restitution);
+    body->setRollingFriction(rolling);
+    body->setFriction(b->_colliders.empty() ? 0.5f : friction / static_cast<float>(b->_colliders.size()));
+}
+
 void PhysicsWorld::SyncBody(Rigidbody* b, float dt, bool refilter) {
     btRigidBody* body = b->_body.get();
     bool rebuild = refilter || b->gameObject()->layer != b->_appliedLayer;
@@ -369,13 +390,7 @@ void PhysicsWorld::SyncBody(Rigidbody* b, float dt, bool refilter) {
         b->_appliedAngularDrag = b->angularDrag;
     }
     // Materials may be edited at any time; they cost nothing to refresh.
-    float restitution = 0.0f, friction = 0.0f;
-    for (Collider* c : b->_colliders) {
-        restitution = std::max(restitution, c->bounciness);
-        friction += c->friction;
-    }
-    body->setRestitution(restitution);
-    if (!b->_colliders.empty()) body->setFriction(friction / static_cast<float>(b->_colliders.size()));
+    ApplyMaterials(b);
     Transform* t = b->transform();
     const Vector3 scale = t->lossyScale();
     if (scale != b->_appliedScale) {

@@ -61,6 +61,7 @@ private:
     void CreateStatic(Collider* c);
     void DestroyStatic(Collider* c);
     void SyncBody(Rigidbody* b, float dt, bool refilter);
+    void ApplyMaterials(Rigidbody* b);
     void AddBodyToWorld(Rigidbody* b);
     void RemoveBodyFromWorld(Rigidbody* b);
     void Forget(const btCollisionObject* obj);

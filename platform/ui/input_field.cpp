@@ -1,7 +1,7 @@
 #include "platform/ui/input_field.h"
 
 #include "platform/game_object.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 #include "platform/time.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_event_system.h"

@@ -1,7 +1,7 @@
 #include "platform/ui/touch_joystick.h"
 
 #include "platform/game_object.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 #include "platform/time.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"

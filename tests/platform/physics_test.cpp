@@ -314,3 +314,23 @@ TEST_F(PhysicsTest, LimitRigidbodyVelocityCapsSpeed) {
     EXPECT_NEAR(rb->velocity().x, 1.0f, 1e-4f) << "slower bodies are left alone";
 }
 }  // namespace
+
+namespace {
+TEST_F(PhysicsTest, AScaledColliderKeepsItsSizeWhenItsBodyComesAndGoes) {
+    Ground();
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({0, 2, 0});
+    ball->transform()->SetLocalScale(Vector3(2.0f));
+    ball->AddComponent<SphereCollider>()->radius = 0.25f;  // static first, then part of a body
+    auto* rb = ball->AddComponent<Rigidbody>();
+    rb->SetKinematic(true);
+    rb->SetKinematic(false);
+    Steps(150);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.03f);
+    rb->SetEnabled(false);  // static again, then a body again
+    rb->SetEnabled(true);
+    ball->transform()->SetPosition({0, 2, 0});
+    Steps(150);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.03f);
+}
+}  // namespace

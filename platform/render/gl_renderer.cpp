@@ -1,0 +1,568 @@
+#include "platform/render/gl_renderer.h"
+
+#include <GLES3/gl3.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/gpu_resources.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/render_view.h"
+#include "platform/render/render_world.h"
+#include "platform/render/screen.h"
+#include "platform/render/texture2d.h"
+#include "platform/window/window.h"
+
+namespace {
+// Per instance: model matrix (16), colour (4), emission (4).
+constexpr int kInstanceFloats = 24;
+constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
+
+// GL names of meshes and textures that ended, deleted at the start of the next frame while the
+// context is current.
+std::vector<GLuint> g_deadBuffers, g_deadTextures, g_deadVaos;
+void QueueRelease(GpuResources::Kind kind, uint32_t name) {
+    switch (kind) {
+        case GpuResources::Kind::Buffer: g_deadBuffers.push_back(name); break;
+        case GpuResources::Kind::Texture: g_deadTextures.push_back(name); break;
+        case GpuResources::Kind::VertexArray: g_deadVaos.push_back(name); break;
+    }
+}
+void FlushReleases() {
+    if (!g_deadBuffers.empty()) glDeleteBuffers(static_cast<GLsizei>(g_deadBuffers.size()), g_deadBuffers.data());
+    if (!g_deadTextures.empty()) glDeleteTextures(static_cast<GLsizei>(g_deadTextures.size()), g_deadTextures.data());
+    if (!g_deadVaos.empty()) glDeleteVertexArrays(static_cast<GLsizei>(g_deadVaos.size()), g_deadVaos.data());
+    g_deadBuffers.clear();
+    g_deadTextures.clear();
+    g_deadVaos.clear();
+}
+
+// Shared by the lit and unlit shaders; LIT switches the sun and ambient term on.
+const char* kMeshVs = R"(
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in vec4 i_m0;
+layout(location = 5) in vec4 i_m1;
+layout(location = 6) in vec4 i_m2;
+layout(location = 7) in vec4 i_m3;
+layout(location = 8) in vec4 i_color;
+layout(location = 9) in vec4 i_emission;
+uniform mat4 u_viewProj;
+uniform mat4 u_view;
+uniform vec3 u_toLight;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+out vec4 v_color;
+out vec3 v_emission;
+out vec2 v_uv;
+out float v_dist;
+void main() {
+    mat4 m = mat4(i_m0, i_m1, i_m2, i_m3);
+    vec4 wp = m * vec4(a_pos, 1.0);
+    vec4 albedo = a_color * i_color;
+#ifdef LIT
+    vec3 n = normalize(transpose(inverse(mat3(m))) * a_normal);
+    vec3 light = u_ambient + u_lightColor * max(dot(n, u_toLight), 0.0);
+    v_color = vec4(albedo.rgb * light, albedo.a);
+#else
+    v_color = albedo;
+#endif
+    v_emission = i_emission.rgb;
+    v_uv = a_uv;
+    v_dist = -(u_view * wp).z;
+    gl_Position = u_viewProj * wp;
+}
+)";
+
+// Colours are fine at medium precision; tiled texture coordinates and distances in metres are
+// not (half floats step by 1/16 near 100).
+const char* kMeshFs = R"(
+precision mediump float;
+in vec4 v_color;
+in vec3 v_emission;
+in highp vec2 v_uv;
+in highp float v_dist;
+uniform sampler2D u_tex;
+uniform int u_fogMode;     // 0 none, 1 linear, 2 exponential, 3 exponential squared
+uniform highp vec3 u_fogParams;  // start, end, density
+uniform vec3 u_fogColor;
+out vec4 o_color;
+void main() {
+    vec4 c = v_color * texture(u_tex, v_uv);
+    c.rgb += v_emission;
+    if (u_fogMode != 0) {
+        float f;
+        if (u_fogMode == 1) f = (u_fogParams.y - v_dist) / max(u_fogParams.y - u_fogParams.x, 1e-4);
+        else if (u_fogMode == 2) f = exp(-u_fogParams.z * v_dist);
+        else { float x = u_fogParams.z * v_dist; f = exp(-x * x); }
+        c.rgb = mix(u_fogColor, c.rgb, clamp(f, 0.0, 1.0));
+    }
+    o_color = c;
+}
+)";
+
+// One triangle covering the screen; each pixel's view ray picks the sky's colour.
+const char* kSkyVs = R"(
+uniform mat4 u_invViewProj;
+out vec3 v_ray;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 far = u_invViewProj * vec4(p, 1.0, 1.0);
+    vec4 near = u_invViewProj * vec4(p, -1.0, 1.0);
+    v_ray = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+// High precision: the ray's squared length overflows a half float.
+const char* kSkyFs = R"(
+precision highp float;
+in vec3 v_ray;
+uniform vec3 u_horizon;
+uniform vec3 u_zenith;
+out vec4 o_color;
+void main() {
+    float e = clamp(normalize(v_ray).y, 0.0, 1.0);
+    o_color = vec4(mix(u_horizon, u_zenith, sqrt(e)), 1.0);
+}
+)";
+
+GLuint Compile(GLenum type, const std::string& src) {
+    GLuint s = glCreateShader(type);
+    const char* p = src.c_str();
+    glShaderSource(s, 1, &p, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Write(std::string("Shader did not compile: ") + log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+void SetColor3(int loc, const Color& c, float k = 1.0f) {
+    if (loc >= 0) glUniform3f(loc, c.r * k, c.g * k, c.b * k);
+}
+}  // namespace
+
+GlRenderer::GlRenderer(Window* window, int msaaSamples) : _window(window), _requestedSamples(msaaSamples) {}
+
+GlRenderer::~GlRenderer() {
+    if (!_lit.id) return;
+    DestroyTargets();
+    glDeleteProgram(_lit.id);
+    glDeleteProgram(_unlit.id);
+    glDeleteProgram(_sky.id);
+    glDeleteBuffers(1, &_instanceVbo);
+    glDeleteVertexArrays(1, &_emptyVao);
+    glDeleteTextures(1, &_whiteTex);
+    FlushReleases();
+    GpuResources::SetReleaser(nullptr);
+}
+
+bool GlRenderer::Build(Program& p, const char* vs, const char* fs) {
+    GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+    if (!v || !f) return false;
+    p.id = glCreateProgram();
+    glAttachShader(p.id, v);
+    glAttachShader(p.id, f);
+    glLinkProgram(p.id);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
+        Log::Write(std::string("Shader program did not link: ") + log);
+        return false;
+    }
+    auto loc = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+    p.viewProj = loc("u_viewProj");
+    p.view = loc("u_view");
+    p.toLight = loc("u_toLight");
+    p.lightColor = loc("u_lightColor");
+    p.ambient = loc("u_ambient");
+    p.fogMode = loc("u_fogMode");
+    p.fogParams = loc("u_fogParams");
+    p.fogColor = loc("u_fogColor");
+    p.tex = loc("u_tex");
+    p.invViewProj = loc("u_invViewProj");
+    p.horizon = loc("u_horizon");
+    p.zenith = loc("u_zenith");
+    return true;
+}
+
+bool GlRenderer::Init() {
+    const std::string head = "#version 300 es\n";
+    if (!Build(_lit, (head + "#define LIT\n" + kMeshVs).c_str(), (head + kMeshFs).c_str()) ||
+        !Build(_unlit, (head + kMeshVs).c_str(), (head + kMeshFs).c_str()) ||
+        !Build(_sky, (head + kSkyVs).c_str(), (head + kSkyFs).c_str()))
+        return false;
+    GpuResources::SetReleaser(&QueueRelease);
+    glGenBuffers(1, &_instanceVbo);
+    glGenVertexArrays(1, &_emptyVao);
+    glGenTextures(1, &_whiteTex);
+    glBindTexture(GL_TEXTURE_2D, _whiteTex);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    _samples = _requestedSamples > 1 ? std::min(_requestedSamples, static_cast<int>(maxSamples)) : 0;
+    if (_samples < 2) _samples = 0;
+    _list.Reserve(1024);
+    _instanceData.reserve(1024 * kInstanceFloats);
+    Log::Write(std::string("Renderer: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+               reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", MSAA " + std::to_string(_samples));
+    return true;
+}
+
+void GlRenderer::DestroyTargets() {
+    GLuint fbos[2] = {_msFbo, _fbo};
+    GLuint rbs[3] = {_msColor, _msDepth, _depth};
+    glDeleteFramebuffers(2, fbos);
+    glDeleteRenderbuffers(3, rbs);
+    glDeleteTextures(1, &_color);
+    _msFbo = _msColor = _msDepth = _fbo = _color = _depth = 0;
+    _targetW = _targetH = 0;
+}
+
+void GlRenderer::EnsureTargets(int w, int h) {
+    if (w == _targetW && h == _targetH && _fbo) return;
+    DestroyTargets();
+    _targetW = w;
+    _targetH = h;
+    // The plain target: a texture so the frame can be read back and scaled to the window.
+    glGenTextures(1, &_color);
+    glBindTexture(GL_TEXTURE_2D, _color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glGenFramebuffers(1, &_fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
+    if (_samples == 0) {
+        glGenRenderbuffers(1, &_depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, _depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+        return;
+    }
+    glGenFramebuffers(1, &_msFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _msFbo);
+    glGenRenderbuffers(1, &_msColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, _msColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_RGBA8, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msColor);
+    glGenRenderbuffers(1, &_msDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, _msDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH_COMPONENT24, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Write("Renderer: multisampled target refused, drawing without MSAA");
+        _samples = 0;
+        DestroyTargets();
+        EnsureTargets(w, h);
+    }
+}
+
+void GlRenderer::Upload(Mesh& m) {
+    if (m.gpuVersion == m.version() && m.gpuVao) return;
+    m.gpuVersion = m.version();
+    if (!m.gpuVao) {
+        glGenVertexArrays(1, &m.gpuVao);
+        glGenBuffers(1, &m.gpuVbo);
+        glGenBuffers(1, &m.gpuIbo);
+        glBindVertexArray(m.gpuVao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.gpuVbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.gpuIbo);
+        const GLsizei s = sizeof(Mesh::GpuVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(0));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(12));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(24));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, s, reinterpret_cast<void*>(32));
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+        for (int i = 0; i < 6; ++i) {
+            glEnableVertexAttribArray(4 + i);
+            glVertexAttribDivisor(4 + i, 1);
+        }
+    } else {
+        glBindVertexArray(m.gpuVao);
+    }
+    const auto& verts = m.Interleaved();
+    const size_t vb = verts.size() * sizeof(Mesh::GpuVertex);
+    const size_t ib = m.triangles().size() * sizeof(uint32_t);
+    glBindBuffer(GL_ARRAY_BUFFER, m.gpuVbo);
+    // Same size or smaller: overwrite in place. Larger: grow once.
+    if (vb > m.gpuVboBytes) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vb), verts.data(), GL_DYNAMIC_DRAW);
+        m.gpuVboBytes = vb;
+        ++m.gpuReallocations;
+    } else if (vb) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vb), verts.data());
+    }
+    if (ib > m.gpuIboBytes) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ib), m.triangles().data(), GL_DYNAMIC_DRAW);
+        m.gpuIboBytes = ib;
+        ++m.gpuReallocations;
+    } else if (ib) {
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ib), m.triangles().data());
+    }
+}
+
+uint32_t GlRenderer::Bind(Texture2D* t) {
+    if (!t) return _whiteTex;
+    const bool fresh = t->gpuName == 0;
+    if (fresh) glGenTextures(1, &t->gpuName);
+    glBindTexture(GL_TEXTURE_2D, t->gpuName);
+    if (fresh || t->gpuVersion != t->version()) {
+        t->gpuVersion = t->version();
+        GLenum fmt = t->format() == TextureFormat::RGB24 ? GL_RGB : GL_RGBA;
+        GLenum ifmt = t->format() == TextureFormat::RGB24 ? GL_RGB8 : GL_RGBA8;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (fresh)
+            glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(ifmt), t->width(), t->height(), 0, fmt,
+                         GL_UNSIGNED_BYTE, t->pixels().data());
+        else
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), fmt, GL_UNSIGNED_BYTE, t->pixels().data());
+        bool mips = t->mipChain() && t->filterMode == FilterMode::Trilinear;
+        if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+        GLint mag = t->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+        GLint min = mips ? GL_LINEAR_MIPMAP_LINEAR : mag;
+        GLint wrap = t->wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    }
+    return t->gpuName;
+}
+
+void GlRenderer::SetupFrameUniforms(Program& p, const Matrix4x4& view, const Matrix4x4& viewProj) {
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+    glUniformMatrix4fv(p.view, 1, GL_FALSE, &view[0][0]);
+    if (p.tex >= 0) glUniform1i(p.tex, 0);
+    Light* sun = RenderWorld::Get().MainLight();
+    if (p.toLight >= 0) {
+        // The light's direction turned into GL's mirrored frame is not needed: lighting is done
+        // with world-space normals and the world-space direction.
+        Vector3 d = sun ? sun->DirectionToLight() : Vector3(0, 1, 0);
+        glUniform3f(p.toLight, d.x, d.y, d.z);
+        SetColor3(p.lightColor, sun ? sun->color : Color::Black(), sun ? sun->intensity : 0.0f);
+        SetColor3(p.ambient, RenderSettings::ambientLight, RenderSettings::ambientIntensity);
+    }
+    int mode = 0;
+    if (RenderSettings::fog)
+        mode = RenderSettings::fogMode == FogMode::Linear ? 1 : RenderSettings::fogMode == FogMode::Exponential ? 2 : 3;
+    glUniform1i(p.fogMode, mode);
+    glUniform3f(p.fogParams, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                RenderSettings::fogDensity);
+    SetColor3(p.fogColor, RenderSettings::fogColor);
+}
+
+void GlRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProj) {
+    glUseProgram(_sky.id);
+    Matrix4x4 inv = glm::inverse(viewProj);
+    glUniformMatrix4fv(_sky.invViewProj, 1, GL_FALSE, &inv[0][0]);
+    SetColor3(_sky.horizon, sky.GetColor("_HorizonColor"));
+    SetColor3(_sky.zenith, sky.GetColor("_ZenithColor"));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_stats.drawCalls;
+}
+
+void GlRenderer::OnRender() {
+    if (!_lit.id) return;
+    FlushReleases();
+    _stats = {};
+    const int w = Screen::width(), h = Screen::height();
+    EnsureTargets(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, _samples ? _msFbo : _fbo);
+    glViewport(0, 0, w, h);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    Camera* cam = Camera::main();
+    if (!cam) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Present();
+        return;
+    }
+    const RenderView view = cam->MakeView(static_cast<float>(w) / h);
+    const Matrix4x4 viewProj = view.projection * view.view;
+    const Material* sky = RenderSettings::skybox.get();
+    if (cam->clearFlags == CameraClearFlags::Skybox && sky) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawSky(*sky, viewProj);
+    } else {
+        const Color& b = cam->backgroundColor;
+        glClearColor(b.r, b.g, b.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    RenderWorld::Get().BuildDrawList(view, _list);
+    const auto& items = _list.items();
+    _instanceData.resize(items.size() * kInstanceFloats);
+    for (size_t i = 0; i < items.size(); ++i) {
+        float* d = &_instanceData[i * kInstanceFloats];
+        const DrawItem& it = items[i];
+        std::copy(&it.model[0][0], &it.model[0][0] + 16, d);
+        d[16] = it.color.r, d[17] = it.color.g, d[18] = it.color.b, d[19] = it.color.a;
+        d[20] = it.emission.r, d[21] = it.emission.g, d[22] = it.emission.b, d[23] = it.emission.a;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    const size_t bytes = _instanceData.size() * sizeof(float);
+    if (bytes > _instanceBytes) {
+        _instanceBytes = std::max(bytes, static_cast<size_t>(64 * kInstanceStride)) * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceBytes), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instanceData.data());
+
+    SetupFrameUniforms(_lit, view.view, viewProj);
+    SetupFrameUniforms(_unlit, view.view, viewProj);
+    glEnable(GL_DEPTH_TEST);
+    // Our meshes wind clockwise seen from the front; screen winding is the same as in the world.
+    glFrontFace(GL_CW);
+    glActiveTexture(GL_TEXTURE0);
+    uint32_t curProgram = 0;
+    int curBlend = -1, curCull = -1, curDepthWrite = -1;
+    for (const DrawBatch& b : _list.batches()) {
+        const DrawItem& first = items[b.first];
+        const Material& mat = *first.material;
+        Mesh& mesh = *first.mesh;
+        const Program& prog = mat.shader == ShaderKind::Lit ? _lit : _unlit;
+        if (prog.id != curProgram) {
+            glUseProgram(prog.id);
+            curProgram = prog.id;
+        }
+        int blend = static_cast<int>(mat.blend);
+        if (blend != curBlend) {
+            if (mat.blend == BlendMode::Opaque) {
+                glDisable(GL_BLEND);
+            } else {
+                glEnable(GL_BLEND);
+                if (mat.blend == BlendMode::Alpha)
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                else
+                    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            }
+            // Additive light fades to nothing in fog rather than to the fog's colour.
+            if (mat.blend == BlendMode::Additive) glUniform3f(prog.fogColor, 0, 0, 0);
+            else if (curBlend == static_cast<int>(BlendMode::Additive)) SetColor3(prog.fogColor, RenderSettings::fogColor);
+            curBlend = blend;
+        }
+        int cull = mat.doubleSided ? 0 : 1;
+        if (cull != curCull) {
+            if (cull) glEnable(GL_CULL_FACE);
+            else glDisable(GL_CULL_FACE);
+            curCull = cull;
+        }
+        int dw = mat.depthWrite ? 1 : 0;
+        if (dw != curDepthWrite) {
+            glDepthMask(dw ? GL_TRUE : GL_FALSE);
+            curDepthWrite = dw;
+        }
+        glBindTexture(GL_TEXTURE_2D, Bind(mat.mainTexture.get()));
+        Upload(mesh);
+        glBindVertexArray(mesh.gpuVao);
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+        const size_t base = static_cast<size_t>(b.first) * kInstanceStride;
+        for (int c = 0; c < 4; ++c)
+            glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
+                                  reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
+        glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, kInstanceStride, reinterpret_cast<void*>(base + 16 * sizeof(float)));
+        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, kInstanceStride, reinterpret_cast<void*>(base + 20 * sizeof(float)));
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indexCount()), GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b.count));
+        ++_stats.drawCalls;
+        _stats.instances += static_cast<int>(b.count);
+        _stats.triangles += static_cast<int>(mesh.indexCount() / 3 * b.count);
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    Present();
+}
+
+void GlRenderer::Present() {
+    const int w = _targetW, h = _targetH;
+    if (_samples) {
+        // Resolve the samples into the plain target, which screenshots read.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _fbo);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    _haveFrame = true;
+    if (_window) {
+        int ww = 0, wh = 0;
+        _window->DrawableSize(ww, wh);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, ww == w && wh == h ? GL_NEAREST : GL_LINEAR);
+        _window->Swap();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GlRenderer::ReadPixel(int x, int y, Color& out) {
+    if (!_haveFrame || x < 0 || y < 0 || x >= _targetW || y >= _targetH) return false;
+    uint8_t p[4] = {};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    out = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    return true;
+}
+
+bool GlRenderer::SaveScreenshot(const std::string& path) {
+    if (!_haveFrame) {
+        Log::Write("No screenshot '" + path + "': no frame has been rendered");
+        return false;
+    }
+    const int w = _targetW, h = _targetH;
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    for (auto i = 3u; i < px.size(); i += 4) px[i] = 255;  // the frame is opaque
+    // GL's rows run bottom to top, PNG's top to bottom.
+    stbi_flip_vertically_on_write(1);
+    bool ok = stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4) != 0;
+    stbi_flip_vertically_on_write(0);
+    Log::Write(ok ? "Screenshot saved to " + path : "Screenshot could not be written to " + path);
+    return ok;
+}
+
+std::string GlRenderer::SaveNumberedScreenshot(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    for (int n = 1; n < 100000; ++n) {
+        std::string p = folder + "/screenshot-" + std::to_string(n) + ".png";
+        if (!std::filesystem::exists(p, ec)) return SaveScreenshot(p) ? p : std::string();
+    }
+    return {};
+}

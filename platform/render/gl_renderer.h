@@ -1,0 +1,68 @@
+#pragma once
+// OpenGL ES 3.0 renderer. Draws the main camera's view into its own framebuffer at the render
+// resolution (multisampled where the driver allows), scales it to the window and presents.
+// Equal mesh-and-material draws are instanced into one call.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/mathf.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/render_backend.h"
+
+class Window;
+class Mesh;
+class Texture2D;
+class Material;
+
+class GlRenderer : public RenderBackend {
+public:
+    // msaaSamples 0 or 1 turns multisampling off; more asks for up to what the driver offers.
+    GlRenderer(Window* window, int msaaSamples = 4);
+    ~GlRenderer() override;
+
+    // Compiles the shaders; false (with a log line) when the context cannot run them.
+    bool Init();
+    void OnRender() override;
+    bool SaveScreenshot(const std::string& path) override;
+    const FrameStats& lastFrame() const override { return _stats; }
+    int msaaSamples() const { return _samples; }
+    // Saves "screenshot-N.png" with the first unused N in the folder; returns the path or "".
+    std::string SaveNumberedScreenshot(const std::string& folder);
+
+    // Reads one pixel of the last frame (origin bottom left), for tests and tools.
+    bool ReadPixel(int x, int y, Color& out);
+
+private:
+    struct Program {
+        uint32_t id = 0;
+        int viewProj = -1, view = -1, toLight = -1, lightColor = -1, ambient = -1;
+        int fogMode = -1, fogParams = -1, fogColor = -1, tex = -1;
+        int invViewProj = -1, horizon = -1, zenith = -1;
+    };
+    bool Build(Program& p, const char* vs, const char* fs);
+    void EnsureTargets(int w, int h);
+    void DestroyTargets();
+    void Upload(Mesh& m);
+    uint32_t Bind(Texture2D* t);
+    void DrawSky(const Material& sky, const Matrix4x4& viewProj);
+    void SetupFrameUniforms(Program& p, const Matrix4x4& view, const Matrix4x4& viewProj);
+    void Present();
+
+    Window* _window;
+    int _requestedSamples;
+    int _samples = 0;
+    Program _lit, _unlit, _sky;
+    uint32_t _instanceVbo = 0;
+    size_t _instanceBytes = 0;
+    uint32_t _emptyVao = 0;
+    uint32_t _whiteTex = 0;
+    // Render targets: a multisampled one resolved into a plain one, or the plain one alone.
+    uint32_t _msFbo = 0, _msColor = 0, _msDepth = 0;
+    uint32_t _fbo = 0, _color = 0, _depth = 0;
+    int _targetW = 0, _targetH = 0;
+    bool _haveFrame = false;
+    DrawList _list;
+    std::vector<float> _instanceData;
+    FrameStats _stats;
+};

@@ -1,0 +1,121 @@
+#include "platform/window/window.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/render/screen.h"
+
+Window::~Window() { Close(); }
+
+bool Window::Open(const WindowOptions& o, std::string& error, bool& noDisplay) {
+    noDisplay = false;
+    // Use EGL on X11 too, so the context is made the same way as under the offscreen driver
+    // and on phones.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    _offscreen = driver && std::strcmp(driver, "offscreen") == 0;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("no display could be opened (") + SDL_GetError() + ")";
+            noDisplay = true;
+            return false;
+        }
+        _videoInitHere = true;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    // The scene is drawn into the renderer's own framebuffer; the window only shows it.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    if (!_window) {
+        error = std::string("the window could not be created (") + SDL_GetError() + ")";
+        Close();
+        return false;
+    }
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context) {
+        error = std::string("no OpenGL ES 3.0 context (") + SDL_GetError() + ")";
+        Close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(_window, _context);
+    if (o.vsync && SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
+    if (!o.vsync) SDL_GL_SetSwapInterval(0);
+    _fullscreen = o.fullscreen;
+    int w, h;
+    DrawableSize(w, h);
+    Screen::SetWindowSize(w, h);
+    Screen::SetFullScreen(_fullscreen);
+    return true;
+}
+
+void Window::Close() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    _context = nullptr;
+    _window = nullptr;
+    if (_videoInitHere) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    _videoInitHere = false;
+}
+
+void Window::Swap() {
+    if (_window) SDL_GL_SwapWindow(_window);
+}
+
+void Window::DrawableSize(int& w, int& h) const {
+    w = h = 0;
+    if (_window) SDL_GL_GetDrawableSize(_window, &w, &h);
+    if (w <= 0 || h <= 0) SDL_GetWindowSize(_window, &w, &h);
+}
+
+void Window::ToggleFullscreen() {
+    if (!_window) return;
+    _fullscreen = !_fullscreen;
+    if (SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Write(std::string("Fullscreen switch failed: ") + SDL_GetError());
+        _fullscreen = !_fullscreen;
+    }
+    Screen::SetFullScreen(_fullscreen);
+}
+
+void Window::SetPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    Engine::Get().SendApplicationPause(paused);
+}
+
+void Window::HandleEvent(const SDL_Event& e) {
+    if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) {
+        Engine::Get().quitRequested = true;
+        return;
+    }
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) SetPaused(true);
+    if (e.type == SDL_APP_DIDENTERFOREGROUND) SetPaused(false);
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            int w, h;
+            DrawableSize(w, h);
+            Screen::SetWindowSize(w, h);
+            break;
+        }
+        case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: _minimized = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: _minimized = false; break;
+        case SDL_WINDOWEVENT_CLOSE: Engine::Get().quitRequested = true; break;
+        default: break;
+    }
+    SetPaused(!_focused || _minimized);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The desktop window and its OpenGL ES 3.0 context. Without a display it can still open under
+// SDL's offscreen driver (an EGL pbuffer), which screenshots and render tests use.
+#include <SDL2/SDL.h>
+
+#include <string>
+
+struct WindowOptions {
+    std::string title = "Courtside";
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    bool fullscreen = false;
+};
+
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Opens the window and its context; on failure fills error with a sentence and returns
+    // false. noDisplay tells whether the failure was the lack of a display.
+    bool Open(const WindowOptions& options, std::string& error, bool& noDisplay);
+    void Close();
+    bool isOpen() const { return _window != nullptr; }
+    bool offscreen() const { return _offscreen; }
+
+    void Swap();
+    void ToggleFullscreen();
+    bool fullscreen() const { return _fullscreen; }
+    // Drawable size in pixels.
+    void DrawableSize(int& w, int& h) const;
+
+    // Window events: quit, size, focus and minimise (reported to components as pause).
+    void HandleEvent(const SDL_Event& e);
+    bool paused() const { return _paused; }
+
+private:
+    void SetPaused(bool paused);
+
+    SDL_Window* _window = nullptr;
+    SDL_GLContext _context = nullptr;
+    bool _offscreen = false;
+    bool _fullscreen = false;
+    bool _focused = true, _minimized = false, _paused = false;
+    bool _videoInitHere = false;
+};

@@ -1,0 +1,35 @@
+#include "players/stroke_aim.h"
+
+#include <cmath>
+
+#include "core/ball_trajectory.h"
+#include "core/tennis_ball.h"
+#include "core/tennis_court_visuals.h"
+#include "platform/game_factory.h"
+#include "platform/game_object.h"
+#include "platform/random.h"
+
+float StrokeAim::HeadingTo(const Vector3& from, const Vector3& to) {
+    Vector3 d = to - from;
+    if (std::fabs(d.x) < 1e-6f && std::fabs(d.z) < 1e-6f) return 0.0f;
+    return Mathf::Repeat360(std::atan2(d.x, d.z) * Mathf::Rad2Deg);
+}
+
+GameObject* StrokeAim::CreateSliceCopy(const Vector3& p) {
+    TennisCourtVisuals* court = TennisCourtVisuals::Instance;
+    float groundY = court && court->ShadowPosY ? court->ShadowPosY->position().y : 0.0f;
+    return GameFactory::Create("Game/TennisBallPoints/SlicePoints", {p.x, groundY, p.z});
+}
+
+void StrokeAim::AimServeRule(Transform* copy, const Vector3& target) {
+    float heading = HeadingTo(copy->position(), target) + static_cast<float>(Random::Range(-1, 1));
+    copy->SetEulerAngles({0, heading, 0});
+}
+
+void StrokeAim::LaunchBall(GameObject* copy, Transform* hitter, float speedMultiplier) {
+    TennisBall* ball = TennisBall::Instance;
+    if (!ball) return;
+    ball->transform()->SetPosition(hitter->position());
+    if (TennisCourtVisuals::Instance) ball->transform()->SetParent(TennisCourtVisuals::Instance->transform());
+    ball->OnPlayerHitBall(hitter, copy ? copy->GetComponent<BallTrajectory>() : nullptr, speedMultiplier);
+}

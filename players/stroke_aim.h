@@ -1,0 +1,20 @@
+#pragma once
+// What the opponent and the ball machine share when they strike: creating the slice copy at
+// their feet, aiming it and handing it to the ball.
+#include "platform/mathf.h"
+
+class GameObject;
+class Transform;
+class BallTrajectory;
+
+namespace StrokeAim {
+// Heading in degrees, in [0, 360), of the horizontal direction from one point to another.
+float HeadingTo(const Vector3& from, const Vector3& to);
+// A copy of the slice trajectory template at (x, ground height, z); nullptr if there is none.
+GameObject* CreateSliceCopy(const Vector3& hitterPosition);
+// The serve rule: look at the target, turn by -1 or 0 degrees, keep only the heading.
+void AimServeRule(Transform* copy, const Vector3& target);
+// Takes the ball from wherever it is to the hitter, under the court object, and sends it
+// along the copy's trajectory.
+void LaunchBall(GameObject* copy, Transform* hitter, float speedMultiplier);
+}  // namespace StrokeAim

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "core/tennis_ball_serve_container.h"
+#include "platform/animation/animation_system.h"
+#include "tests/core/ball_test_support.h"
+
+namespace {
+class ShownStandIn : public Component {};
+
+// The animation system joins the engine by itself with the container's animator.
+using ServeContainer = BallTest;
+
+TEST_F(ServeContainer, PlayShowsTheTossAndStrikeThenHidesTheBall) {
+    TennisBallServeContainer* c = TennisBallServeContainer::Instance;
+    ASSERT_NE(c, nullptr);
+    Transform* ball = c->transform()->Find("Ball");
+    ASSERT_NE(ball, nullptr);
+    auto* look = c->gameObject()->AddComponent<ShownStandIn>();
+    auto* trail = c->gameObject()->AddComponent<ShownStandIn>();
+    c->_ballRenderer = look;
+    c->_trailerRenderer = trail;
+    c->SetInactive();
+    EXPECT_FALSE(look->enabled());
+
+    c->Play({2, 1.35f, 12}, {0, 180, 0});
+    EXPECT_TRUE(look->enabled());
+    EXPECT_TRUE(trail->enabled());
+    EXPECT_NEAR(c->transform()->position().z, 12.0f, 1e-4f);
+    EXPECT_NEAR(c->transform()->eulerAngles().y, 180.0f, 1e-3f);
+    StepSeconds(0.3f);
+    EXPECT_GT(ball->position().y, 2.5f) << "tossed up";
+    StepSeconds(0.2f);
+    EXPECT_LT(ball->position().z, 10.0f) << "struck along the server's facing, toward the player";
+    StepSeconds(0.2f);
+    EXPECT_FALSE(ball->gameObject()->activeSelf()) << "gone once the real ball takes over";
+
+    c->Play({0, 1.35f, -12}, {0, 0, 0});
+    Step(1);
+    EXPECT_TRUE(ball->gameObject()->activeSelf()) << "a new serve starts over";
+    EXPECT_LT(ball->position().y, 2.0f);
+}
+}  // namespace

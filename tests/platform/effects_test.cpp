@@ -1,0 +1,94 @@
+// Particle emitters and line trails on the headless backend.
+#include <gtest/gtest.h>
+
+#include "platform/game_object.h"
+#include "platform/random.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/mesh.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/render_view.h"
+#include "platform/render/trail_renderer.h"
+#include "tests/test_support.h"
+
+class EffectsTest : public EngineTest {};
+
+TEST_F(EffectsTest, EmissionRateLifetimeAndTheSwitch) {
+    auto* ps = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    ps->rateOverTime = 20;
+    ps->startLifetime = 0.5f;
+    Step(30);  // half a second at 60 Hz
+    EXPECT_NEAR(ps->particleCount(), 10, 1);
+    Step(30);  // births and deaths balance at rate x lifetime
+    EXPECT_NEAR(ps->particleCount(), 10, 1);
+    ps->SetEmissionEnabled(false);
+    Step(40);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_TRUE(ps->isPlaying());
+    ps->SetEmissionEnabled(true);
+    ps->Stop();
+    Step(10);
+    EXPECT_EQ(ps->particleCount(), 0);
+}
+
+TEST_F(EffectsTest, ParticlesNeverTouchTheGamesRandomStream) {
+    Random::InitState(7);
+    float expected = Random::value();
+    Random::InitState(7);
+    auto* ps = GameObject::Create("Dust")->AddComponent<ParticleSystem>();
+    ps->Emit(50);
+    Step(5);
+    EXPECT_EQ(Random::value(), expected);
+}
+
+TEST_F(EffectsTest, ParticlesDrawAsOneCallWithoutReallocating) {
+    auto* ps = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    ps->maxParticles = 64;
+    ps->rateOverTime = 0;
+    ps->colorOverLifetime = true;
+    ps->colorAtBirth = Color(1, 0, 0, 1);
+    ps->colorAtDeath = Color(0, 0, 1, 0);
+    ps->Emit(40);
+    RenderView view;
+    DrawList list;
+    ps->Collect(list, view);
+    list.Finish();
+    ASSERT_EQ(list.batches().size(), 1u);
+    Mesh* mesh = list.items()[0].mesh;
+    EXPECT_EQ(mesh->indexCount(), 40u * 6);
+    const Vector3* storage = mesh->vertices().data();
+    ps->Simulate(0.5f);  // halfway through life: halfway in colour
+    list.Clear();
+    ps->Collect(list, view);
+    EXPECT_EQ(mesh->vertices().data(), storage);
+    EXPECT_NEAR(mesh->colors()[0].r, 0.5f, 1e-4f);
+    EXPECT_NEAR(mesh->colors()[0].a, 0.5f, 1e-4f);
+}
+
+TEST_F(EffectsTest, ATrailKeepsTheLastStretchOfThePathAndClears) {
+    GameObject* go = GameObject::Create("Ball");
+    auto* trail = go->AddComponent<TrailRenderer>();
+    trail->time = 0.5f;
+    trail->minVertexDistance = 0.05f;
+    for (int i = 0; i < 60; ++i) {  // one second moving 0.1 per frame
+        go->transform()->SetPosition({0, 1, i * 0.1f});
+        Step(1);
+    }
+    // Only about the last half second remains.
+    EXPECT_NEAR(trail->positionCount(), 30, 2);
+    EXPECT_NEAR(trail->GetPosition(trail->positionCount() - 1).z, 5.9f, 1e-4f);
+    RenderView view;
+    view.position = {5, 1, 3};
+    DrawList list;
+    trail->Collect(list, view);
+    ASSERT_EQ(list.items().size(), 1u);
+    EXPECT_EQ(list.items()[0].mesh->vertexCount(), static_cast<size_t>(trail->positionCount()) * 2);
+    // Standing still adds nothing; clearing forgets everything.
+    const int n = trail->positionCount();
+    Step(1);
+    EXPECT_LE(trail->positionCount(), n);
+    trail->Clear();
+    EXPECT_EQ(trail->positionCount(), 0);
+    list.Clear();
+    trail->Collect(list, view);
+    EXPECT_TRUE(list.items().empty());
+}

@@ -1,0 +1,386 @@
+// Renderer logic that needs no GPU: sorting, batching keys, mesh storage, pixels, fog, materials.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <memory>
+#include <vector>
+
+#include "content/meshes/mesh_builder.h"
+#include "platform/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/null_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/render_view.h"
+#include "platform/render/render_world.h"
+#include "platform/render/screen.h"
+#include "platform/render/texture2d.h"
+#include "tests/test_support.h"
+
+namespace {
+std::shared_ptr<Mesh> Tri() {
+    auto m = std::make_shared<Mesh>();
+    m->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    m->SetTriangles({0, 1, 2});
+    return m;
+}
+Matrix4x4 At(float z) { return glm::translate(Matrix4x4(1.0f), Vector3(0, 0, z)); }
+}  // namespace
+
+TEST(DrawListTest, OpaqueFrontToBackThenTransparentBackToFront) {
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    for (int i = 0; i < 6; ++i) meshes.push_back(Tri());
+    Material opaque(ShaderKind::Lit), glass(ShaderKind::Unlit);
+    glass.blend = BlendMode::Alpha;
+    DrawList list;
+    const float opaqueDepths[] = {5, 1, 3}, glassDepths[] = {1, 5, 3};
+    for (int i = 0; i < 3; ++i) list.Add(meshes[i].get(), &opaque, At(0), opaqueDepths[i]);
+    for (int i = 0; i < 3; ++i) list.Add(meshes[3 + i].get(), &glass, At(0), glassDepths[i]);
+    list.Finish();
+    std::vector<float> order;
+    for (const DrawItem& d : list.items()) order.push_back(d.depth);
+    EXPECT_EQ(order, (std::vector<float>{1, 3, 5, 5, 3, 1}));
+    EXPECT_FALSE(list.items()[2].transparent);
+    EXPECT_TRUE(list.items()[3].transparent);
+    EXPECT_EQ(list.batches().size(), 6u);  // six meshes: nothing to share
+    EXPECT_EQ(list.opaqueBatchCount(), 3u);
+}
+
+TEST(DrawListTest, EqualMeshAndMaterialStateShareOneBatchWhateverTheColour) {
+    auto mesh = Tri();
+    std::vector<std::unique_ptr<Material>> mats;
+    DrawList list;
+    for (int i = 0; i < 40; ++i) {
+        mats.push_back(std::make_unique<Material>(ShaderKind::Lit, Color(i / 40.0f, 0, 0)));
+        list.Add(mesh.get(), mats.back().get(), At(static_cast<float>(i)), static_cast<float>(40 - i));
+    }
+    list.Finish();
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].count, 40u);
+    // Within the batch, front to back; the colour travels with each item.
+    EXPECT_FLOAT_EQ(list.items().front().depth, 1.0f);
+    EXPECT_FLOAT_EQ(list.items().front().color.r, 39 / 40.0f);
+}
+
+TEST(DrawListTest, OpaqueGroupsBatchAcrossDepthButTransparentOnlyWhenAdjacent) {
+    auto a = Tri(), b = Tri();
+    Material m(ShaderKind::Lit), t(ShaderKind::Unlit);
+    t.blend = BlendMode::Alpha;
+    DrawList opaque;
+    opaque.Add(a.get(), &m, At(0), 1);
+    opaque.Add(b.get(), &m, At(0), 2);
+    opaque.Add(a.get(), &m, At(0), 3);
+    opaque.Finish();
+    ASSERT_EQ(opaque.batches().size(), 2u);
+    EXPECT_EQ(opaque.batches()[0].count, 2u);  // both a's, whose nearest is the nearest of all
+    EXPECT_EQ(opaque.items()[0].mesh, a.get());
+
+    DrawList glass;
+    glass.Add(a.get(), &t, At(0), 3);
+    glass.Add(b.get(), &t, At(0), 2);
+    glass.Add(a.get(), &t, At(0), 1);
+    glass.Finish();
+    EXPECT_EQ(glass.batches().size(), 3u);  // merging the a's would break back-to-front order
+}
+
+TEST(DrawListTest, BatchKeyFollowsTextureBlendAndMeshButNotColour) {
+    auto mesh = Tri(), other = Tri();
+    auto tex = std::make_shared<Texture2D>(2, 2);
+    Material base(ShaderKind::Lit);
+    Material recoloured = base;
+    recoloured.SetColor("_Color", Color(0, 1, 0));
+    recoloured.SetColor("_TintColor", Color(0.5f, 0.5f, 0.5f));
+    Material textured = base;
+    textured.mainTexture = tex;
+    Material blended = base;
+    blended.blend = BlendMode::Additive;
+    Material unlit = base;
+    unlit.shader = ShaderKind::Unlit;
+    const uint64_t k = DrawList::Key(mesh.get(), &base);
+    EXPECT_EQ(DrawList::Key(mesh.get(), &recoloured), k);
+    EXPECT_NE(DrawList::Key(mesh.get(), &textured), k);
+    EXPECT_NE(DrawList::Key(mesh.get(), &blended), k);
+    EXPECT_NE(DrawList::Key(mesh.get(), &unlit), k);
+    EXPECT_NE(DrawList::Key(other.get(), &base), k);
+}
+
+TEST(DrawListTest, LongRunsAreCutAtTheInstanceLimit) {
+    auto mesh = Tri();
+    Material m(ShaderKind::Lit);
+    DrawList list;
+    const uint32_t n = DrawList::kMaxBatch + 10;
+    for (uint32_t i = 0; i < n; ++i) list.Add(mesh.get(), &m, At(0), static_cast<float>(i));
+    list.Finish();
+    ASSERT_EQ(list.batches().size(), 2u);
+    EXPECT_EQ(list.batches()[0].count, DrawList::kMaxBatch);
+    EXPECT_EQ(list.batches()[1].count, 10u);
+}
+
+TEST(DrawListTest, RebuildingEachFrameKeepsItsStorage) {
+    auto mesh = Tri();
+    Material m(ShaderKind::Lit);
+    DrawList list;
+    list.Reserve(64);
+    for (int i = 0; i < 50; ++i) list.Add(mesh.get(), &m, At(0), 1);
+    list.Finish();
+    const DrawItem* before = list.items().data();
+    list.Clear();
+    for (int i = 0; i < 50; ++i) list.Add(mesh.get(), &m, At(0), 1);
+    list.Finish();
+    EXPECT_EQ(list.items().data(), before);
+}
+
+TEST(MeshTest, SameSizeRebuildReusesEveryArray) {
+    Mesh m;
+    std::vector<Vector3> v(100, Vector3(1));
+    std::vector<uint32_t> t(300, 0);
+    std::vector<Color> c(100, Color::White());
+    m.SetVertices(v);
+    m.SetTriangles(t);
+    m.SetColors(c);
+    const Vector3* vp = m.vertices().data();
+    const uint32_t* tp = m.triangles().data();
+    const auto* ip = m.Interleaved().data();
+    const uint32_t version = m.version();
+    v.assign(100, Vector3(2));
+    m.SetVertices(v);
+    m.SetTriangles(t);
+    m.SetColors(c);
+    EXPECT_EQ(m.vertices().data(), vp);
+    EXPECT_EQ(m.triangles().data(), tp);
+    EXPECT_EQ(m.Interleaved().data(), ip);
+    EXPECT_GT(m.version(), version);
+    EXPECT_FLOAT_EQ(m.Interleaved()[5].px, 2.0f);  // the interleaved copy follows the change
+    // Shrinking and clearing keep storage too.
+    m.Resize(10, 30);
+    m.Clear();
+    m.Resize(100, 300);
+    EXPECT_EQ(m.vertices().data(), vp);
+}
+
+TEST(MeshTest, RecalculatedNormalsPointOutOfEveryProceduralSolid) {
+    const std::shared_ptr<Mesh> solids[] = {MeshBuilder::Box({1, 2, 3}), MeshBuilder::Sphere(0.5f),
+                                            MeshBuilder::Capsule(0.3f, 1.5f), MeshBuilder::Cylinder(0.4f, 1.0f)};
+    for (const auto& s : solids) {
+        ASSERT_GT(s->indexCount(), 0u);
+        const auto& v = s->vertices();
+        const auto& t = s->triangles();
+        int outward = 0, faces = 0;
+        for (size_t i = 0; i + 2 < t.size(); i += 3) {
+            Vector3 n = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+            if (glm::length(n) < 1e-7f) continue;  // pole slivers
+            ++faces;
+            outward += glm::dot(n, (v[t[i]] + v[t[i + 1]] + v[t[i + 2]]) / 3.0f) > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(outward, faces);
+    }
+    for (const auto& flat : {MeshBuilder::Plane(2, 2, 3, 3), MeshBuilder::Disc(1), MeshBuilder::Ring(0.5f, 1)}) {
+        const auto& v = flat->vertices();
+        const auto& t = flat->triangles();
+        for (size_t i = 0; i + 2 < t.size(); i += 3)
+            EXPECT_GT(glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]).y, 0.0f);
+    }
+}
+
+TEST(TextureTest, PixelsReadBackAsWrittenInBothFormats) {
+    struct Case {
+        TextureFormat format;
+        Color write, expect;
+    };
+    const Case cases[] = {
+        {TextureFormat::RGBA32, Color(1, 0.5f, 0, 0.25f), Color(1, 128 / 255.0f, 0, 64 / 255.0f)},
+        {TextureFormat::RGB24, Color(0.2f, 0.4f, 0.6f, 0.1f), Color(51 / 255.0f, 102 / 255.0f, 153 / 255.0f, 1)},
+    };
+    for (const Case& c : cases) {
+        Texture2D t(4, 3, c.format);
+        t.SetPixel(2, 1, c.write);
+        Color got = t.GetPixel(2, 1);
+        EXPECT_NEAR(got.r, c.expect.r, 1e-6f);
+        EXPECT_NEAR(got.g, c.expect.g, 1e-6f);
+        EXPECT_NEAR(got.b, c.expect.b, 1e-6f);
+        EXPECT_NEAR(got.a, c.expect.a, 1e-6f);
+        EXPECT_EQ(t.GetPixel(0, 0), Color::White());  // a fresh texture is white
+    }
+}
+
+TEST(TextureTest, ReadsOutsideThePictureFollowTheWrapMode) {
+    Texture2D t(4, 1, TextureFormat::RGB24);
+    t.SetPixel(0, 0, Color(1, 0, 0));
+    t.SetPixel(3, 0, Color(0, 0, 1));
+    t.SetPixel(4, 0, Color(0, 1, 0));  // outside: ignored
+    t.wrapMode = TextureWrapMode::Repeat;
+    EXPECT_EQ(t.GetPixel(4, 0), Color(1, 0, 0));   // one past the end is the first column
+    EXPECT_EQ(t.GetPixel(-1, 0), Color(0, 0, 1));
+    t.wrapMode = TextureWrapMode::Clamp;
+    EXPECT_EQ(t.GetPixel(4, 0), Color(0, 0, 1));   // the last column
+    EXPECT_EQ(t.GetPixel(-5, 0), Color(1, 0, 0));
+}
+
+TEST(TextureTest, ApplyMarksThePixelsForUpload) {
+    Texture2D t(1, 1, TextureFormat::RGB24);
+    const uint32_t v = t.version();
+    t.SetPixel(0, 0, Color(0.5f, 0.5f, 0.5f));
+    EXPECT_EQ(t.version(), v);  // nothing reaches the GPU before Apply
+    t.Apply();
+    EXPECT_GT(t.version(), v);
+}
+
+TEST_F(EngineTest, ATextureOfImpossibleSizeFallsBackToOnePixelAndSaysSo) {
+    Texture2D t(0, 50000);
+    EXPECT_EQ(t.width(), 1);
+    EXPECT_EQ(t.height(), 1);
+    EXPECT_TRUE(Log::Contains("out of range"));
+}
+
+TEST(FogTest, FactorsFollowTheThreeModes) {
+    struct Case {
+        FogMode mode;
+        float d, start, end, density, expect;
+    };
+    const Case cases[] = {
+        {FogMode::Linear, 0, 10, 30, 1, 1.0f},     {FogMode::Linear, 10, 10, 30, 1, 1.0f},
+        {FogMode::Linear, 20, 10, 30, 1, 0.5f},    {FogMode::Linear, 30, 10, 30, 1, 0.0f},
+        {FogMode::Linear, 90, 10, 30, 1, 0.0f},    {FogMode::Exponential, 0, 0, 0, 0.1f, 1.0f},
+        {FogMode::Exponential, 10, 0, 0, 0.1f, std::exp(-1.0f)},
+        {FogMode::ExponentialSquared, 10, 0, 0, 0.1f, std::exp(-1.0f)},
+        {FogMode::ExponentialSquared, 20, 0, 0, 0.1f, std::exp(-4.0f)},
+        {FogMode::Exponential, 20, 0, 0, 0.1f, std::exp(-2.0f)},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(RenderSettings::FogFactor(c.mode, c.d, c.start, c.end, c.density), c.expect, 1e-5f)
+            << static_cast<int>(c.mode) << " at " << c.d;
+}
+
+TEST(FogTest, ShadingBlendsTowardTheFogColourWithDistance) {
+    RenderSettings::Reset();
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = Color(1, 1, 1);
+    RenderSettings::fogStartDistance = 10;
+    RenderSettings::fogEndDistance = 20;
+    const Color albedo(0.2f, 0.4f, 0.6f);
+    Color nearC = RenderSettings::ShadeLit(albedo, {0, 1, 0}, {0, 1, 0}, Color::White(), 0.5f, Color::Clear(), 5);
+    Color midC = RenderSettings::ShadeLit(albedo, {0, 1, 0}, {0, 1, 0}, Color::White(), 0.5f, Color::Clear(), 15);
+    Color farC = RenderSettings::ShadeLit(albedo, {0, 1, 0}, {0, 1, 0}, Color::White(), 0.5f, Color::Clear(), 25);
+    EXPECT_NEAR(midC.r, (nearC.r + 1.0f) * 0.5f, 1e-5f);
+    EXPECT_EQ(farC, Color(1, 1, 1, 1));
+    RenderSettings::Reset();
+}
+
+TEST_F(EngineTest, ARendererOwnsACopyOfItsMaterialOnlyOnceItAsksForOne) {
+    auto shared = std::make_shared<Material>(ShaderKind::Lit, Color(1, 0, 0));
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    auto* ra = a->AddComponent<MeshRenderer>();
+    auto* rb = b->AddComponent<MeshRenderer>();
+    ra->SetSharedMaterial(shared);
+    rb->SetSharedMaterial(shared);
+    ra->material()->SetColor("_Color", Color(0, 0, 1));
+    EXPECT_EQ(shared->color, Color(1, 0, 0));
+    EXPECT_EQ(rb->sharedMaterial().get(), shared.get());
+    EXPECT_EQ(ra->sharedMaterial()->color, Color(0, 0, 1));
+    EXPECT_EQ(ra->material(), ra->material());  // the same copy from then on
+    ra->SetSharedMaterial(shared);
+    EXPECT_EQ(ra->sharedMaterial().get(), shared.get());
+}
+
+TEST(MaterialTest, NamedColoursTintAndEmit) {
+    Material m(ShaderKind::Unlit, Color(1, 0.5f, 1, 1));
+    EXPECT_FALSE(m.HasProperty("_TintColor"));
+    EXPECT_EQ(m.EffectiveColor(), Color(1, 0.5f, 1, 1));
+    m.SetColor("_TintColor", Color(0.5f, 1, 0, 0.5f));
+    EXPECT_EQ(m.GetColor("_TintColor"), Color(0.5f, 1, 0, 0.5f));
+    EXPECT_EQ(m.EffectiveColor(), Color(0.5f, 0.5f, 0, 0.5f));
+    EXPECT_EQ(m.Emission(), Color(0, 0, 0, 0));
+    m.SetColor("_Color", Color(0, 0, 0));
+    EXPECT_EQ(m.color, Color(0, 0, 0));
+}
+
+TEST_F(EngineTest, RenderersTakePartOnlyWhileEnabledOnAnActiveObject) {
+    GameObject* go = GameObject::Create("Thing");
+    go->AddComponent<MeshFilter>()->mesh = MeshBuilder::Box({1, 1, 1});
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->SetSharedMaterial(std::make_shared<Material>());
+    auto has = [&] {
+        const auto& v = RenderWorld::Get().renderers();
+        return std::find(v.begin(), v.end(), r) != v.end();
+    };
+    EXPECT_TRUE(has());
+    r->SetEnabled(false);
+    EXPECT_FALSE(has());
+    r->SetEnabled(true);
+    go->SetActive(false);
+    EXPECT_FALSE(has());
+    go->SetActive(true);
+    EXPECT_TRUE(has());
+    GameObject::DestroyImmediate(go);
+    EXPECT_FALSE(has());
+}
+
+TEST_F(EngineTest, TheMainCameraIsTheOneTaggedMainCamera) {
+    GameObject* other = GameObject::Create("Other");
+    other->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), other->GetComponent<Camera>());
+    GameObject* main = GameObject::Create("Main Camera");
+    main->tag = "MainCamera";
+    auto* cam = main->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), cam);
+    main->SetActive(false);
+    EXPECT_EQ(Camera::main(), other->GetComponent<Camera>());
+}
+
+TEST_F(EngineTest, CameraProjectsTheWorldAsItSeesIt) {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->transform()->SetPosition({0, 5, -10});
+    go->transform()->SetEulerAngles({20, 0, 0});
+    auto* cam = go->AddComponent<Camera>();
+    const Vector3 ahead = go->transform()->position() + go->transform()->forward() * 12.0f;
+    Vector3 s = cam->WorldToScreenPoint(ahead, 1280, 720);
+    EXPECT_NEAR(s.x, 640, 0.01f);
+    EXPECT_NEAR(s.y, 360, 0.01f);
+    EXPECT_NEAR(s.z, 12, 1e-4f);
+    // The player's right is the screen's right; up is up.
+    EXPECT_GT(cam->WorldToScreenPoint(ahead + Vector3(1, 0, 0), 1280, 720).x, 640);
+    EXPECT_GT(cam->WorldToScreenPoint(ahead + Vector3(0, 1, 0), 1280, 720).y, 360);
+    // And back again.
+    const Vector3 p(3, 0, 4);
+    Vector3 sp = cam->WorldToScreenPoint(p, 1280, 720);
+    Vector3 back = cam->ScreenToWorldPoint(sp, 1280, 720);
+    EXPECT_NEAR(Vec3::Distance(back, p), 0.0f, 1e-3f);
+}
+
+TEST(ScreenTest, TheRenderResolutionFollowsTheWindowUntilTheGameSetsOne) {
+    Screen::Reset(1280, 720);
+    Screen::SetWindowSize(1600, 900);
+    EXPECT_EQ(Screen::width(), 1600);
+    Screen::SetResolution(640, 360, true);
+    Screen::SetWindowSize(1920, 1080);
+    EXPECT_EQ(Screen::width(), 640);
+    EXPECT_EQ(Screen::height(), 360);
+    EXPECT_EQ(Screen::windowWidth(), 1920);
+    EXPECT_TRUE(Screen::fullScreen());
+    Screen::SetResolution(0, 100, false);  // refused
+    EXPECT_EQ(Screen::width(), 640);
+    Screen::Reset(1280, 720);
+}
+
+TEST_F(EngineTest, LightAndFogStartFromTheDefaultsInEveryScene) {
+    NullRenderer renderer;
+    Engine::Get().AddSystem(&renderer);
+    LoadScene("Foggy", [] {
+        RenderSettings::fog = true;
+        RenderSettings::fogEndDistance = 42;
+    });
+    EXPECT_TRUE(RenderSettings::fog);
+    LoadScene("Plain", [] {});
+    EXPECT_FALSE(RenderSettings::fog);
+    EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance, 300.0f);
+    EXPECT_FALSE(renderer.SaveScreenshot("never.png"));
+    EXPECT_TRUE(Log::Contains("headless"));
+    Engine::Get().RemoveSystem(&renderer);
+}

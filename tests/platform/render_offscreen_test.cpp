@@ -1,0 +1,132 @@
+// Real pixels from the real renderer, drawn offscreen (EGL pbuffer through SDL's offscreen
+// driver): the court's colour where the court is, the sky's colour at the top.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "content/content.h"
+#include "content/court_builder.h"
+#include "platform/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/render_world.h"
+#include "platform/render/screen.h"
+#include "platform/window/window.h"
+#include "tests/test_support.h"
+
+namespace {
+void ExpectColorNear(const Color& got, const Color& want, float tol, const char* what) {
+    EXPECT_NEAR(got.r, want.r, tol) << what;
+    EXPECT_NEAR(got.g, want.g, tol) << what;
+    EXPECT_NEAR(got.b, want.b, tol) << what;
+}
+}  // namespace
+
+class OffscreenRenderTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
+        Screen::Reset(1280, 720);
+        std::string error;
+        bool noDisplay = false;
+        WindowOptions o;
+        o.vsync = false;
+        if (!window.Open(o, error, noDisplay)) GTEST_SKIP() << "no GL context can be made here: " << error;
+        renderer = std::make_unique<GlRenderer>(&window, 4);
+        if (!renderer->Init()) GTEST_SKIP() << "the GLES 3.0 shaders do not build on this driver";
+        Engine::Get().AddSystem(renderer.get());
+        RegisterContent();
+    }
+    void TearDown() override {
+        if (renderer) Engine::Get().RemoveSystem(renderer.get());
+        Engine::Get().Reset();
+        renderer.reset();
+        window.Close();
+        SDL_Quit();
+        RenderSettings::Reset();
+        EngineTest::TearDown();
+    }
+    Color Pixel(const Vector3& world) {
+        Vector3 s = Camera::main()->WorldToScreenPoint(world, Screen::width(), Screen::height());
+        Color c;
+        EXPECT_TRUE(renderer->ReadPixel(static_cast<int>(s.x), static_cast<int>(s.y), c));
+        return c;
+    }
+    Window window;
+    std::unique_ptr<GlRenderer> renderer;
+};
+
+TEST_F(OffscreenRenderTest, TheCourtShowsItsColourAndTheSkyShowsAtTheTop) {
+    ASSERT_TRUE(Engine::Get().LoadSceneNow("CourtPreview"));
+    Step(2);
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    Light* sun = RenderWorld::Get().MainLight();
+    ASSERT_NE(sun, nullptr);
+
+    // The middle of the player's right service box: plain inner court, no line, no figure.
+    const Vector3 box(CourtDimensions::kSinglesWidth * 0.25f, 0, -CourtDimensions::kServiceLine * 0.5f);
+    const float dist = -(cam->ViewMatrix() * Vector4(box, 1)).z;
+    Color want = RenderSettings::ShadeLit(Color::Hex(0x3A6EA5), {0, 1, 0}, sun->DirectionToLight(), sun->color,
+                                          sun->intensity, Color::Clear(), dist);
+    ExpectColorNear(Pixel(box), want, 0.03f, "inner court");
+    // The run-off beside the court is the outer colour.
+    const Vector3 runOff(CourtDimensions::kDoublesWidth * 0.5f + 1.5f, 0, -4.0f);
+    Color outer = Pixel(runOff);
+    EXPECT_GT(outer.g, outer.b) << "outer court is green";
+
+    // The top row, in the middle: the sky gradient along that pixel's view ray.
+    const int w = Screen::width(), h = Screen::height();
+    Color top;
+    ASSERT_TRUE(renderer->ReadPixel(w / 2, h - 1, top));
+    Vector3 through = cam->ScreenToWorldPoint({w / 2 + 0.5f, h - 0.5f, 1.0f}, w, h);
+    Color sky = RenderSettings::SkyColor(*RenderSettings::skybox, through - cam->transform()->position());
+    ExpectColorNear(top, sky, 0.03f, "sky");
+
+    EXPECT_GT(renderer->lastFrame().drawCalls, 4);
+    EXPECT_LT(renderer->lastFrame().drawCalls, 30);
+
+    auto path = dir / "court.png";
+    EXPECT_TRUE(renderer->SaveScreenshot(path.string()));
+    EXPECT_GT(std::filesystem::file_size(path), 10000u);
+}
+
+TEST_F(OffscreenRenderTest, ARebuiltMeshOfTheSameSizeKeepsItsGpuBuffers) {
+    std::shared_ptr<Mesh> mesh;
+    LoadScene("Dynamic", [&] {
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->transform()->SetPosition({0, 0, -5});
+        cam->AddComponent<Camera>();
+        GameObject* go = GameObject::Create("Strip");
+        mesh = std::make_shared<Mesh>();
+        mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+        mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+        mesh->RecalculateBounds();
+        go->AddComponent<MeshFilter>()->mesh = mesh;
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(ShaderKind::Unlit, Color(1, 0, 0)));
+    });
+    Step(1);
+    const int allocated = mesh->gpuReallocations;
+    EXPECT_EQ(allocated, 2);  // vertices and indices, once each
+    for (int i = 0; i < 5; ++i) {
+        mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1.0f - i * 0.1f, -1, 0}});
+        Step(1);
+    }
+    EXPECT_EQ(mesh->gpuReallocations, allocated);
+    Color centre;
+    ASSERT_TRUE(renderer->ReadPixel(Screen::width() / 2, Screen::height() / 2, centre));
+    ExpectColorNear(centre, Color(1, 0, 0), 0.01f, "the rebuilt quad");
+}
