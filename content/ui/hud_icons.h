@@ -17,3 +17,22 @@ constexpr const char* Home = "Home";
 // Registers the painters (nothing is painted until a picture is first drawn).
 void Register();
 }  // namespace HudIcons
+
+#include "platform/ui/sprite.h"
+
+// The sprites images point at, one per picture.
+namespace HudSprites {
+inline const Sprite Checkmark{HudIcons::Checkmark};
+inline const Sprite FailedMark{HudIcons::FailedMark};
+inline const Sprite WonGame{HudIcons::WonGame};
+inline const Sprite WonSet{HudIcons::WonSet};
+inline const Sprite WonMatch{HudIcons::WonMatch};
+inline const Sprite Ball{HudIcons::Ball};
+inline const Sprite Pause{HudIcons::Pause};
+inline const Sprite Play{HudIcons::Play};
+inline const Sprite Replay{HudIcons::Replay};
+inline const Sprite Home{HudIcons::Home};
+inline const Sprite Disc{"Disc"};
+inline const Sprite Ring{"Ring"};
+inline const Sprite SoftDisc{"SoftDisc"};
+}  // namespace HudSprites

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/screen.h"
+
 namespace {
 std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> list;
@@ -22,7 +24,8 @@ void Canvas::OnDisable() { std::erase(Registry(), this); }
 
 float Canvas::scaleFactor() const {
     const float rw = std::max(referenceResolution.x, 1.0f), rh = std::max(referenceResolution.y, 1.0f);
-    const float sx = std::max(_screen.x, 1.0f) / rw, sy = std::max(_screen.y, 1.0f) / rh;
+    const Vector2 screen = screenSize();
+    const float sx = screen.x / rw, sy = screen.y / rh;
     if (scaleMode == CanvasScaleMode::Expand) return std::min(sx, sy);
     const float m = Mathf::Clamp01(matchWidthOrHeight);
     return std::exp2(std::log2(sx) * (1.0f - m) + std::log2(sy) * m);
@@ -30,11 +33,12 @@ float Canvas::scaleFactor() const {
 
 UiRect Canvas::rect() const {
     const float s = scaleFactor();
-    return {0, 0, _screen.x / s, _screen.y / s};
+    const Vector2 screen = screenSize();
+    return {0, 0, screen.x / s, screen.y / s};
 }
 
-void Canvas::SetScreenSize(int width, int height) {
-    _screen = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+Vector2 Canvas::screenSize() {
+    return {static_cast<float>(std::max(Screen::width(), 1)), static_cast<float>(std::max(Screen::height(), 1))};
 }
 
 const std::vector<Canvas*>& Canvas::active() {

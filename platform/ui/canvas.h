@@ -31,15 +31,12 @@ public:
     UiRect rect() const;
     Vector2 ScreenToCanvas(Vector2 screen) const { return screen / scaleFactor(); }
 
-    // The screen the UI is drawn on, in pixels. The renderer (or a test) sets it; headless it
-    // stays at the reference size.
-    static void SetScreenSize(int width, int height);
-    static Vector2 screenSize() { return _screen; }
+    // The screen the UI is laid out on: the render resolution, in pixels.
+    static Vector2 screenSize();
 
     // Enabled canvases, in draw order (sorting order, then the order they were enabled).
     static const std::vector<Canvas*>& active();
 
 private:
-    static inline Vector2 _screen{1920, 1080};
     static inline bool _dirtyOrder = false;
 };

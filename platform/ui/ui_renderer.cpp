@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/log.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/ui_atlas.h"
 #include "platform/ui/ui_batcher.h"
 
@@ -159,7 +158,6 @@ void UiRenderer::UploadAtlas() {
 void UiRenderer::Render(int width, int height) {
     _drawCalls = 0;
     if (!_program || width <= 0 || height <= 0) return;
-    Canvas::SetScreenSize(width, height);
     UiBatcher::Build(_mesh);  // paints pictures and bakes glyphs met for the first time
     const size_t quads = _mesh.quadCount();
     if (quads == 0) return;

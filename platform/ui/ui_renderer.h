@@ -6,20 +6,26 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/render/render_overlay.h"
 #include "platform/ui/ui_mesh.h"
 
-class UiRenderer {
+class UiRenderer : public RenderOverlay {
 public:
     UiRenderer() = default;
-    ~UiRenderer();
+    ~UiRenderer() override;
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     // Builds the shader and buffers; false (with one log line) when the context cannot.
     bool Init();
     bool ready() const { return _program != 0; }
-    // Lays out and draws every enabled canvas for a target of width x height pixels.
+    // Lays out and draws every enabled canvas into a target of width x height pixels (the
+    // render resolution the canvases are laid out for).
     void Render(int width, int height);
+    int DrawOverlay(int width, int height) override {
+        Render(width, height);
+        return _drawCalls;
+    }
     // Frees the GL objects; call while the context is still current.
     void Release();
 
