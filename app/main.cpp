@@ -18,6 +18,7 @@
 #include "platform/input/sdl_input.h"
 #include "platform/log.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/ui/ui_renderer.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/window/window.h"
@@ -252,6 +253,8 @@ int RunWindowed(const Options& o, const std::string& dataDir) {
         SDL_Quit();
         return 1;
     }
+    UiRenderer ui;
+    if (ui.Init()) renderer->SetOverlay(&ui);
     auto input = std::make_unique<SdlInput>();
     input->onOtherEvent = [&window](const SDL_Event& e) { window.HandleEvent(e); };
     WindowHotkeys hotkeys(&window, renderer.get(), dataDir);
@@ -279,6 +282,8 @@ int RunWindowed(const Options& o, const std::string& dataDir) {
     }
     if (!o.screenshot.empty()) renderer->SaveScreenshot(o.screenshot);
     engine.Reset();  // ends the scene while the context still exists, so GPU objects go cleanly
+    renderer->SetOverlay(nullptr);
+    ui.Release();
     engine.RemoveSystem(renderer.get());
     engine.RemoveSystem(&hotkeys);
     engine.RemoveSystem(input.get());

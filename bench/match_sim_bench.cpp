@@ -23,7 +23,7 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
     RegisterContent();
     AutoplayBot::Enabled = true;
     double sceneSeconds = 0, wallSeconds = 0;
-    double rallyFrames = 0, rallyAllocs = 0;
+    double rallyFrames = 0, rallyAllocs = 0, framesWithAllocs = 0;
     uint32_t seed = 1;
     for (auto _ : state) {
         Engine& e = Engine::Get();
@@ -42,7 +42,9 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
             e.Frame(1.0f / 60.0f);
             if (rally) {
                 rallyFrames += 1;
-                rallyAllocs += static_cast<double>(AllocCounter::Count() - a);
+                size_t n = AllocCounter::Count() - a;
+                rallyAllocs += static_cast<double>(n);
+                framesWithAllocs += n > 0 ? 1 : 0;
             }
         }
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -51,6 +53,11 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
     state.counters["x_real_time"] = wallSeconds > 0 ? sceneSeconds / wallSeconds : 0;
     state.counters["match_scene_s"] = sceneSeconds / static_cast<double>(state.iterations());
     state.counters["allocs_per_rally_frame"] = rallyFrames > 0 ? rallyAllocs / rallyFrames : 0;
+    // Strokes make a new trajectory object; the frames in between should make nothing.
+    state.counters["rally_frames_allocating"] = rallyFrames > 0 ? framesWithAllocs / rallyFrames : 0;
+    state.counters["strokes_per_match"] =
+        static_cast<double>(MatchRecorder::HitCount("player") + MatchRecorder::HitCount("opponent")) /
+        static_cast<double>(state.iterations());
     AutoplayBot::Enabled = false;
     Engine::Get().Reset();
 }

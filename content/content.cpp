@@ -2,6 +2,7 @@
 
 #include "content/scenes/scenes.h"
 #include "content/trajectories/ball_trajectories.h"
+#include "content/ui/hud_icons.h"
 
 void RegisterContent() {
     static bool done = false;
@@ -9,4 +10,5 @@ void RegisterContent() {
     done = true;
     RegisterScenes();
     RegisterTrajectoryResources();
+    HudIcons::Register();
 }

@@ -14,6 +14,9 @@ constexpr float kFallSpeed = 10.0f;          // units per second, always pressin
 constexpr float kTurnFraction = 11.0f;       // of the remaining turn per second
 constexpr float kUnwindDegrees = 1000.0f;    // per second, back to facing the net
 constexpr float kQueuedFade = 0.3f;
+// Slower than this counts as standing: a controller pressed onto the ground creeps by a few
+// tenths of a millimetre a second as it settles, which must not read as running.
+constexpr float kStillSpeed = 0.01f;
 }  // namespace
 
 void csPlayerMovement::Awake() {
@@ -49,7 +52,7 @@ bool csPlayerMovement::AnyAttackPlaying() const {
 void csPlayerMovement::ChooseAnimation() {
     if (!_playerAnimation) return;
     Animation* a = _playerAnimation;
-    if (HorizontalSpeed() > 0.0f) {
+    if (HorizontalSpeed() > kStillSpeed) {
         // A swing is never cut short by running: the run waits for it.
         if (AnyAttackPlaying())
             a->CrossFadeQueued(csSetting::playerRun01Animation, kQueuedFade, QueueMode::CompleteOthers);

@@ -7,6 +7,8 @@
 #include "platform/component.h"
 #include "platform/mathf.h"
 
+class Renderer;
+
 class TargetReticle : public Component {
 public:
     static inline TargetReticle* Instance = nullptr;
@@ -15,8 +17,8 @@ public:
 
     Color _colorWhite = Color::White();
     Color _colorDarkBlue = Color::Hex(0x1B2F6B);
-    // The reticle's sprites, set in the scene.
-    std::vector<Component*> _renderers;
+    // The reticle's pictures, set in the scene: sprites, or flat meshes drawn on the ground.
+    std::vector<Renderer*> _renderers;
 
     void Awake() override { Instance = this; }
     void Start() override { Instance = this; }

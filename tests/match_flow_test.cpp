@@ -4,12 +4,15 @@
 #include "core/tennis_court_visuals.h"
 #include "frontend/tournament_registry.h"
 #include "platform/input/input.h"
+#include "platform/animation/animation.h"
 #include "platform/ui/text.h"
 #include "players/tennis_opponent_ai.h"
 #include "players/tennis_training_machine.h"
 #include "tests/match_support.h"
 #include "ui/game_ui.h"
+#include "ui/game_paused_ui.h"
 #include "ui/game_ui_manager.h"
+#include "ui/match_over_ui.h"
 #include "ui/notification_ui.h"
 
 class MatchFlow : public MatchTest {
@@ -137,8 +140,8 @@ TEST_F(MatchFlow, QuickMatchEndShowsTheMatchOverScreen) {
     EXPECT_FALSE(gm->IsInvoking(&csGameManager::OnNextRound));
     EXPECT_TRUE(gm->IsInvoking(&csGameManager::ShowMatchOverUI));
     StepSeconds(2.1f);
-    EXPECT_TRUE(gm->_gameUIManager->_matchOverUI->activeSelf());
-    EXPECT_FALSE(gm->_gameUIManager->_gameUI->activeSelf());
+    EXPECT_TRUE(gm->_gameUIManager->_matchOverUI->gameObject()->activeSelf());
+    EXPECT_FALSE(gm->_gameUIManager->_gameUI->gameObject()->activeSelf());
 }
 
 TEST_F(MatchFlow, TournamentEndsByStage) {
@@ -190,13 +193,15 @@ TEST_F(MatchFlow, LostTournamentMatchReplaysWithTheSlowFade) {
     Step(1);  // the reload happens at the end of the frame
     StepSeconds(0.3f);
     ASSERT_NE(GameModel::GameUI, nullptr);
-    EXPECT_EQ(GameModel::GameUI->lastFade(), "FadeFromWhite");
-    EXPECT_FLOAT_EQ(GameModel::GameUI->lastFadeSpeed(), 0.15f);
+    Animation* fade = GameModel::GameUI->_fadeOutWhite;
+    ASSERT_NE(fade, nullptr);
+    EXPECT_TRUE(fade->IsPlaying("FadeFromWhite"));
+    EXPECT_FLOAT_EQ(fade->GetState("FadeFromWhite")->speed, 0.15f);
     EXPECT_FALSE(GameModel::LostTournamentMatch);
     EXPECT_EQ(TournamentRegistry::CurrentStage(), 2);
     EXPECT_EQ(GameModel::TennisGameScoring->GamesPlayer2, 0);
     Points(true, 1);
-    EXPECT_FLOAT_EQ(GameModel::GameUI->lastFadeSpeed(), 1.0f);  // later points use the normal fade
+    EXPECT_FLOAT_EQ(fade->GetState("FadeFromWhite")->speed, 1.0f);  // later points use the normal fade
 }
 
 TEST_F(MatchFlow, AdRequestsAreThrottledToOnePerThreeSecondsOfSceneTime) {
@@ -224,9 +229,8 @@ TEST_F(MatchFlow, BackKeyPausesAndHoldsEveryDelayedStep) {
     Step(1);
     Input::SetKey(KeyCode::Escape, false);
     EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
-    EXPECT_TRUE(gm->_gameUIManager->_gamePausedUI->activeSelf());
-    EXPECT_TRUE(gm->_gameUIManager->_privacyBanner->activeSelf());
-    EXPECT_FALSE(gm->_gameUIManager->_gameUI->activeSelf());
+    EXPECT_TRUE(gm->_gameUIManager->_gamePausedUI->gameObject()->activeSelf());
+    EXPECT_FALSE(gm->_gameUIManager->_gameUI->gameObject()->activeSelf());
     StepSeconds(10.0f);
     EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);  // the next serve waits
     EXPECT_TRUE(gm->IsInvoking(&csGameManager::OnNextRound));
@@ -236,8 +240,7 @@ TEST_F(MatchFlow, BackKeyPausesAndHoldsEveryDelayedStep) {
     EXPECT_EQ(Log::Count("Analytics event: OnButtonPause"), 1);
     gm->OnButtonResume();
     EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
-    EXPECT_TRUE(gm->_gameUIManager->_gameUI->activeSelf());
-    EXPECT_FALSE(gm->_gameUIManager->_privacyBanner->activeSelf());
+    EXPECT_TRUE(gm->_gameUIManager->_gameUI->gameObject()->activeSelf());
     StepSeconds(2.1f);
     EXPECT_EQ(GameModel::TennisGameState, TennisGameState::PlayerServe);
 }
@@ -271,7 +274,8 @@ TEST_F(MatchFlow, GoingToTheMainMenuFadesToWhiteAndLeaves) {
     gm->GoToMainMenu();
     EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);
     EXPECT_TRUE(InterstitialIntegration::ReturnedFromGame);
-    EXPECT_EQ(GameModel::GameUI->lastFade(), "FadeToWhite");
+    EXPECT_TRUE(GameModel::GameUI->_fadeOutWhite->IsPlaying("FadeToWhite"));
+    EXPECT_TRUE(GameModel::GameUI->_fadeOutWhite->gameObject()->activeSelf());
     StepSeconds(0.6f);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
     EXPECT_EQ(Log::Count("csGameManager GoToMainMenu"), 2);

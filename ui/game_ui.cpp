@@ -1,43 +1,164 @@
 #include "ui/game_ui.h"
 
 #include "core/game_model.h"
+#include "frontend/opponent_names.h"
+#include "frontend/tournament_registry.h"
+#include "platform/animation/animation.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/event_trigger.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "players/cs_player_attack.h"
+
+namespace {
+void Show(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+void SetGroupAlpha(CanvasGroup* g, float a) {
+    if (g) g->alpha = a;
+}
+}  // namespace
+
+void GameUI::Start() {
+    Instance = this;
+    if (GameModel::TennisGameMode == TennisGameMode::Tournament) FillStageList();
+}
+
+void GameUI::OnEnable() {
+    GameModel::OnCollectCoins.Subscribe(this, &GameUI::RefreshHealthBar);
+    GameModel::OnHealthChanged.Subscribe(this, &GameUI::RefreshHealthBar);
+    GameModel::OnHealthbarFlash.Subscribe(this, &GameUI::OnHealthbarFlash);
+    GameModel::OnHealthbarFlashDamage.Subscribe(this, &GameUI::OnHealthbarFlashDamage);
+    GameModel::OnGoldFlash.Subscribe(this, &GameUI::OnGoldFlash);
+}
+
+void GameUI::OnDisable() {
+    GameModel::OnCollectCoins.Unsubscribe(this);
+    GameModel::OnHealthChanged.Unsubscribe(this);
+    GameModel::OnHealthbarFlash.Unsubscribe(this);
+    GameModel::OnHealthbarFlashDamage.Unsubscribe(this);
+    GameModel::OnGoldFlash.Unsubscribe(this);
+}
 
 void GameUI::OnDestroy() {
     if (Instance == this) Instance = nullptr;
     if (GameModel::GameUI == this) GameModel::GameUI = nullptr;
 }
 
+void GameUI::FillStageList() {
+    if (!_debugText) return;
+    static const char* const kPrefix[TournamentRegistry::StageCount] = {"0.", "1. ", "2. ", "3. "};
+    std::string s = "Stage " + std::to_string(TournamentRegistry::CurrentStage()) + "\n";
+    for (int stage = 0; stage < TournamentRegistry::StageCount; ++stage)
+        s += std::string(kPrefix[stage]) +
+             OpponentNames::GetNameStringByIndex(TournamentRegistry::GetOpponentNameIndex(stage)) + "\n";
+    _debugText->text = s;
+}
+
 void GameUI::Init() {
+    Show(_energyBarFillGlow, false);
+    Show(_cyberBarFillGlow, false);
+    if (_energyBarIconExplAnim) _energyBarIconExplAnim->SetEnabled(false);
+    if (_cyberBarIconExplAnim) _cyberBarIconExplAnim->SetEnabled(false);
     if (GameModel::LostTournamentMatch) {
         PlayFadeFromWhiteAfterLooseTournamentMatch();
         GameModel::LostTournamentMatch = false;
     } else {
         PlayFadeFromWhite();
     }
+    Show(_uiGameComplete, false);
+    Show(_uiReachTheExit, false);
     GameModel::GameUI = this;
+    BindShotButtons();
+    RefreshHealthBar();
+    // Armour exists only when the action game gives some, which tennis never does.
+    Show(_armorBar, GameModel::ArmorMax > 0);
+    Show(_armorFrame, GameModel::ArmorMax > 0);
 }
 
-void GameUI::ShowFade(GameObject* overlay, const char* clip, float speed) {
-    if (overlay) overlay->SetActive(true);
-    _lastFade = clip;
-    _lastFadeSpeed = speed;
+csPlayerAttack* GameUI::FindPlayerAttack() {
+    csPlayerAttack* found = nullptr;
+    if (Scene* s = Engine::Get().scene())
+        s->ForEachComponent([&](Component* c) {
+            if (!found && !c->destroyed()) found = dynamic_cast<csPlayerAttack*>(c);
+        });
+    return found;
+}
+
+void GameUI::BindShotButtons() {
+    if (!FindPlayerAttack()) return;
+    // The shot starts as the finger lands on the button, not on release. The shot component is
+    // looked up at the press, so a figure replaced mid-scene is never called through a stale
+    // pointer.
+    auto bind = [](Button* b, void (csPlayerAttack::*shot)()) {
+        if (!b) return;
+        EventTrigger* t = b->GetComponent<EventTrigger>();
+        if (!t) t = b->gameObject()->AddComponent<EventTrigger>();
+        t->RemoveAllListeners();
+        t->AddListener(EventTriggerType::PointerDown, [shot](const PointerEventData&) {
+            if (csPlayerAttack* a = FindPlayerAttack()) (a->*shot)();
+        });
+    };
+    bind(_buttonSlice, &csPlayerAttack::SliceAttack);
+    bind(_buttonLob, &csPlayerAttack::LobAttack);
+    bind(_buttonVolley, &csPlayerAttack::VolleyAttack);
+}
+
+void GameUI::SetAttackRangeButtonEnabled(bool isActive) {
+    _canAttackRange = isActive;
+    if (!_buttonSlice) return;
+    _buttonSlice->SetInteractable(isActive);
+    const float a = isActive ? 1.0f : 0.3f;
+    SetGroupAlpha(_buttonSliceCanvasGroup, a);
+    SetGroupAlpha(_buttonLobCanvasGroup, a);
+    SetGroupAlpha(_buttonVolleyCanvasGroup, a);
+}
+
+bool GameUI::CanAttackRange() const { return _buttonSlice ? _buttonSlice->interactable() : _canAttackRange; }
+
+void GameUI::PlayFade(Animation* fade, const char* clip, float speed) {
+    if (!fade) return;
+    fade->gameObject()->SetActive(true);
+    if (AnimationState* s = fade->GetState(clip)) s->speed = speed;
+    fade->Stop();  // a fade asked for again starts over
+    fade->Play(clip);
 }
 
 void GameUI::PlayFadeFromWhite() {
-    ShowFade(_fadeOutWhiteObject, "FadeFromWhite", 1.0f);
+    PlayFade(_fadeOutWhite, "FadeFromWhite", 1.0f);
     Invoke(&GameUI::DisableFadeFromWhite, 0.5f);
 }
 
 void GameUI::PlayFadeFromWhiteAfterLooseTournamentMatch() {
-    ShowFade(_fadeOutWhiteObject, "FadeFromWhite", 0.15f);
+    PlayFade(_fadeOutWhite, "FadeFromWhite", 0.15f);
     Invoke(&GameUI::DisableFadeFromWhite, 1.2f);
 }
 
-void GameUI::PlayFadeToWhite() { ShowFade(_fadeOutWhiteObject, "FadeToWhite", 1.0f); }
+void GameUI::PlayFadeToWhite() { PlayFade(_fadeOutWhite, "FadeToWhite", 1.0f); }
 
 void GameUI::DisableFadeFromWhite() {
-    if (_fadeOutWhiteObject) _fadeOutWhiteObject->SetActive(false);
+    if (_fadeOutWhite) _fadeOutWhite->gameObject()->SetActive(false);
 }
 
-void GameUI::StartFadeBlack() { ShowFade(_uiFadeBlackObject, "FadeBlack", 1.0f); }
+void GameUI::StartFadeBlack() { PlayFade(_uiFadeBlack, "FadeBlack", 1.0f); }
+
+void GameUI::RefreshHealthBar() {
+    if (_healthBar) _healthBar->fillAmount = Mathf::Clamp01(GameModel::health / 100.0f);
+}
+
+void GameUI::OnHealthbarFlash() {
+    RefreshHealthBar();
+    if (_healthBarAnimation) _healthBarAnimation->Play("HealthCollectFx");
+}
+
+void GameUI::OnHealthbarFlashDamage() {
+    RefreshHealthBar();
+    if (_healthBarAnimation) _healthBarAnimation->Play("Damage");
+}
+
+void GameUI::OnGoldFlash() {
+    if (_goldAnimation) _goldAnimation->Play("GoldGlow");
+}

@@ -1,24 +1,53 @@
 #pragma once
-// The head-up display: shot buttons and their dimming, the white fades, the scoreboard object.
-#include <string>
-
+// The head-up display: the three shot buttons and their dimming, the white fades between
+// points and on leaving, the black fade, the scoreboard object, and the stage list in
+// tournament matches.
 #include "platform/component.h"
+
+class Animation;
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+class csPlayerAttack;
 
 class GameUI : public Component {
 public:
     static inline GameUI* Instance = nullptr;
 
+    Button* _buttonSlice = nullptr;
+    Button* _buttonLob = nullptr;
+    Button* _buttonVolley = nullptr;
+    CanvasGroup* _buttonSliceCanvasGroup = nullptr;
+    CanvasGroup* _buttonLobCanvasGroup = nullptr;
+    CanvasGroup* _buttonVolleyCanvasGroup = nullptr;
+    Animation* _fadeOutWhite = nullptr;  // on the full-screen white overlay
+    Animation* _uiFadeBlack = nullptr;   // on the full-screen black overlay
     GameObject* ScoreUI = nullptr;
-    GameObject* _fadeOutWhiteObject = nullptr;  // full-screen white overlay
-    GameObject* _uiFadeBlackObject = nullptr;   // full-screen black overlay
+    Text* _debugText = nullptr;
 
-    void Awake() override { Instance = this; }
-    void Start() override { Instance = this; }
+    // The older action game's bars and popups; a tennis scene may leave any of them out.
+    Image* _healthBar = nullptr;
+    GameObject* _armorBar = nullptr;
+    GameObject* _armorFrame = nullptr;
+    GameObject* _energyBarFillGlow = nullptr;
+    Animation* _energyBarIconExplAnim = nullptr;
+    GameObject* _cyberBarFillGlow = nullptr;
+    Animation* _cyberBarIconExplAnim = nullptr;
+    GameObject* _uiReachTheExit = nullptr;
+    GameObject* _uiGameComplete = nullptr;
+    Animation* _healthBarAnimation = nullptr;  // "HealthCollectFx" and "Damage"
+    Animation* _goldAnimation = nullptr;       // "GoldGlow"
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void Init();
-    void SetAttackRangeButtonEnabled(bool isActive) { _canAttackRange = isActive; }
-    bool CanAttackRange() const { return _canAttackRange; }
+    void SetAttackRangeButtonEnabled(bool isActive);
+    // True while the shot buttons are enabled (the slice button's flag).
+    bool CanAttackRange() const;
 
     void PlayFadeFromWhite();
     void PlayFadeFromWhiteAfterLooseTournamentMatch();
@@ -26,13 +55,14 @@ public:
     void DisableFadeFromWhite();
     void StartFadeBlack();
 
-    // The fade last started ("FadeFromWhite", "FadeToWhite", "FadeBlack") and its speed.
-    const std::string& lastFade() const { return _lastFade; }
-    float lastFadeSpeed() const { return _lastFadeSpeed; }
-
 private:
-    void ShowFade(GameObject* overlay, const char* clip, float speed);
-    bool _canAttackRange = true;
-    std::string _lastFade;
-    float _lastFadeSpeed = 1.0f;
+    void FillStageList();
+    void BindShotButtons();
+    void RefreshHealthBar();
+    void OnHealthbarFlash();
+    void OnHealthbarFlashDamage();
+    void OnGoldFlash();
+    static csPlayerAttack* FindPlayerAttack();
+    static void PlayFade(Animation* fade, const char* clip, float speed);
+    bool _canAttackRange = true;  // kept for scenes without a slice button
 };

@@ -1,10 +1,16 @@
 #include "ui/game_ui_manager.h"
 
 #include "platform/game_object.h"
+#include "ui/game_paused_ui.h"
+#include "ui/game_ui.h"
+#include "ui/match_over_ui.h"
 
 namespace {
 void Show(GameObject* o, bool on) {
     if (o) o->SetActive(on);
+}
+void Show(Component* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
 }
 }  // namespace
 
@@ -14,7 +20,7 @@ void GameUIManager::DisableUI() {
     Show(_missionCompleteUI, false);
     Show(_youDiedUI, false);
     Show(_matchOverUI, false);
-    Show(_privacyBanner, false);
+    ClosePrivacyBanner();
 }
 
 void GameUIManager::SetGameUI() {
@@ -25,7 +31,7 @@ void GameUIManager::SetGameUI() {
 void GameUIManager::SetGamePausedUI() {
     DisableUI();
     Show(_gamePausedUI, true);
-    Show(_privacyBanner, true);
+    ShowPrivacyBanner();
 }
 
 void GameUIManager::SetMatchOverUI() {

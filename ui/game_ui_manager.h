@@ -1,16 +1,19 @@
 #pragma once
 // Shows one screen of the match at a time: the head-up display, the pause screen or the
-// match-over screen.
+// match-over screen (and the action game's two panels, which tennis never opens).
 #include "platform/component.h"
+
+class GameUI;
+class GamePausedUI;
+class MatchOverUI;
 
 class GameUIManager : public Component {
 public:
-    GameObject* _gameUI = nullptr;
-    GameObject* _gamePausedUI = nullptr;
-    GameObject* _matchOverUI = nullptr;
+    GameUI* _gameUI = nullptr;
+    GamePausedUI* _gamePausedUI = nullptr;
+    MatchOverUI* _matchOverUI = nullptr;
     GameObject* _youDiedUI = nullptr;
     GameObject* _missionCompleteUI = nullptr;
-    GameObject* _privacyBanner = nullptr;
 
     void Start() override { SetGameUI(); }
 
@@ -19,4 +22,10 @@ public:
     void SetGamePausedUI();
     void SetMatchOverUI();
     void SetYouDiedUI();
+
+private:
+    // The small privacy banner of the consent screens belongs on the pause screen; until the
+    // privacy component exists these do nothing.
+    void ShowPrivacyBanner() {}
+    void ClosePrivacyBanner() {}
 };

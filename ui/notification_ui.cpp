@@ -4,6 +4,7 @@
 
 #include "core/game_model.h"
 #include "frontend/enemy_tennis_player_info.h"
+#include "platform/animation/animator.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -36,11 +37,9 @@ void NotificationUI::ShowNotification(const std::string& text, int fontSize) {
     Log::Write("Announcement: " + oneLine);
     MatchRecorder::Banner(text);
     if (_scoreUI) _scoreUI->SetActive(true);
-    if (_scoreText) {
-        _scoreText->fontSize = fontSize;
-        _scoreText->text = text;
-    }
-    // The banner's "FullScreenScore" show animation restarts with each announcement.
+    if (_scoreText) _scoreText->fontSize = fontSize;
+    if (_animator) _animator->Play("FullScreenScore");
+    if (_scoreText) _scoreText->text = text;
     Invoke(&NotificationUI::Deactivate, 2.0f);
 }
 
@@ -48,10 +47,14 @@ void NotificationUI::Deactivate() {
     if (_scoreUI) _scoreUI->SetActive(false);
 }
 
-void NotificationUI::SetAwardImage(const Sprite& sprite) {
+void NotificationUI::SetAwardImage(const Sprite* sprite) {
     if (!_imageAward) return;
     _imageAward->gameObject()->SetActive(true);
-    _imageAward->sprite = &sprite;
+    _imageAward->sprite = sprite;
+}
+
+void NotificationUI::SetSpeed(float speed) {
+    if (_animator) _animator->speed = speed;
 }
 
 void NotificationUI::HideAward() {
@@ -60,7 +63,7 @@ void NotificationUI::HideAward() {
 
 void NotificationUI::DisplayScore(bool player1won) {
     if (Training()) return;
-    _animatorSpeed = 0.5f;
+    SetSpeed(0.5f);
     SetAwardImage(player1won ? _spriteCheckmark : _spriteFailedMark);
     if (player1won) Sound(&SoundsController::WonPoint);
     const TennisScore* s = GameModel::TennisGameScoring.get();
@@ -80,10 +83,10 @@ void NotificationUI::DisplayScore(bool player1won) {
         ShowNotification(p1 + ":" + p2, 60);
 }
 
-void NotificationUI::DisplayWon(bool player1won, const char* what, const Sprite& icon) {
+void NotificationUI::DisplayWon(bool player1won, const char* what, const Sprite* icon) {
     HideAward();
     if (Training()) return;
-    _animatorSpeed = 0.5f;
+    SetSpeed(0.5f);
     if (player1won) {
         SetAwardImage(icon);
         Sound(&SoundsController::WonRound);
@@ -98,13 +101,13 @@ void NotificationUI::DisplayPlayerWonMatch(bool player1won) { DisplayWon(player1
 
 void NotificationUI::DisplayTieBreakStart() {
     HideAward();
-    _animatorSpeed = 0.5f;
+    SetSpeed(0.5f);
     ShowNotification("Tie Break!", 30);
 }
 
 void NotificationUI::BallOut(bool player1won) {
     if (Training()) return;
-    _animatorSpeed = 0.5f;
+    SetSpeed(0.5f);
     SetAwardImage(player1won ? _spriteCheckmark : _spriteFailedMark);
     if (player1won) Sound(&SoundsController::WonPoint);
     // The side whose shot went out: the opponent's when the player won the point.
@@ -114,6 +117,6 @@ void NotificationUI::BallOut(bool player1won) {
 
 void NotificationUI::OnCourtInvasion() {
     HideAward();
-    _animatorSpeed = 0.5f;
+    SetSpeed(0.5f);
     ShowNotification("Court Invasion!", 30);
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The full-screen announcement banner: points, games, sets, the match, balls out, court
-// invasions and tie-breaks.
+// invasions and tie-breaks, each with its icon and sound cue.
 #include <string>
 
 #include "platform/component.h"
 #include "platform/ui/sprite.h"
 
+class Animator;
 class Text;
 class Image;
 
@@ -13,14 +14,16 @@ class NotificationUI : public Component {
 public:
     static inline NotificationUI* Instance = nullptr;
 
+    Animator* _animator = nullptr;   // plays the banner's "FullScreenScore"
     GameObject* _scoreUI = nullptr;  // the banner's root
     Text* _scoreText = nullptr;
     Image* _imageAward = nullptr;
-    float _animatorSpeed = 1.0f;  // playback speed of the banner's show animation
-    Sprite _spriteWonGame{"WonGame"}, _spriteWonSet{"WonSet"}, _spriteWonMatch{"WonMatch"};
-    Sprite _spriteCheckmark{"Checkmark"}, _spriteFailedMark{"FailedMark"};
+    const Sprite* _spriteWonGame = nullptr;
+    const Sprite* _spriteWonSet = nullptr;
+    const Sprite* _spriteWonMatch = nullptr;
+    const Sprite* _spriteCheckmark = nullptr;
+    const Sprite* _spriteFailedMark = nullptr;
 
-    void Awake() override { Instance = this; }
     void Start() override;
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;
@@ -34,11 +37,12 @@ public:
     void BallOut(bool player1won);
     void OnCourtInvasion();
     void ShowNotification(const std::string& text, int fontSize);
-    void SetAwardImage(const Sprite& sprite);
+    void SetAwardImage(const Sprite* sprite);
     void Deactivate();
 
 private:
     void HideAward();
-    void DisplayWon(bool player1won, const char* what, const Sprite& icon);
+    void SetSpeed(float speed);
+    void DisplayWon(bool player1won, const char* what, const Sprite* icon);
     static std::string OpponentName();
 };

@@ -5,10 +5,14 @@
 #include "content/figures/stick_figure.h"
 #include "content/figures/stick_figure_clips.h"
 #include "customization/character_customization_visuals.h"
+#include "content/meshes/mesh_builder.h"
 #include "platform/animation/animation.h"
 #include "platform/game_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/character_controller.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/resources.h"
 #include "players/cs_player.h"
 #include "players/cs_setting.h"
@@ -107,6 +111,17 @@ void BuildPlayerSceneObjects() {
     setting->playerAttack03 = StickFigureClips::Attack03();
     setting->playerAttack04 = StickFigureClips::Attack04();
 
-    GameObject* reticle = GameObject::Create("TargetReticle");
-    reticle->AddComponent<TargetReticle>();
+    // A ring on the ground around the figure's feet, drawn over the court.
+    GameObject* reticleObj = GameObject::Create("TargetReticle");
+    auto* reticle = reticleObj->AddComponent<TargetReticle>();
+    GameObject* ring = GameObject::Create("Ring", reticleObj->transform());
+    ring->transform()->SetLocalPosition({0, 0.02f, 0});
+    ring->AddComponent<MeshFilter>()->mesh = MeshBuilder::Ring(0.5f, 0.62f, 32);
+    auto* ringRenderer = ring->AddComponent<MeshRenderer>();
+    Material look(ShaderKind::Unlit, Color(1, 1, 1, 0.85f));
+    look.blend = BlendMode::Alpha;
+    look.depthWrite = false;
+    look.doubleSided = true;
+    ringRenderer->SetMaterial(look);
+    reticle->_renderers.push_back(ringRenderer);
 }

@@ -195,7 +195,8 @@ std::shared_ptr<AnimationClip> MakeAttack01() {
     trophy.lFore = {-5, 0, 0};
     trophy.rArm = {-10, 0, 95};
     trophy.rFore = {40, 0, 100};
-    trophy.rHand = {30, 0, 0};
+    // Turned on the grip so the face, not the edge, shows from behind.
+    trophy.rHand = {30, 80, 0};
     Pose contact = Ready();
     contact.hipsY = 0.97f;
     contact.lThigh = {-5, 0, -9};

@@ -10,17 +10,13 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "content/scenes/match_hud.h"
 #include "content/scenes/tennis_court_physics.h"
 #include "core/cs_game_manager.h"
 #include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
-#include "platform/ui/image.h"
 #include "players/autoplay_bot.h"
-#include "platform/ui/text.h"
 #include "services/sounds_controller.h"
-#include "ui/game_ui.h"
-#include "ui/game_ui_manager.h"
-#include "ui/notification_ui.h"
 
 namespace {
 using namespace CourtLayout;
@@ -49,33 +45,6 @@ TennisCourtVisuals* BuildCourt() {
     v->PlayerServeCenter = Point("PlayerServeCenter", t, {0, 0, HalfLength - 4.5f});
     v->TrainingMachinePos = Point("TrainingMachinePos", t, {0, 0, HalfLength + 1.0f});
     return v;
-}
-
-void BuildUI(csGameManager* gm) {
-    GameObject* canvas = GameObject::Create("Canvas");
-
-    GameObject* hud = GameObject::Create("GameUI", canvas->transform());
-    auto* gameUI = hud->AddComponent<GameUI>();
-    gameUI->ScoreUI = GameObject::Create("ScoreUI", hud->transform());
-    gameUI->_fadeOutWhiteObject = GameObject::Create("FadeOutWhite", canvas->transform());
-    gameUI->_uiFadeBlackObject = GameObject::Create("FadeBlack", canvas->transform());
-    gameUI->_uiFadeBlackObject->SetActive(false);
-
-    GameObject* managerObj = GameObject::Create("GameUIManager", canvas->transform());
-    auto* manager = managerObj->AddComponent<GameUIManager>();
-    manager->_gameUI = hud;
-    manager->_gamePausedUI = GameObject::Create("GamePausedUI", canvas->transform());
-    manager->_matchOverUI = GameObject::Create("MatchOverUI", canvas->transform());
-    manager->_privacyBanner = GameObject::Create("PrivacyBanner", canvas->transform());
-
-    GameObject* noteObj = GameObject::Create("NotificationUI", canvas->transform());
-    auto* note = noteObj->AddComponent<NotificationUI>();
-    note->_scoreUI = GameObject::Create("ScoreBanner", noteObj->transform());
-    note->_scoreText = GameObject::Create("ScoreText", note->_scoreUI->transform())->AddComponent<Text>();
-    note->_imageAward = GameObject::Create("ImageAward", note->_scoreUI->transform())->AddComponent<Image>();
-
-    gm->_gameUI = gameUI;
-    gm->_gameUIManager = manager;
 }
 
 void BuildCameraRig(csGameManager* gm, const Vector3& playerStart) {
@@ -117,7 +86,7 @@ void BuildGameTennisScene() {
 
     Point("PetSpawnPoint", nullptr, {2.5f, 0, -HalfLength + 1.0f});
     BuildCameraRig(gm, gm->_servePosA->transform()->position());
-    BuildUI(gm);
+    BuildMatchHud(gm);
     GameObject::Create("SoundsController")->AddComponent<SoundsController>();
     if (AutoplayBot::Enabled) GameObject::Create("Autoplay")->AddComponent<AutoplayBot>();
 }

@@ -13,6 +13,7 @@
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/render_overlay.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/render_view.h"
 #include "platform/render/render_world.h"
@@ -575,6 +576,11 @@ void GlRenderer::Present() {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _fbo);
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    // The overlay goes on the resolved target: flat UI gains nothing from multisampling.
+    if (_overlay) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+        _stats.drawCalls += _overlay->DrawOverlay(w, h);
     }
     _haveFrame = true;
     // Offscreen nobody sees the window's surface: skip the full-screen copy into it.

@@ -11,6 +11,7 @@
 #include "platform/render/render_backend.h"
 
 class Window;
+class RenderOverlay;
 class Mesh;
 class Texture2D;
 class Material;
@@ -29,6 +30,9 @@ public:
     int msaaSamples() const { return _samples; }
     // Saves "screenshot-N.png" with the first unused N in the folder; returns the path or "".
     std::string SaveNumberedScreenshot(const std::string& folder);
+
+    // Drawn over each frame after the 3D pass (the UI); not owned, nullptr for none.
+    void SetOverlay(RenderOverlay* overlay) { _overlay = overlay; }
 
     // Reads one pixel of the last frame (origin bottom left), for tests and tools.
     bool ReadPixel(int x, int y, Color& out);
@@ -54,6 +58,7 @@ private:
     void Present();
 
     Window* _window;
+    RenderOverlay* _overlay = nullptr;
     int _requestedSamples;
     int _samples = 0;
     Program _mesh[2][2][4];

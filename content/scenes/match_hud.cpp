@@ -1,0 +1,274 @@
+#include "content/scenes/match_hud.h"
+
+#include "content/ui/hud_icons.h"
+#include "content/ui/hud_palette.h"
+#include "content/ui/ui_clips.h"
+#include "content/ui/ui_kit.h"
+#include "core/cs_game_manager.h"
+#include "platform/animation/animation.h"
+#include "platform/animation/animator.h"
+#include "platform/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/touch_joystick.h"
+#include "ui/game_paused_ui.h"
+#include "ui/game_ui.h"
+#include "ui/game_ui_manager.h"
+#include "ui/match_over_ui.h"
+#include "ui/match_statistics_visuals.h"
+#include "ui/notification_ui.h"
+#include "ui/tennis_score_ui.h"
+
+namespace {
+using namespace UiKit;
+
+constexpr Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0}, kCentre{0.5f, 0.5f};
+
+Text* Cell(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size, int fontSize, bool bold,
+           Color color, TextAnchor align = TextAnchor::MiddleCenter) {
+    RectTransform* rt = Node(name, parent, anchor, pos, size);
+    Text* t = AddText(rt, "", fontSize, bold, color);
+    t->alignment = align;
+    t->wrap = false;
+    return t;
+}
+
+// Scoreboard, top left: two rows (the player above the opponent) of serve ball, name, sets,
+// games and points, the points on an accent tile.
+TennisScoreUI* BuildScoreboard(Transform* hud, GameUI* gameUI) {
+    const float w = 560, rowH = 64, pad = 10;
+    RectTransform* root = Node("ScoreUI", hud, kTopLeft, {36, -30}, {w, rowH * 2 + pad * 2});
+    Panel(root, HudPalette::Panel, HudPalette::CornerRadius);
+    auto* ui = root->gameObject()->AddComponent<TennisScoreUI>();
+    gameUI->ScoreUI = root->gameObject();
+    RectTransform* divider = Node("Divider", root->transform(), {0, 0.5f}, {18, 0}, {w - 36, 2});
+    divider->pivot = {0, 0.5f};
+    AddImage(divider, {1, 1, 1, 0.12f})->raycastTarget = false;
+    for (int row = 0; row < 2; ++row) {
+        const float y = -pad - rowH * (row + 0.5f);
+        Transform* t = root->transform();
+        RectTransform* marker = Node(row == 0 ? "ArrowPlayer1Serve" : "ArrowPlayer2Serve", t, kTopLeft, {16, y + 15}, {30, 30});
+        AddImage(marker, Color::White(), &HudSprites::Ball)->raycastTarget = false;
+        Text* name = Cell(row == 0 ? "NamePlayer1" : "NamePlayer2", t, kTopLeft, {58, y + rowH * 0.5f}, {270, rowH}, 32, true,
+                          Color::White(), TextAnchor::MiddleLeft);
+        Text* sets = Cell(row == 0 ? "SetsPlayer1" : "SetsPlayer2", t, kTopLeft, {336, y + rowH * 0.5f}, {56, rowH}, 32, true,
+                          HudPalette::TextDim);
+        Text* games = Cell(row == 0 ? "GamesPlayer1" : "GamesPlayer2", t, kTopLeft, {396, y + rowH * 0.5f}, {56, rowH}, 32,
+                           true, Color::White());
+        RectTransform* tile = Node(row == 0 ? "PointsTile1" : "PointsTile2", t, kTopLeft, {458, y + rowH * 0.5f - 6},
+                                   {88, rowH - 12});
+        Panel(tile, HudPalette::Accent, 12)->raycastTarget = false;
+        Text* points = AddText(Fill("Points", tile->transform()), "", 32, true, Color{0.08f, 0.08f, 0.1f, 1});
+        points->outlineWidth = 0;
+        points->wrap = false;
+        if (row == 0) {
+            ui->_arrowPlayer1Serve = marker->gameObject();
+            ui->_namePlayer1 = name, ui->_setsPlayer1 = sets, ui->_gamesPlayer1 = games, ui->_pointsPlayer1 = points;
+        } else {
+            ui->_arrowPlayer2Serve = marker->gameObject();
+            ui->_namePlayer2 = name, ui->_setsPlayer2 = sets, ui->_gamesPlayer2 = games, ui->_pointsPlayer2 = points;
+        }
+    }
+    return ui;
+}
+
+// One shot button with the transparency group that carries its dimming.
+Button* ShotButton(const char* name, Transform* parent, Vector2 pos, Color tint, const char* label, CanvasGroup*& group) {
+    Button* b = RoundButton(name, parent, kBottomRight, pos, 170, tint, label, nullptr, 34);
+    b->disabledAlpha = 1.0f;  // the group dims all three together
+    group = b->gameObject()->AddComponent<CanvasGroup>();
+    return b;
+}
+
+void BuildJoystick(Transform* hud) {
+    // A generous area at the lower left catches the thumb; the ring sits inside it.
+    RectTransform* zone = Node("Joystick", hud, kBottomLeft, {0, 0}, {720, 600});
+    AddImage(zone, Color::Clear());
+    auto* group = zone->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* ring = Node("Ring", zone->transform(), kBottomLeft, {250, 240}, {290, 290});
+    ring->pivot = kCentre;
+    AddImage(Fill("Base", ring->transform(), 8, 8, 8, 8), {0, 0, 0, 0.35f}, &HudSprites::Disc)->raycastTarget = false;
+    AddImage(Fill("RingLine", ring->transform()), Color::White(), &HudSprites::Ring)->raycastTarget = false;
+    RectTransform* knob = Node("Knob", ring->transform(), kCentre, {0, 0}, {128, 128});
+    knob->pivot = kCentre;
+    AddImage(Fill("KnobShadow", knob->transform(), -14, -22, -14, -6), {0, 0, 0, 0.4f}, &HudSprites::SoftDisc)->raycastTarget = false;
+    AddImage(Fill("KnobFace", knob->transform()), Color::White(), &HudSprites::Disc)->raycastTarget = false;
+    auto* stick = zone->gameObject()->AddComponent<TouchJoystick>();
+    stick->ring = ring;
+    stick->knob = knob;
+    stick->group = group;
+    stick->radius = 120;
+}
+
+GameUI* BuildHeadUpDisplay(Transform* canvas, csGameManager* gm) {
+    RectTransform* hud = Fill("GameUI", canvas);
+    auto* ui = hud->gameObject()->AddComponent<GameUI>();
+    BuildScoreboard(hud->transform(), ui);
+
+    RectTransform* stages = Node("StageList", hud->transform(), kTopLeft, {40, -200}, {520, 250});
+    ui->_debugText = AddText(stages, "", 26, false, HudPalette::TextDim);
+    ui->_debugText->alignment = TextAnchor::UpperLeft;
+
+    Button* pause = RoundButton("PauseButton", hud->transform(), kTopRight, {-95, -90}, 110, {0, 0, 0, 0.6f}, "",
+                                &HudSprites::Pause);
+    pause->onClick.Subscribe(gm, [gm] { gm->OnButtonPause(); });
+
+    ui->_buttonSlice = ShotButton("ButtonSlice", hud->transform(), {-150, 160}, HudPalette::Slice, "SLICE", ui->_buttonSliceCanvasGroup);
+    ui->_buttonLob = ShotButton("ButtonLob", hud->transform(), {-370, 125}, HudPalette::Lob, "LOB", ui->_buttonLobCanvasGroup);
+    ui->_buttonVolley = ShotButton("ButtonVolley", hud->transform(), {-215, 375}, HudPalette::Volley, "VOLLEY", ui->_buttonVolleyCanvasGroup);
+    BuildJoystick(hud->transform());
+    return ui;
+}
+
+// The banner: a rounded panel with the award icon at its left and the text in the middle. Its
+// animator lives on an always-active parent so it can bring the hidden banner in.
+void BuildBanner(Transform* canvas) {
+    RectTransform* root = Fill("NotificationUI", canvas);
+    auto* note = root->gameObject()->AddComponent<NotificationUI>();
+    auto* animator = root->gameObject()->AddComponent<Animator>();
+    animator->AddState("FullScreenScore", UiClips::FullScreenScore("ScoreBanner"));
+    note->_animator = animator;
+
+    RectTransform* banner = Node("ScoreBanner", root->transform(), kCentre, {0, 90}, {640, 150});
+    banner->pivot = kCentre;
+    banner->transform()->SetLocalScale({UiClips::BannerScale, UiClips::BannerScale, 1});
+    banner->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    Panel(Fill("Panel", banner->transform()), HudPalette::Panel, HudPalette::CornerRadius * 0.6f)->raycastTarget = false;
+    RectTransform* stripe = Node("Stripe", banner->transform(), {0.5f, 0}, {0, 8}, {560, 4});
+    stripe->pivot = {0.5f, 0};
+    Panel(stripe, HudPalette::Accent, 2)->raycastTarget = false;
+    RectTransform* icon = Node("ImageAward", banner->transform(), {0, 0.5f}, {22, 0}, {110, 110});
+    icon->pivot = {0, 0.5f};
+    note->_imageAward = AddImage(icon, Color::White());
+    note->_imageAward->preserveAspect = true;
+    note->_imageAward->raycastTarget = false;
+    note->_scoreText = AddText(Fill("ScoreText", banner->transform(), 140, 10, 140, 10), "", 60);
+    note->_scoreText->outlineWidth = 1.5f;
+    note->_scoreText->shadow = true;
+    note->_scoreUI = banner->gameObject();
+    note->_spriteCheckmark = &HudSprites::Checkmark;
+    note->_spriteFailedMark = &HudSprites::FailedMark;
+    note->_spriteWonGame = &HudSprites::WonGame;
+    note->_spriteWonSet = &HudSprites::WonSet;
+    note->_spriteWonMatch = &HudSprites::WonMatch;
+}
+
+// The set panel: names on the left, a column per set with the games each side won.
+MatchStatisticsVisuals* BuildSetPanel(Transform* parent, Vector2 pos) {
+    const float w = 640, h = 200;
+    RectTransform* root = Node("MatchStatistics", parent, kCentre, pos, {w, h});
+    root->pivot = kCentre;
+    Panel(root, {1, 1, 1, 0.08f}, 18)->raycastTarget = false;
+    auto* stats = root->gameObject()->AddComponent<MatchStatisticsVisuals>();
+    // Headings and cells share one pitch: a bold digit and a space at 40 units.
+    const int fontSize = 40;
+    const float pitch = 1.0439f * fontSize, x0 = 400, rowGap = 1.1641f * fontSize;
+    const float rowsMid = -118;  // centre of the two name rows, from the panel's top
+    stats->_textNumbers = Cell("TextNumbers", root->transform(), kTopLeft, {x0, -38}, {pitch * 5, 52}, fontSize, true,
+                               HudPalette::TextDim, TextAnchor::MiddleLeft);
+    stats->_textNumbers->outlineWidth = 0;
+    stats->_namePlayers = Cell("NamePlayers", root->transform(), kTopLeft, {28, rowsMid}, {360, rowGap * 2 + 8}, fontSize, true,
+                               Color::White(), TextAnchor::MiddleLeft);
+    static const char* const kCellNames[2][5] = {{"Set1P1", "Set2P1", "Set3P1", "Set4P1", "Set5P1"},
+                                                 {"Set1P2", "Set2P2", "Set3P2", "Set4P2", "Set5P2"}};
+    const float digit = 0.6958f * fontSize;
+    for (int i = 0; i < 5; ++i) {
+        for (int row = 0; row < 2; ++row) {
+            const float y = rowsMid + (row == 0 ? rowGap * 0.5f : -rowGap * 0.5f);
+            RectTransform* cell = Node(kCellNames[row][i], root->transform(), kTopLeft, {x0 + pitch * i + digit * 0.5f, y},
+                                       {pitch - 4, rowGap - 4});
+            cell->pivot = kCentre;
+            Panel(cell, {1, 1, 1, 0.1f}, 8)->raycastTarget = false;
+            Text* t = AddText(Fill("Games", cell->transform()), "", fontSize - 4, true, Color::White());
+            t->outlineWidth = 0;
+            t->wrap = false;
+            (row == 0 ? stats->_winsPlayer1 : stats->_winsPlayer2).push_back(t);
+        }
+    }
+    return stats;
+}
+
+// A full-screen dimming behind a centred panel with a title; returns the panel.
+RectTransform* Screen(RectTransform* root, const char* title, float panelHeight) {
+    AddImage(Fill("Scrim", root->transform()), {0, 0, 0, 0.45f});  // also keeps pointers off the game
+    RectTransform* panel = Node("Panel", root->transform(), kCentre, {0, 0}, {820, panelHeight});
+    panel->pivot = kCentre;
+    Panel(Fill("Shadow", panel->transform(), -10, -18, -10, 2), {0, 0, 0, 0.3f}, HudPalette::CornerRadius + 10);
+    Panel(panel, {0.03f, 0.04f, 0.07f, 0.82f}, HudPalette::CornerRadius);
+    Text* t = AddText(Node("Title", panel->transform(), {0.5f, 1}, {0, -70}, {760, 90}), title, 64);
+    t->wrap = false;
+    RectTransform* underline = Node("Underline", panel->transform(), {0.5f, 1}, {0, -122}, {120, 6});
+    Panel(underline, HudPalette::Accent, 3);
+    return panel;
+}
+
+GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm) {
+    RectTransform* root = Fill("GamePausedUI", canvas);
+    auto* marker = root->gameObject()->AddComponent<GamePausedUI>();
+    RectTransform* panel = Screen(root, "PAUSED", 600);
+    BuildSetPanel(panel->transform(), {0, 20});
+    Button* resume = PillButton("ButtonResume", panel->transform(), {0.5f, 0}, {-185, 90}, {330, 96}, HudPalette::Won,
+                                "RESUME", &HudSprites::Play);
+    resume->onClick.Subscribe(gm, [gm] { gm->OnButtonResume(); });
+    Button* menu = PillButton("ButtonMainMenu", panel->transform(), {0.5f, 0}, {185, 90}, {330, 96}, {1, 1, 1, 0.16f},
+                              "MAIN MENU", &HudSprites::Home);
+    menu->onClick.Subscribe(gm, [gm] { gm->GoToMainMenu(); });
+    return marker;
+}
+
+MatchOverUI* BuildMatchOverScreen(Transform* canvas, csGameManager* gm) {
+    RectTransform* root = Fill("MatchOverUI", canvas);
+    auto* marker = root->gameObject()->AddComponent<MatchOverUI>();
+    RectTransform* panel = Screen(root, "MATCH OVER", 600);
+    BuildSetPanel(panel->transform(), {0, 20});
+    Button* replay = PillButton("ButtonReplay", panel->transform(), {0.5f, 0}, {-185, 90}, {330, 96}, HudPalette::Accent,
+                                "REPLAY", &HudSprites::Replay, Color{0.08f, 0.08f, 0.1f, 1});
+    replay->onClick.Subscribe(gm, [gm] { gm->OnButtonReplayMatch(); });
+    Button* menu = PillButton("ButtonMainMenu", panel->transform(), {0.5f, 0}, {185, 90}, {330, 96}, {1, 1, 1, 0.16f},
+                              "MAIN MENU", &HudSprites::Home);
+    menu->onClick.Subscribe(gm, [gm] { gm->GoToMainMenu(); });
+    return marker;
+}
+
+// A full-screen overlay that only its fades show; it never catches pointers.
+Animation* Overlay(Transform* canvas, const char* name, Color color, std::initializer_list<std::shared_ptr<const AnimationClip>> clips,
+                   float startAlpha) {
+    RectTransform* rt = Fill(name, canvas);
+    AddImage(rt, color)->raycastTarget = false;
+    auto* group = rt->gameObject()->AddComponent<CanvasGroup>();
+    group->alpha = startAlpha;
+    group->blocksRaycasts = false;
+    auto* anim = rt->gameObject()->AddComponent<Animation>();
+    anim->playAutomatically = false;
+    for (const auto& c : clips) anim->AddClip(c);
+    return anim;
+}
+}  // namespace
+
+void BuildMatchHud(csGameManager* gm) {
+    GameObject* canvas = UiKit::Canvas("Canvas");
+    Transform* c = canvas->transform();
+    GameUI* gameUI = BuildHeadUpDisplay(c, gm);
+    BuildBanner(c);
+    GamePausedUI* paused = BuildPauseScreen(c, gm);
+    MatchOverUI* over = BuildMatchOverScreen(c, gm);
+
+    // Fades cover everything, the screens included.
+    GameObject* top = UiKit::Canvas("FadeCanvas", 100);
+    gameUI->_fadeOutWhite = Overlay(top->transform(), "FadeOutWhite", Color::White(),
+                                    {UiClips::FadeFromWhite(), UiClips::FadeToWhite()}, 1.0f);
+    gameUI->_uiFadeBlack = Overlay(top->transform(), "FadeBlack", Color::Black(), {UiClips::FadeBlack()}, 0.0f);
+    gameUI->_uiFadeBlack->gameObject()->SetActive(false);
+
+    GameObject* managerObj = GameObject::Create("GameUIManager", c);
+    auto* manager = managerObj->AddComponent<GameUIManager>();
+    manager->_gameUI = gameUI;
+    manager->_gamePausedUI = paused;
+    manager->_matchOverUI = over;
+
+    gm->_gameUI = gameUI;
+    gm->_gameUIManager = manager;
+}

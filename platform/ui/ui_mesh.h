@@ -1,0 +1,36 @@
+#pragma once
+// The vertices of one UI frame, built on the CPU by the graphics and drawn by the UI renderer
+// in one go. Kept between frames, so steady state allocates nothing.
+#include <cstdint>
+#include <vector>
+
+#include "platform/mathf.h"
+#include "platform/ui/ui_rect.h"
+
+enum class UiVertexMode : uint8_t {
+    Texture = 0,    // atlas colour times the vertex colour (shapes, icons, plain quads)
+    Glyph = 1,      // atlas alpha is a distance field: crisp glyph edges at any size
+    GlyphShadow = 2 // the same field drawn soft, for drop shadows
+};
+
+struct UiVertex {
+    float x, y;  // canvas units
+    float u, v;
+    uint8_t r, g, b, a;
+    uint8_t mode;     // UiVertexMode
+    uint8_t outline;  // glyphs: outline width in distance-field steps (0 = none)
+    uint8_t pad0, pad1;
+};
+
+class UiMesh {
+public:
+    void Clear() { _vertices.clear(); }
+    // A quad from a canvas rectangle and an atlas rectangle (u0, v0 at the rectangle's lower left).
+    void AddQuad(const UiRect& r, float u0, float v0, float u1, float v1, const Color& c,
+                 UiVertexMode mode = UiVertexMode::Texture, uint8_t outline = 0);
+    const std::vector<UiVertex>& vertices() const { return _vertices; }
+    size_t quadCount() const { return _vertices.size() / 4; }
+
+private:
+    std::vector<UiVertex> _vertices;  // four per quad: lower left, lower right, upper right, upper left
+};

@@ -1,0 +1,203 @@
+#include "platform/ui/ui_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/ui/ui_atlas.h"
+#include "platform/ui/ui_batcher.h"
+
+namespace {
+const char* kVs = R"(#version 300 es
+layout(location = 0) in vec2 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_params;
+uniform vec2 u_screen;
+out vec2 v_uv;
+out vec4 v_color;
+flat out float v_mode;
+flat out float v_outline;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_mode = a_params.x;
+    v_outline = a_params.y / 255.0;
+    gl_Position = vec4(a_pos / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Mode 0: atlas colour times vertex colour. Mode 1: distance-field glyph, with a dark outline
+// when asked. Mode 2: the same field drawn soft, for shadows.
+const char* kFs = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_tex;
+in vec2 v_uv;
+in vec4 v_color;
+flat in float v_mode;
+flat in float v_outline;
+out vec4 o_color;
+void main() {
+    vec4 t = texture(u_tex, v_uv);
+    if (v_mode < 0.5) {
+        o_color = t * v_color;
+        return;
+    }
+    float d = t.a;
+    float w = clamp(fwidth(d) * 0.75, 0.004, 0.25);
+    if (v_mode < 1.5) {
+        float fill = smoothstep(0.5 - w, 0.5 + w, d);
+        if (v_outline > 0.0) {
+            float e = 0.5 - v_outline;
+            float outer = smoothstep(e - w, e + w, d);
+            o_color = vec4(mix(vec3(0.03, 0.04, 0.07), v_color.rgb, fill), outer * v_color.a);
+        } else {
+            o_color = vec4(v_color.rgb, fill * v_color.a);
+        }
+    } else {
+        o_color = vec4(v_color.rgb, smoothstep(0.22, 0.55, d) * v_color.a);
+    }
+}
+)";
+
+GLuint Compile(GLenum type, const char* src) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Write(std::string("UI shader did not compile: ") + log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+}  // namespace
+
+UiRenderer::~UiRenderer() = default;
+
+bool UiRenderer::Init() {
+    if (_program) return true;
+    GLuint vs = Compile(GL_VERTEX_SHADER, kVs), fs = Compile(GL_FRAGMENT_SHADER, kFs);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        Log::Write("UI shader did not link");
+        glDeleteProgram(p);
+        return false;
+    }
+    _program = p;
+    _uScreen = glGetUniformLocation(p, "u_screen");
+    _uTex = glGetUniformLocation(p, "u_tex");
+
+    glGenVertexArrays(1, &_vao);
+    glGenBuffers(1, &_vbo);
+    glGenBuffers(1, &_ibo);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    const GLsizei stride = sizeof(UiVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(UiVertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_UNSIGNED_BYTE, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, mode)));
+    glBindVertexArray(0);
+
+    glGenTextures(1, &_texture);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UiAtlas::kWidth, UiAtlas::kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    _atlasVersion = 0;
+    return true;
+}
+
+void UiRenderer::Release() {
+    if (_texture) glDeleteTextures(1, &_texture);
+    if (_vbo) glDeleteBuffers(1, &_vbo);
+    if (_ibo) glDeleteBuffers(1, &_ibo);
+    if (_vao) glDeleteVertexArrays(1, &_vao);
+    if (_program) glDeleteProgram(_program);
+    _texture = _vbo = _ibo = _vao = _program = 0;
+    _vboBytes = _indexQuads = 0;
+}
+
+void UiRenderer::UploadAtlas() {
+    UiAtlas& atlas = UiAtlas::Get();
+    int y0 = 0, y1 = 0;
+    if (atlas.version() == _atlasVersion || !atlas.TakeDirtyRows(y0, y1)) return;
+    _atlasVersion = atlas.version();
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, UiAtlas::kWidth, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE,
+                    atlas.pixels() + static_cast<size_t>(y0) * UiAtlas::kWidth * 4);
+}
+
+void UiRenderer::Render(int width, int height) {
+    _drawCalls = 0;
+    if (!_program || width <= 0 || height <= 0) return;
+    UiBatcher::Build(_mesh);  // paints pictures and bakes glyphs met for the first time
+    const size_t quads = _mesh.quadCount();
+    if (quads == 0) return;
+    UploadAtlas();
+
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    const size_t bytes = _mesh.vertices().size() * sizeof(UiVertex);
+    if (bytes > _vboBytes) {
+        _vboBytes = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vboBytes), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _mesh.vertices().data());
+    if (quads > _indexQuads) {
+        _indexQuads = quads * 2;
+        _indices.resize(_indexQuads * 6);
+        for (size_t q = 0; q < _indexQuads; ++q) {
+            const uint32_t b = static_cast<uint32_t>(q * 4);
+            const uint32_t idx[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+            for (int k = 0; k < 6; ++k) _indices[q * 6 + k] = idx[k];
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(uint32_t)),
+                     _indices.data(), GL_STATIC_DRAW);
+    }
+
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(_program);
+    glUniform2f(_uScreen, static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(_uTex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+    ++_drawCalls;
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}

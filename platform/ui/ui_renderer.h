@@ -1,0 +1,45 @@
+#pragma once
+// Draws the UI over the frame with OpenGL ES 3.0: one shader for coloured, textured and
+// distance-field-text quads, one atlas texture, one vertex buffer, so the whole UI is a single
+// draw call. Runs after the 3D pass, into whatever framebuffer is bound, given a current
+// context; it leaves depth testing and culling off and blending on as it found them off.
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/render_overlay.h"
+#include "platform/ui/ui_mesh.h"
+
+class UiRenderer : public RenderOverlay {
+public:
+    UiRenderer() = default;
+    ~UiRenderer() override;
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Builds the shader and buffers; false (with one log line) when the context cannot.
+    bool Init();
+    bool ready() const { return _program != 0; }
+    // Lays out and draws every enabled canvas into a target of width x height pixels (the
+    // render resolution the canvases are laid out for).
+    void Render(int width, int height);
+    int DrawOverlay(int width, int height) override {
+        Render(width, height);
+        return _drawCalls;
+    }
+    // Frees the GL objects; call while the context is still current.
+    void Release();
+
+    int drawCalls() const { return _drawCalls; }
+    size_t quadCount() const { return _mesh.quadCount(); }
+
+private:
+    void UploadAtlas();
+    uint32_t _program = 0, _vao = 0, _vbo = 0, _ibo = 0, _texture = 0;
+    int _uScreen = -1, _uTex = -1;
+    size_t _vboBytes = 0;
+    size_t _indexQuads = 0;
+    uint32_t _atlasVersion = 0;
+    int _drawCalls = 0;
+    UiMesh _mesh;
+    std::vector<uint32_t> _indices;
+};

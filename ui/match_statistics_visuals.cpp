@@ -1,0 +1,51 @@
+#include "ui/match_statistics_visuals.h"
+
+#include <memory>
+
+#include "core/game_model.h"
+#include "frontend/enemy_tennis_player_info.h"
+#include "platform/game_object.h"
+#include "platform/ui/text.h"
+
+namespace {
+// The cell a set's text sits in: its parent, or the text's own object if it has none.
+GameObject* Cell(Text* t) {
+    if (!t) return nullptr;
+    Transform* p = t->transform()->parent();
+    return p ? p->gameObject() : t->gameObject();
+}
+void Show(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+}  // namespace
+
+void MatchStatisticsVisuals::OnEnable() {
+    if (GameModel::TennisGameMode == TennisGameMode::Training) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    if (!GameModel::OpponentInfo) GameModel::OpponentInfo = std::make_shared<EnemyTennisPlayerInfo>();
+    if (_namePlayers) _namePlayers->text = GameModel::PlayerName() + "\n" + GameModel::OpponentInfo->Name;
+    if (_textNumbers) {
+        // Best of three (two sets to win) has three columns; otherwise one per set needed.
+        const int columns = GameModel::SetsCountMax == 2 ? 3 : GameModel::SetsCountMax;
+        std::string headings;
+        for (int i = 1; i <= columns; ++i) headings += std::to_string(i) + " ";
+        _textNumbers->text = headings;
+    }
+    UpdateStatistics();
+}
+
+void MatchStatisticsVisuals::UpdateStatistics() {
+    const auto& sets = GameModel::SetStatistics;
+    for (size_t i = 0; i < _winsPlayer1.size(); ++i) {
+        Text* p1 = _winsPlayer1[i];
+        Text* p2 = i < _winsPlayer2.size() ? _winsPlayer2[i] : nullptr;
+        const bool recorded = i < sets.size();
+        Show(Cell(p1), recorded);
+        Show(Cell(p2), recorded);
+        if (!recorded) continue;
+        if (p1) p1->text = std::to_string(sets[i].Player1WonGames);
+        if (p2) p2->text = std::to_string(sets[i].Player2WonGames);
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The set panel: both names, a heading per set column and the games each side won in every
+// finished set. Shown on the pause and match-over screens; hidden in training.
+#include <vector>
+
+#include "platform/component.h"
+
+class Text;
+
+class MatchStatisticsVisuals : public Component {
+public:
+    std::vector<Text*> _winsPlayer1;  // one per set column, each inside its own cell object
+    std::vector<Text*> _winsPlayer2;  // as many as _winsPlayer1
+    Text* _namePlayers = nullptr;
+    Text* _textNumbers = nullptr;
+
+    void OnEnable() override;
+    void UpdateStatistics();
+};
