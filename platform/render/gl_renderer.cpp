@@ -450,6 +450,7 @@ void GlRenderer::OnRender() {
     _stats = {};
     const int w = Screen::width(), h = Screen::height();
     EnsureTargets(w, h);
+    ResetState();
     glBindFramebuffer(GL_FRAMEBUFFER, _samples ? _msFbo : _fbo);
     glViewport(0, 0, w, h);
     glDepthMask(GL_TRUE);
@@ -569,6 +570,14 @@ void GlRenderer::OnRender() {
     Present();
 }
 
+void GlRenderer::ResetState() {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+}
+
 void GlRenderer::Present() {
     const int w = _targetW, h = _targetH;
     if (_samples) {
@@ -581,6 +590,7 @@ void GlRenderer::Present() {
     if (_overlay) {
         glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
         _stats.drawCalls += _overlay->DrawOverlay(w, h);
+        ResetState();  // whatever the overlay left on must not clip or blend the copy below
     }
     _haveFrame = true;
     // Offscreen nobody sees the window's surface: skip the full-screen copy into it.

@@ -56,6 +56,8 @@ private:
     void DrawSky(const Material& sky, const Matrix4x4& viewProj);
     void SetupFrameUniforms(Program& p, const Matrix4x4& view, const Matrix4x4& viewProj);
     void Present();
+    // The state every pass here assumes, whatever ran before (the overlay, a tool).
+    void ResetState();
 
     Window* _window;
     RenderOverlay* _overlay = nullptr;
