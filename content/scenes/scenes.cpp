@@ -3,10 +3,12 @@
 #include "content/figures/figures.h"
 #include "content/scenes/court_preview_scene.h"
 #include "content/scenes/game_tennis_scene.h"
+#include "content/scenes/player_win_match_animation_scene.h"
 #include "platform/engine.h"
 
 void RegisterScenes() {
     RegisterFigureResources();
     Engine::Get().RegisterScene("GameTennis", BuildGameTennisScene);
     RegisterCourtPreviewScene();
+    RegisterPlayerWinMatchAnimationScene();
 }
