@@ -66,7 +66,7 @@ void PrintHelp() {
         "  --mode M           quick, training or tournament (as if chosen in the menu)\n"
         "  --format F         one-short-set, three-short-sets or three-full-sets (quick matches)\n"
         "  --difficulty D     opponent strength from 0 to 1 for quick matches and training\n"
-        "  --skill S          the autoplay bot's skill from 0 to 1 (default 0.7)\n"
+        "  --skill S          the autoplay bot's skill from 0 to 1 (default 0.5)\n"
         "  --serves N         training simulation: stop after N machine strokes (default 20)\n"
         "  --events FILE      write one JSON object per line for every announcement, score,\n"
         "                     stroke, scene request and the match end\n"

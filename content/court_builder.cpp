@@ -156,6 +156,19 @@ std::shared_ptr<Mesh> NetFrameMesh() {
 }
 }  // namespace
 
+GameObject* CourtBuilder::BuildGround(const Color& c) {
+    GameObject* ground = GameObject::Create("Ground");
+    // A hair below the court, so the two never fight over depth.
+    ground->transform()->SetPosition({0, -0.02f, 0});
+    ground->AddComponent<MeshFilter>()->mesh = MeshBuilder::Plane(400, 400, 8, 8);
+    auto mat = std::make_shared<Material>(ShaderKind::Lit, c);
+    mat->name = "Ground";
+    // Drawn after the court that covers much of it, so those pixels fail the depth test early.
+    mat->sortOffset = 1;
+    ground->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
+    return ground;
+}
+
 Vector3 CourtBuilder::DefaultSunDirection() { return Quat::Euler(CameraRigBuilder::kSunEuler) * Vec3::forward; }
 
 std::shared_ptr<Material> CourtBuilder::SurfaceMaterial(const Color& c, const char* name) {

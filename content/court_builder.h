@@ -51,6 +51,8 @@ public:
     static CourtParts Build(Transform* parent, const Color& inner = Color::Hex(0x3A6EA5),
                             const Color& outer = Color::Hex(0x4F8A5B),
                             const Vector3& sunDirection = DefaultSunDirection());
+    // The land around the court out to the horizon, where the fog takes it.
+    static GameObject* BuildGround(const Color& c = Color::Hex(0x6E8F5A));
     // A court surface material of one colour (for the list of surfaces a match draws from).
     static std::shared_ptr<Material> SurfaceMaterial(const Color& c, const char* name = "CourtSurface");
 };

@@ -13,6 +13,7 @@ public:
     std::vector<Transform*> Points;  // in flight order
     int32_t PointOfFirstBounce = 12;  // index of the point where the ball first touches the ground
 
+    void Start() override;
     void OnDestroy() override;
 
     int PointCount() const { return static_cast<int>(Points.size()); }

@@ -2,10 +2,12 @@
 // A flat shadow that follows a ball over the ground and shrinks as the ball rises.
 #include "platform/component.h"
 
+class Renderer;
+
 class ShadowTennisBall : public Component {
 public:
     Transform* TennisBall = nullptr;  // the ball it follows
-    Component* _renderer = nullptr;   // shown and hidden through its enabled flag
+    Renderer* _renderer = nullptr;
 
     // After the ball has moved this frame (its flight in Update, physics before that).
     void LateUpdate() override;

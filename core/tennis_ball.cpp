@@ -7,6 +7,9 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/renderer.h"
+#include "platform/render/trail_renderer.h"
 #include "platform/time.h"
 #include "services/sounds_controller.h"
 #include "ui/notification_ui.h"
@@ -227,7 +230,7 @@ void TennisBall::TempMakeInvisible(float time) {
 
 void TennisBall::SetVisible() { SetRenderer(_renderer, true); }
 
-void TennisBall::SetRenderer(Component* r, bool visible) {
+void TennisBall::SetRenderer(Renderer* r, bool visible) {
     if (r) r->SetEnabled(visible);
 }
 
@@ -235,11 +238,14 @@ void TennisBall::SetTrailEnabled(bool enabled) {
     switch (GameModel::BallTrail()) {
         case 0:
             _particleTrailOn = enabled;
-            SetRenderer(_trailParticles, enabled);
+            if (_trailParticles) _trailParticles->SetEmissionEnabled(enabled);
             break;
         case 1:
             _lineTrailOn = enabled;
-            SetRenderer(_trailRenderer, enabled);
+            if (_trailRenderer) {
+                _trailRenderer->SetEnabled(enabled);
+                _trailRenderer->Clear();
+            }
             break;
         default: break;
     }
@@ -247,7 +253,7 @@ void TennisBall::SetTrailEnabled(bool enabled) {
 
 bool TennisBall::IsTrailEnabled() const {
     switch (GameModel::BallTrail()) {
-        case 0: return _trailParticles ? _trailParticles->enabled() : _particleTrailOn;
+        case 0: return _trailParticles ? _trailParticles->emissionEnabled() : _particleTrailOn;
         case 1: return _trailRenderer ? _trailRenderer->enabled() : _lineTrailOn;
         default: return false;
     }

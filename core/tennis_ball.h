@@ -7,8 +7,11 @@
 #include "platform/mathf.h"
 
 class BallTrajectory;
+class ParticleSystem;
+class Renderer;
 class Rigidbody;
 class ShadowTennisBall;
+class TrailRenderer;
 
 class TennisBall : public Component {
 public:
@@ -28,11 +31,11 @@ public:
     Vector3 _oldPos{0, 0, 0};
     float _lastCollisionTime = -4.0f;  // scene time of the last accepted contact in training
 
-    // Scene references. Renderers and trails are shown and hidden through their enabled flag.
+    // Scene references.
     Rigidbody* _rigidbody = nullptr;
-    Component* _renderer = nullptr;
-    Component* _trailParticles = nullptr;
-    Component* _trailRenderer = nullptr;
+    Renderer* _renderer = nullptr;
+    ParticleSystem* _trailParticles = nullptr;
+    TrailRenderer* _trailRenderer = nullptr;
     ShadowTennisBall* _tennisBallShadow = nullptr;
     GameObject* _outCube = nullptr;
 
@@ -77,11 +80,12 @@ public:
     void ActionFreePhysics();
 
 private:
-    void SetRenderer(Component* r, bool visible);
+    static void SetRenderer(Renderer* r, bool visible);
 
     Action _action = nullptr;
     BallTrajectory* _trajectory = nullptr;
     int _pointIndex = 0;
-    bool _particleTrailOn = false;  // what was asked, for when the scene has no trail object
+    // What was asked, for a scene without trail objects.
+    bool _particleTrailOn = false;
     bool _lineTrailOn = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/game_object.h"
+#include "platform/render/renderer.h"
 
 void TennisBallServeContainer::Start() {
     Instance = this;

@@ -5,14 +5,14 @@
 #include "platform/mathf.h"
 
 class Animator;
+class Renderer;
 
 class TennisBallServeContainer : public Component {
 public:
     static inline TennisBallServeContainer* Instance = nullptr;
 
-    // Shown and hidden through their enabled flag.
-    Component* _ballRenderer = nullptr;
-    Component* _trailerRenderer = nullptr;
+    Renderer* _ballRenderer = nullptr;
+    Renderer* _trailerRenderer = nullptr;
     Animator* _animator = nullptr;
 
     void Start() override;

@@ -45,47 +45,54 @@ GameObject::GameObject(std::string n, Scene* scene) : name(std::move(n)), _scene
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &_transform; t; t = t->parent())
-        if (!t->gameObject()->_activeSelf) return false;
-    return true;
-}
-
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
-    bool was = activeInHierarchy();
     _activeSelf = active;
-    PropagateActivity(was);
+    RefreshActivity();
 }
 
-void GameObject::PropagateActivity(bool wasActive) {
-    bool now = activeInHierarchy();
-    if (now == wasActive) return;
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i].get();
-        if (c->_destroyed) continue;
-        if (now) {
-            if (!c->_awoken) {
-                if (_scene->building()) continue;  // the open build wakes it
-                c->_awoken = true;
-                c->Awake();
+void GameObject::OnParentChanged() { RefreshActivity(); }
+
+// Two passes over the subtree: first every cached flag is brought up to date, so that a
+// component's OnEnable or OnDisable already sees the whole tree as it now is; then the
+// callbacks run, object by object, where an object's flag differs from what its components
+// were last told. No allocation, so showing and hiding objects every frame is cheap.
+void GameObject::RefreshActivity() {
+    UpdateActiveFlags();
+    RunActivityCallbacks();
+}
+
+void GameObject::UpdateActiveFlags() {
+    const Transform* p = _transform.parent();
+    _activeInHierarchy = _activeSelf && (!p || p->gameObject()->_activeInHierarchy);
+    for (size_t i = 0; i < _transform.children().size(); ++i) _transform.children()[i]->gameObject()->UpdateActiveFlags();
+}
+
+void GameObject::RunActivityCallbacks() {
+    if (_componentsActive != _activeInHierarchy) {
+        const bool now = _activeInHierarchy;
+        _componentsActive = now;
+        for (size_t i = 0; i < _components.size(); ++i) {
+            Component* c = _components[i].get();
+            if (c->_destroyed) continue;
+            if (now) {
+                if (!c->_awoken) {
+                    if (_scene->building()) continue;  // the open build wakes it
+                    c->_awoken = true;
+                    c->Awake();
+                }
+                if (c->_enabled && !c->_enabledCalled && _activeInHierarchy) {
+                    c->_enabledCalled = true;
+                    c->OnEnable();
+                }
+            } else if (c->_enabledCalled) {
+                c->_enabledCalled = false;
+                c->OnDisable();
             }
-            if (c->_enabled && !c->_enabledCalled && activeInHierarchy()) {
-                c->_enabledCalled = true;
-                c->OnEnable();
-            }
-        } else if (c->_enabledCalled) {
-            c->_enabledCalled = false;
-            c->OnDisable();
         }
     }
-    for (size_t i = 0; i < _transform.children().size(); ++i) {
-        GameObject* child = _transform.children()[i]->gameObject();
-        if (child->_activeSelf) child->PropagateActivity(wasActive);
-    }
+    for (size_t i = 0; i < _transform.children().size(); ++i) _transform.children()[i]->gameObject()->RunActivityCallbacks();
 }
-
-void GameObject::OnParentChanged() {}
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();

@@ -41,7 +41,7 @@ public:
     Scene* scene() const { return _scene; }
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool destroyed() const { return _destroyPending; }
 
@@ -90,12 +90,17 @@ private:
     friend class Component;
     void Attach(std::unique_ptr<Component> c);
     void OnParentChanged();
-    // Runs OnEnable/OnDisable down the tree when the effective activity changed.
-    void PropagateActivity(bool wasActive);
+    // Brings the cached activity of this subtree up to date and runs OnEnable/OnDisable where
+    // it changed.
+    void RefreshActivity();
+    void UpdateActiveFlags();
+    void RunActivityCallbacks();
 
     Transform _transform{this};
     Scene* _scene;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;  // cached: read by every frame pass of every component
+    bool _componentsActive = true;   // the activity the components were last told of
     bool _destroyPending = false;
     std::vector<std::unique_ptr<Component>> _components;
 };

@@ -12,7 +12,7 @@ class AutoplayBot : public Component {
 public:
     // Set by the command line: the match scene then gets a bot.
     static inline bool Enabled = false;
-    static inline float DefaultSkill = 0.7f;
+    static inline float DefaultSkill = 0.5f;
 
     float skill = DefaultSkill;
 

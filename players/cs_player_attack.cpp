@@ -1,8 +1,288 @@
 #include "players/cs_player_attack.h"
 
-#include "core/game_model.h"
+#include "services/match_recorder.h"
 
-// A shot starts with the attack event; reaching and striking the ball follow with the swing.
-void csPlayerAttack::LobAttack() { GameModel::OnPlayerAttackInvoke(); }
-void csPlayerAttack::SliceAttack() { GameModel::OnPlayerAttackInvoke(); }
-void csPlayerAttack::VolleyAttack() { GameModel::OnPlayerAttackInvoke(); }
+#include <string>
+
+#include "core/ball_trajectory.h"
+#include "core/cs_game_manager.h"
+#include "core/game_model.h"
+#include "core/tennis_ball.h"
+#include "core/tennis_ball_serve_container.h"
+#include "core/tennis_court_visuals.h"
+#include "customization/character_customization_visuals.h"
+#include "platform/animation/animation.h"
+#include "platform/game_factory.h"
+#include "platform/game_object.h"
+#include "platform/input/input.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/time.h"
+#include "players/cs_player.h"
+#include "players/cs_player_movement.h"
+#include "players/cs_setting.h"
+#include "players/target_reticle.h"
+#include "players/tennis_opponent_ai.h"
+#include "players/tennis_training_machine.h"
+#include "services/sounds_controller.h"
+#include "ui/game_ui.h"
+
+namespace {
+constexpr float kReenableDistance = 2.3f;
+constexpr float kReticleDistance = 6.0f;
+constexpr float kEffectHeight = 0.3f;
+
+const char* BoolText(bool b) { return b ? "True" : "False"; }
+
+// "Game/TennisBallPoints/" + the shot's name + "Points", made once.
+const std::string& TrajectoryPath(BallHitTypes type) {
+    static const std::string paths[3] = {
+        "Game/TennisBallPoints/" + std::string(ToString(BallHitTypes::Lob)) + "Points",
+        "Game/TennisBallPoints/" + std::string(ToString(BallHitTypes::Slice)) + "Points",
+        "Game/TennisBallPoints/" + std::string(ToString(BallHitTypes::Volley)) + "Points",
+    };
+    int i = static_cast<int>(type);
+    return paths[i >= 0 && i < 3 ? i : 0];
+}
+
+bool Training() { return GameModel::TennisGameMode == TennisGameMode::Training; }
+bool Serving() { return GameModel::TennisGameState == TennisGameState::PlayerServe; }
+
+// Only the heading of an aimed trajectory remains: it never tilts.
+void LookFlat(Transform* t, const Vector3& target) {
+    t->LookAt(target);
+    t->SetEulerAngles({0, t->eulerAngles().y, 0});
+}
+}  // namespace
+
+void csPlayerAttack::Start() {
+    playerTransform = transform();
+    _animation = GetComponent<Animation>();
+    myPlayerMovement = GetComponent<csPlayerMovement>();
+    // A new figure first plays its jump.
+    if (_animation) _animation->Play(csSetting::playerJumpAnimation);
+    Refresh();
+    InvokeRepeating(&csPlayerAttack::UpdateReticleOn, 0.0f, 0.01f);
+}
+
+bool csPlayerAttack::CanAttackRange() const {
+    return GameModel::GameUI ? GameModel::GameUI->CanAttackRange() : bRangeAttackEnabled;
+}
+
+float csPlayerAttack::DistanceToBall() const {
+    TennisBall* ball = TennisBall::Instance;
+    if (!ball) return 1e9f;
+    return Vec3::Distance(playerTransform->position(), ball->transform()->position());
+}
+
+void csPlayerAttack::Update() {
+    if (TargetReticle::Instance) TargetReticle::Instance->transform()->SetPosition(playerTransform->position());
+
+    // A ball coming back lights the buttons once, even if the last swing's step darkened them.
+    if (GameModel::TennisGameState == TennisGameState::BallFlyToPlayer && DistanceToBall() < kReenableDistance &&
+        _allowEnableAttackWhenBallNear && !bRangeAttackEnabled) {
+        RangeAttackEnabled();
+        _allowEnableAttackWhenBallNear = false;
+    }
+
+    const bool allowed = GameModel::TennisGameState != TennisGameState::RoundOver;
+    if (Input::GetKeyDown(KeyCode::Z)) {
+        if (allowed && CanAttackRange()) LobAttack();
+    } else if (Input::GetKeyDown(KeyCode::C)) {
+        if (allowed && CanAttackRange()) VolleyAttack();
+    } else if (Input::GetKeyDown(KeyCode::X)) {
+        Log::Write(std::string(" GameModel.GameUI.CanAttackRange = ") + BoolText(CanAttackRange()));
+        if (allowed && CanAttackRange()) SliceAttack();
+    }
+}
+
+void csPlayerAttack::LobAttack() {
+    if (GameModel::Player1Lost || !CanAttackRange()) return;
+    StartShot({BallHitTypes::Lob, &csSetting::playerAttack01Animation, 0.7f});
+}
+
+void csPlayerAttack::VolleyAttack() {
+    if (GameModel::Player1Lost || !CanAttackRange()) return;
+    StartShot({BallHitTypes::Volley, &csSetting::playerAttack02Animation, 1.0f});
+}
+
+void csPlayerAttack::SliceAttack() {
+    Log::Write(std::string(", GameModel.Player1Lost = ") + BoolText(GameModel::Player1Lost));
+    // Training lets the player go on slicing back the machine's balls after a lost one.
+    if ((GameModel::Player1Lost && !Training()) || !CanAttackRange()) return;
+    StartShot({BallHitTypes::Slice, &csSetting::playerAttack04Animation, 1.0f});
+}
+
+void csPlayerAttack::StartShot(const Shot& shot) {
+    TennisBall* ball = TennisBall::Instance;
+    if (Serving() && ball) {
+        // The real ball hides for a moment while the serve's toss plays on its stand-in.
+        ball->TempMakeInvisible(0.1f);
+        if (TennisBallServeContainer::Instance)
+            TennisBallServeContainer::Instance->Play(ball->transform()->position(), playerTransform->eulerAngles());
+        ball->SetTrailEnabled(false);
+    }
+    if (shot.type == BallHitTypes::Volley) Invoke(&csPlayerAttack::ReenableTrail, 0.4f);
+
+    if (shot.type == BallHitTypes::Slice) {
+        // The slice starts clean and square to the net, and darkens the buttons at once.
+        if (_animation) _animation->Stop();
+        playerTransform->SetEulerAngles({0, 0, 0});
+        RangeAttackDisabled();
+    }
+    if (_animation) _animation->CrossFade(*shot.clip);
+
+    GameModel::OnPlayerAttackInvoke();
+
+    _ballHitType = shot.type;
+    InvokeDelayedHit();
+    Invoke(&csPlayerAttack::SliceAttackStart, _rangeAttackTime2);
+    _hitSpeedMultiplier = shot.speedMultiplier;
+}
+
+void csPlayerAttack::InvokeDelayedHit() {
+    // The farther the ball, the later the swing meets it; a serve is always met at the top of
+    // the toss.
+    float delay = Serving() ? kServeDelay : DistanceToBall() * kDelayPerUnit;
+    Invoke(&csPlayerAttack::DelayedHit, delay);
+}
+
+void csPlayerAttack::DelayedHit() {
+    TennisBall* ball = TennisBall::Instance;
+    TennisCourtVisuals* court = TennisCourtVisuals::Instance;
+    if (!ball || !court) return;
+    const float d = DistanceToBall();
+    if (d >= kReach) return;
+    // A decided point stays decided: a swing that reaches a dead ball (say, one just called out)
+    // must not put it back in play, or the rally's end would score a second point.
+    if (GameModel::TennisGameState == TennisGameState::RoundOver) return;
+
+    ball->SetTrailEnabled(true);
+    GameModel::PlayerWasLastToServe = true;
+    _allowEnableAttackWhenBallNear = true;
+    if (_currentTrajectory) GameObject::Destroy(_currentTrajectory);
+    _currentTrajectory = nullptr;
+
+    ball->transform()->SetParent(court->transform());
+
+    csPlayer* player = GameModel::Player;
+    Transform* hitPoint = player && player->BallHitPoint ? player->BallHitPoint : playerTransform;
+    const float groundY = court->ShadowPosY ? court->ShadowPosY->position().y : 0.0f;
+    const Vector3 from = hitPoint->position();
+    _currentTrajectory = GameFactory::Create(TrajectoryPath(_ballHitType), {from.x, groundY, from.z});
+
+    const bool serve = Serving();
+    if (serve) ball->transform()->SetPosition(playerTransform->position());
+    if (_currentTrajectory) {
+        if (serve)
+            AimServe(_currentTrajectory->transform());
+        else
+            AimRally(_currentTrajectory->transform());
+    }
+
+    GameModel::TennisGameState = TennisGameState::BallFlyToOpponent;
+    GameModel::OnPlayerServeInvoke();
+
+    // Too late: the ball is level with or behind the figure and out of easy reach. The swing
+    // counts as made, but the ball keeps its old flight.
+    const float ballZ = ball->transform()->position().z;
+    if (d >= kLateSwingDistance && !(ballZ > playerTransform->position().z - 0.3f)) return;
+
+    SpawnHitEffect();
+    SuccessHitBall();
+}
+
+void csPlayerAttack::AimRally(Transform* trajectory) {
+    TennisCourtVisuals* court = TennisCourtVisuals::Instance;
+    float x = Random::Range(court->CourtTopLeft->position().x, court->CourtBottomRight->position().x);
+    const Vector3 aimCenter = court->PlayerServeCenter->position();
+    // The side the other player stands on: the ball machine in training, else the opponent.
+    Transform* other = Training() ? (TennisTrainingMachine::Instance ? TennisTrainingMachine::Instance->transform() : nullptr)
+                                  : (TennisOpponentAI::Instance ? TennisOpponentAI::Instance->transform() : nullptr);
+    const float otherX = other ? other->position().x : aimCenter.x;
+    const float referenceX = Training() ? aimCenter.x : otherX;
+    const float skill = GameModel::Skill();
+    if (std::fabs(x - referenceX) < skill + 1.0f) {
+        Log::Write("Too close to Opponent!");
+        const float shift = skill * 4.0f + 0.5f;
+        x += otherX < court->FieldCenter->position().x ? shift : -shift;
+    }
+    LookFlat(trajectory, {x, aimCenter.y, aimCenter.z});
+}
+
+void csPlayerAttack::AimServe(Transform* trajectory) {
+    csGameManager* gm = GameModel::GameManager;
+    if (!gm) return;
+    const int round = GameModel::TennisGameScoring ? GameModel::TennisGameScoring->RoundCount : 0;
+    Transform* target = round % 2 == 0 ? gm->PlayerServeTargetA : gm->PlayerServeTargetB;
+    if (target) LookFlat(trajectory, target->position());
+}
+
+void csPlayerAttack::SpawnHitEffect() {
+    static const std::string kExpl[2] = {"TennisFx/Expl0", "TennisFx/Expl1"};
+    static const std::string kDirectional = "TennisFx/ExplDirectional";
+    if (Random::value() > 0.5f) {
+        GameFactory::Create(kExpl[Random::Range(0, 2)], playerTransform->position() + Vector3(0, kEffectHeight, 0));
+    } else {
+        csPlayer* player = GameModel::Player;
+        Transform* anchor = player && player->Visuals && player->Visuals->BallHitPoint ? player->Visuals->BallHitPoint
+                                                                                        : playerTransform;
+        GameFactory::Create(kDirectional, anchor->position() + Vector3(0, kEffectHeight, 0));
+    }
+}
+
+void csPlayerAttack::SuccessHitBall() {
+    if (GameModel::SoundsController) GameModel::SoundsController->PlayTennisBallHit();
+    Log::Write("SuccessHitBall Player " + FormatFloat(Time::timeSinceLevelLoad));
+    MatchRecorder::Hit("player", ToString(_ballHitType));
+    TennisBall* ball = TennisBall::Instance;
+    if (!ball) return;
+    csPlayer* player = GameModel::Player;
+    BallTrajectory* trajectory = _currentTrajectory ? _currentTrajectory->GetComponent<BallTrajectory>() : nullptr;
+    ball->OnPlayerHitBall(player ? player->BallHitPoint : nullptr, trajectory, _hitSpeedMultiplier);
+}
+
+void csPlayerAttack::SliceAttackStart() {
+    if (bRangeAttackEnabled) {
+        // After the swing the figure turns back to face the net.
+        if (myPlayerMovement) myPlayerMovement->bRotateDirection = false;
+        RangeAttackDisabled();
+        AnimationState* slice = _animation ? _animation->GetState(csSetting::playerAttack04Animation) : nullptr;
+        if ((!slice || slice->time < 0.3f) && GameModel::SoundsController) GameModel::SoundsController->PlaySwordSlash();
+    }
+    RangeAttackDisabled();
+    if (gameObject()->activeInHierarchy()) Invoke(&csPlayerAttack::RangeAttackEnabled, 0.3f);
+}
+
+void csPlayerAttack::RangeAttackEnabled() {
+    bRangeAttackEnabled = true;
+    if (GameModel::GameUI) GameModel::GameUI->SetAttackRangeButtonEnabled(true);
+}
+
+void csPlayerAttack::RangeAttackDisabled() {
+    bRangeAttackEnabled = false;
+    if (GameModel::GameUI) GameModel::GameUI->SetAttackRangeButtonEnabled(false);
+}
+
+void csPlayerAttack::Refresh() {
+    Log::Write(" Refresh! ");
+    RangeAttackDisabled();
+    Invoke(&csPlayerAttack::RangeAttackEnabled, 0.2f);
+}
+
+void csPlayerAttack::ReenableTrail() {
+    if (TennisBall::Instance) TennisBall::Instance->SetTrailEnabled(true);
+}
+
+void csPlayerAttack::UpdateReticleOn() {
+    TargetReticle* reticle = TargetReticle::Instance;
+    TennisBall* ball = TennisBall::Instance;
+    if (!reticle || !ball) return;
+    csPlayer* player = GameModel::Player;
+    const Vector3 ballPos = ball->transform()->position();
+    const Vector3 me = playerTransform->position();
+    const Vector3 area = player && player->BallHitArea ? player->BallHitArea->position() : me;
+    const bool show = Vec3::Distance(area, ballPos) < kReticleDistance && !Serving() &&
+                      !GameModel::PlayerWasLastToServe && ballPos.z > me.z + 2.0f && std::fabs(ballPos.x - me.x) < 1.5f;
+    if (reticle->gameObject()->activeSelf() != show) reticle->gameObject()->SetActive(show);
+}

@@ -25,7 +25,7 @@ constexpr float kRestingHeight = 0.3f;
 
 // What the player sees: an optic-yellow ball a few times real size, so it reads on a phone from
 // the far baseline, hung low inside the collider so that it touches the court at the bounce.
-constexpr float kVisualRadius = 0.17f;
+constexpr float kVisualRadius = 0.12f;
 
 MeshRenderer* AddBallMesh(GameObject* ball) {
     static std::shared_ptr<Mesh> mesh = MeshBuilder::Sphere(kVisualRadius / kBallScale, 16, 10);

@@ -1,47 +1,74 @@
 #include "content/figures/figures.h"
 
+#include "content/effects/hit_effects.h"
 #include "content/figures/ball_machine_builder.h"
-
+#include "content/figures/stick_figure.h"
+#include "content/figures/stick_figure_clips.h"
 #include "customization/character_customization_visuals.h"
+#include "content/meshes/mesh_builder.h"
+#include "platform/animation/animation.h"
+#include "platform/game_object.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/character_controller.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/resources.h"
 #include "players/cs_player.h"
-#include "players/cs_player_attack.h"
-#include "players/cs_player_movement.h"
+#include "players/cs_setting.h"
+#include "players/cs_weapon_single_sword.h"
+#include "players/target_reticle.h"
 #include "players/tennis_opponent_ai.h"
 #include "players/tennis_training_machine.h"
 #include "players/weapon_trail.h"
-#include "platform/game_object.h"
-#include "platform/resources.h"
 
 namespace {
-// The hand that holds the ball before a serve and the point where hit effects appear.
-CharacterCustomizationVisuals* AddVisuals(GameObject* root) {
+// The player's figure is on its own physics layer, so the ball can be let through it.
+constexpr int kPlayerLayer = 8;
+
+CharacterCustomizationVisuals* AddVisuals(GameObject* root, const StickFigureRig& rig) {
     GameObject* visualsObj = GameObject::Create("Visuals", root->transform());
     auto* visuals = visualsObj->AddComponent<CharacterCustomizationVisuals>();
-    GameObject* hand = GameObject::Create("BallHand", visualsObj->transform());
-    hand->transform()->SetLocalPosition({-0.25f, 1.35f, 0.25f});
-    visuals->BallHandTransform = hand->transform();
-    GameObject* hit = GameObject::Create("BallHitPoint", visualsObj->transform());
-    hit->transform()->SetLocalPosition({0.6f, 1.0f, 0.6f});
-    visuals->BallHitPoint = hit->transform();
+    visuals->BallHandTransform = rig.ballHand;
+    visuals->BallHitPoint = rig.effectPoint;
     return visuals;
 }
 
 GameObject* BuildPlayer() {
     GameObject* root = GameObject::Create("Player");
     root->tag = "Player";
+    root->layer = kPlayerLayer;
+    StickFigureRig rig = StickFigure::Build(root);
+
+    auto* animation = root->AddComponent<Animation>();
+    animation->playAutomatically = false;
+    // A capsule the figure's height standing on the root; the box around it is a trigger.
+    auto* controller = root->AddComponent<CharacterController>();
+    controller->radius = 0.3f;
+    controller->height = 1.8f;
+    controller->center = {0, 0.9f, 0};
+    auto* box = root->AddComponent<BoxCollider>();
+    box->size = {0.8f, 1.8f, 0.8f};
+    box->center = {0, 0.9f, 0};
+
     auto* player = root->AddComponent<csPlayer>();
-    root->AddComponent<csPlayerMovement>();
-    root->AddComponent<csPlayerAttack>();
-    player->Visuals = AddVisuals(root);
-    GameObject* trail = GameObject::Create("WeaponTrail", root->transform());
-    trail->AddComponent<WeaponTrail>();
+    player->BallHitPoint = rig.ballHitPoint;
+    player->BallHitArea = rig.ballHitArea;
+    player->Visuals = AddVisuals(root, rig);
     return root;
 }
 
 GameObject* BuildOpponent() {
     GameObject* root = GameObject::Create("Opponent");
+    StickFigureRig rig = StickFigure::Build(root);
+    auto* animation = root->AddComponent<Animation>();
+    animation->playAutomatically = false;
+    animation->AddClip(StickFigureClips::PlayerStand())->wrapMode = WrapMode::Loop;
+    animation->AddClip(StickFigureClips::PlayerRun())->wrapMode = WrapMode::Loop;
+    animation->AddClip(StickFigureClips::PlayerAttackLob())->wrapMode = WrapMode::Once;
     auto* ai = root->AddComponent<TennisOpponentAI>();
-    ai->Visuals = AddVisuals(root);
+    ai->Visuals = AddVisuals(root, rig);
+    ai->_animation = animation;
     return root;
 }
 
@@ -51,10 +78,50 @@ GameObject* BuildTrainingMachine() {
     BallMachineBuilder::Build(root->transform());
     return root;
 }
+
+// The racket's swing trail: the driver on the object, the ribbon on its child "Trail".
+GameObject* BuildWeaponSingleSword() {
+    GameObject* root = GameObject::Create("WeaponSingleSword");
+    root->tag = "PlayerWeapon";
+    root->AddComponent<csWeaponSingleSword>();
+    GameObject* trail = GameObject::Create("Trail", root->transform());
+    // The ribbon starts at the racket head, a little past the hand.
+    trail->transform()->SetLocalPosition({0, -0.35f, 0});
+    trail->AddComponent<WeaponTrail>();
+    return root;
+}
 }  // namespace
 
 void RegisterFigureResources() {
     Resources::Register("Player", BuildPlayer);
     Resources::Register("TennisGame/Opponent", BuildOpponent);
     Resources::Register("TennisGame/TrainingMachine", BuildTrainingMachine);
+    Resources::Register("WeaponSingleSword", BuildWeaponSingleSword);
+    RegisterHitEffectResources();
+}
+
+void BuildPlayerSceneObjects() {
+    GameObject* settingsObj = GameObject::Create("csSetting");
+    auto* setting = settingsObj->AddComponent<csSetting>();
+    setting->playerIdle01 = StickFigureClips::Idle();
+    setting->playerRun01 = StickFigureClips::Run();
+    setting->playerJump = StickFigureClips::Jump();
+    setting->playerAttack01 = StickFigureClips::Attack01();
+    setting->playerAttack02 = StickFigureClips::Attack02();
+    setting->playerAttack03 = StickFigureClips::Attack03();
+    setting->playerAttack04 = StickFigureClips::Attack04();
+
+    // A ring on the ground around the figure's feet, drawn over the court.
+    GameObject* reticleObj = GameObject::Create("TargetReticle");
+    auto* reticle = reticleObj->AddComponent<TargetReticle>();
+    GameObject* ring = GameObject::Create("Ring", reticleObj->transform());
+    ring->transform()->SetLocalPosition({0, 0.02f, 0});
+    ring->AddComponent<MeshFilter>()->mesh = MeshBuilder::Ring(0.5f, 0.62f, 32);
+    auto* ringRenderer = ring->AddComponent<MeshRenderer>();
+    Material look(ShaderKind::Unlit, Color(1, 1, 1, 0.85f));
+    look.blend = BlendMode::Alpha;
+    look.depthWrite = false;
+    look.doubleSided = true;
+    ringRenderer->SetMaterial(look);
+    reticle->_renderers.push_back(ringRenderer);
 }

@@ -33,12 +33,7 @@ void AddStandIn(const char* name, const Vector3& at, const Color& shirt) {
 
 void RegisterCourtPreviewScene() {
     Engine::Get().RegisterScene("CourtPreview", [] {
-        GameObject* ground = GameObject::Create("Ground");
-        ground->transform()->SetPosition({0, -0.02f, 0});
-        ground->AddComponent<MeshFilter>()->mesh = MeshBuilder::Plane(400, 400, 8, 8);
-        ground->AddComponent<MeshRenderer>()->SetSharedMaterial(
-            std::make_shared<Material>(ShaderKind::Lit, Color::Hex(0x6E8F5A)));
-
+        CourtBuilder::BuildGround();
         CourtBuilder::Build(nullptr);
         const Vector3 player(1.2f, 0, -12.6f);
         AddStandIn("Player", player, Color::Hex(0xE5484D));

@@ -4,6 +4,7 @@
 #include "content/camera_rig_builder.h"
 #include "content/court_builder.h"
 #include "content/court_layout.h"
+#include "content/figures/figures.h"
 #include "content/meshes/mesh_builder.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -54,20 +55,15 @@ void BuildCameraRig(csGameManager* gm, const Vector3& playerStart) {
     gm->mainCamera = rig.camera->transform();
 }
 
-// The land around the court, out to the horizon where the fog takes it.
-void BuildGround() {
-    GameObject* ground = GameObject::Create("Ground");
-    ground->transform()->SetPosition({0, -0.02f, 0});
-    ground->AddComponent<MeshFilter>()->mesh = MeshBuilder::Plane(400, 400, 8, 8);
-    ground->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(ShaderKind::Lit, Color::Hex(0x6E8F5A)));
-}
 }  // namespace
 
 void BuildGameTennisScene() {
     TennisCourtVisuals* court = BuildCourt();
     Transform* courtT = court->transform();
-    BuildGround();
+    CourtBuilder::BuildGround();
     CourtBuilder::Build(courtT);
+
+    BuildPlayerSceneObjects();
 
     GameObject* gmObj = GameObject::Create("GameManager");
     auto* gm = gmObj->AddComponent<csGameManager>();

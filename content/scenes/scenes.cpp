@@ -2,6 +2,7 @@
 
 #include "content/figures/figures.h"
 #include "content/scenes/court_preview_scene.h"
+#include "content/scenes/figure_preview_scene.h"
 #include "content/scenes/game_tennis_scene.h"
 #include "content/scenes/player_win_match_animation_scene.h"
 #include "platform/engine.h"
@@ -10,5 +11,6 @@ void RegisterScenes() {
     RegisterFigureResources();
     Engine::Get().RegisterScene("GameTennis", BuildGameTennisScene);
     RegisterCourtPreviewScene();
+    RegisterFigurePreviewScene();
     RegisterPlayerWinMatchAnimationScene();
 }

@@ -18,15 +18,9 @@ constexpr float kNetThickness = 0.06f;
 void BuildTennisCourtPhysics(Transform* court) {
     // One ground under the court, its run-off and far beyond, so that every free ball lands on
     // something wherever it flies.
-    GameObject* ground = GameObject::Create("Ground", court);
+    // (The court builder draws the surfaces; this is what the ball meets.)
+    GameObject* ground = GameObject::Create("GroundCollider", court);
     ground->AddComponent<PlaneCollider>()->size = {120.0f, 120.0f};
-
-    // The surfaces the court's look paints (inner court and the outer area around it).
-    GameObject* surface = GameObject::Create("CourtSurface", court);
-    surface->transform()->SetLocalScale({DoublesWidth, 1.0f, Length});
-    GameObject* outer = GameObject::Create("OuterCourtSurface", court);
-    outer->transform()->SetLocalScale(
-        {DoublesWidth + 2.0f * RunOffSide, 1.0f, Length + 2.0f * RunOffBack});
 
     const float postX = HalfDoublesWidth + kPostOffset;
     // The net sags from post height to its centre height; one box at the mean height stands in.

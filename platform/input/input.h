@@ -4,8 +4,8 @@
 // and touches (the mouse acts as one finger), typed text, and the virtual axes that an
 // on-screen joystick offers.
 //
-// Backends feed it: each frame they call BeginFrame, then report what happened. The headless
-// backend reports nothing, so tests can feed it the same way.
+// Backends feed it what happened; the engine calls BeginFrame after every frame, so a press lasts
+// the frame it was seen in. The headless backend reports nothing, so tests feed it the same way.
 #include <array>
 #include <string>
 #include <string_view>

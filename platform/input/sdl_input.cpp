@@ -147,7 +147,8 @@ void SdlInput::PollControllers() {
 }
 
 void SdlInput::OnInput() {
-    Input::BeginFrame();
+    // The engine starts the input frame after each frame, so presses fed between frames (the
+    // autoplay bot, tests) survive until this frame's Update.
     SDL_Event e;
     while (SDL_PollEvent(&e))
         if (!HandleEvent(e) && onOtherEvent) onOtherEvent(e);

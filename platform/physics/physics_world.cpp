@@ -436,7 +436,8 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
     _impl->lastDt = dt;
     const bool refilter = _matrixVersion != Physics::matrixVersion();
     _matrixVersion = Physics::matrixVersion();
-    for (size_t i = 0; i < _statics.size(); ++i) SyncStatic(_statics[i], refilter);
+    // Backwards: a static rebuilt after an edit moves to the end of the list.
+    for (size_t i = _statics.size(); i-- > 0;) SyncStatic(_statics[i], refilter);
     for (size_t i = 0; i < _bodies.size(); ++i) SyncBody(_bodies[i], dt, refilter);
 
     _impl->world.stepSimulation(dt, 0, dt);

@@ -1,7 +1,8 @@
 #pragma once
 // A body moved by the physics world. Dynamic bodies are simulated and write their pose back to
 // their transform after every step; kinematic bodies follow their transform and push dynamic
-// ones. The body is made of the colliders on its own object.
+// ones. The body is made of the colliders on its own object; it is a trigger when all of them
+// are triggers.
 #include <memory>
 #include <vector>
 

@@ -45,7 +45,9 @@ void FlushReleases() {
     g_deadVaos.clear();
 }
 
-// Shared by the lit and unlit shaders; LIT switches the sun and ambient term on.
+// One source for every mesh shader; the variants are chosen by defines, so each draws only what
+// it needs (on a software rasteriser every per-pixel operation shows): LIT adds the sun and the
+// ambient light, TEXTURED the main texture, FOG 1 to 3 the fog mode.
 const char* kMeshVs = R"(
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normal;
@@ -63,9 +65,13 @@ uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 out vec4 v_color;
+#ifdef TEXTURED
 out vec3 v_emission;
 out vec2 v_uv;
+#endif
+#if FOG > 0
 out float v_dist;
+#endif
 void main() {
     mat4 m = mat4(i_m0, i_m1, i_m2, i_m3);
     vec4 wp = m * vec4(a_pos, 1.0);
@@ -77,9 +83,15 @@ void main() {
 #else
     v_color = albedo;
 #endif
+#ifdef TEXTURED
     v_emission = i_emission.rgb;
     v_uv = a_uv;
+#else
+    v_color.rgb += i_emission.rgb;
+#endif
+#if FOG > 0
     v_dist = -(u_view * wp).z;
+#endif
     gl_Position = u_viewProj * wp;
 }
 )";
@@ -89,24 +101,34 @@ void main() {
 const char* kMeshFs = R"(
 precision mediump float;
 in vec4 v_color;
+#ifdef TEXTURED
 in vec3 v_emission;
 in highp vec2 v_uv;
-in highp float v_dist;
 uniform sampler2D u_tex;
-uniform int u_fogMode;     // 0 none, 1 linear, 2 exponential, 3 exponential squared
+#endif
+#if FOG > 0
+in highp float v_dist;
 uniform highp vec3 u_fogParams;  // start, end, density
 uniform vec3 u_fogColor;
+#endif
 out vec4 o_color;
 void main() {
-    vec4 c = v_color * texture(u_tex, v_uv);
+    vec4 c = v_color;
+#ifdef TEXTURED
+    c *= texture(u_tex, v_uv);
     c.rgb += v_emission;
-    if (u_fogMode != 0) {
-        float f;
-        if (u_fogMode == 1) f = (u_fogParams.y - v_dist) / max(u_fogParams.y - u_fogParams.x, 1e-4);
-        else if (u_fogMode == 2) f = exp(-u_fogParams.z * v_dist);
-        else { float x = u_fogParams.z * v_dist; f = exp(-x * x); }
-        c.rgb = mix(u_fogColor, c.rgb, clamp(f, 0.0, 1.0));
-    }
+#endif
+#if FOG == 1
+    float f = (u_fogParams.y - v_dist) / max(u_fogParams.y - u_fogParams.x, 1e-4);
+#elif FOG == 2
+    float f = exp(-u_fogParams.z * v_dist);
+#elif FOG == 3
+    float x = u_fogParams.z * v_dist;
+    float f = exp(-x * x);
+#endif
+#if FOG > 0
+    c.rgb = mix(u_fogColor, c.rgb, clamp(f, 0.0, 1.0));
+#endif
     o_color = c;
 }
 )";
@@ -120,7 +142,7 @@ void main() {
     vec4 far = u_invViewProj * vec4(p, 1.0, 1.0);
     vec4 near = u_invViewProj * vec4(p, -1.0, 1.0);
     v_ray = far.xyz / far.w - near.xyz / near.w;
-    gl_Position = vec4(p, 1.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);  // on the far plane
 }
 )";
 // High precision: the ray's squared length overflows a half float.
@@ -161,10 +183,12 @@ void SetColor3(int loc, const Color& c, float k = 1.0f) {
 GlRenderer::GlRenderer(Window* window, int msaaSamples) : _window(window), _requestedSamples(msaaSamples) {}
 
 GlRenderer::~GlRenderer() {
-    if (!_lit.id) return;
+    if (!_sky.id) return;
     DestroyTargets();
-    glDeleteProgram(_lit.id);
-    glDeleteProgram(_unlit.id);
+    for (auto& byLit : _mesh)
+        for (auto& byTex : byLit)
+            for (Program& p : byTex)
+                if (p.id) glDeleteProgram(p.id);
     glDeleteProgram(_sky.id);
     glDeleteBuffers(1, &_instanceVbo);
     glDeleteVertexArrays(1, &_emptyVao);
@@ -196,7 +220,6 @@ bool GlRenderer::Build(Program& p, const char* vs, const char* fs) {
     p.toLight = loc("u_toLight");
     p.lightColor = loc("u_lightColor");
     p.ambient = loc("u_ambient");
-    p.fogMode = loc("u_fogMode");
     p.fogParams = loc("u_fogParams");
     p.fogColor = loc("u_fogColor");
     p.tex = loc("u_tex");
@@ -206,12 +229,29 @@ bool GlRenderer::Build(Program& p, const char* vs, const char* fs) {
     return true;
 }
 
+GlRenderer::Program& GlRenderer::MeshProgram(bool lit, bool textured, int fog) {
+    Program& p = _mesh[lit][textured][fog];
+    if (p.id || p.failed) return p;
+    std::string defs = "#version 300 es\n#define FOG " + std::to_string(fog) + "\n";
+    if (lit) defs += "#define LIT\n";
+    if (textured) defs += "#define TEXTURED\n";
+    if (!Build(p, (defs + kMeshVs).c_str(), (defs + kMeshFs).c_str())) {
+        p.id = 0;
+        p.failed = true;
+    }
+    return p;
+}
+
 bool GlRenderer::Init() {
     const std::string head = "#version 300 es\n";
-    if (!Build(_lit, (head + "#define LIT\n" + kMeshVs).c_str(), (head + kMeshFs).c_str()) ||
-        !Build(_unlit, (head + kMeshVs).c_str(), (head + kMeshFs).c_str()) ||
-        !Build(_sky, (head + kSkyVs).c_str(), (head + kSkyFs).c_str()))
+    // The sky and the commonest mesh variant now, to know the driver runs them; the other
+    // variants when first drawn.
+    if (!Build(_sky, (head + kSkyVs).c_str(), (head + kSkyFs).c_str()) || !MeshProgram(true, false, 0).id)
         return false;
+    GpuResources::NewContext();
+    g_deadBuffers.clear();  // names queued by an earlier context are not this one's
+    g_deadTextures.clear();
+    g_deadVaos.clear();
     GpuResources::SetReleaser(&QueueRelease);
     glGenBuffers(1, &_instanceVbo);
     glGenVertexArrays(1, &_emptyVao);
@@ -282,6 +322,12 @@ void GlRenderer::EnsureTargets(int w, int h) {
 }
 
 void GlRenderer::Upload(Mesh& m) {
+    if (m.gpuGeneration != GpuResources::contextGeneration()) {
+        // Names from a context that is gone: forget them (deleting them would hit this one's).
+        m.gpuVao = m.gpuVbo = m.gpuIbo = 0;
+        m.gpuVboBytes = m.gpuIboBytes = 0;
+        m.gpuGeneration = GpuResources::contextGeneration();
+    }
     if (m.gpuVersion == m.version() && m.gpuVao) return;
     m.gpuVersion = m.version();
     if (!m.gpuVao) {
@@ -331,6 +377,10 @@ void GlRenderer::Upload(Mesh& m) {
 
 uint32_t GlRenderer::Bind(Texture2D* t) {
     if (!t) return _whiteTex;
+    if (t->gpuGeneration != GpuResources::contextGeneration()) {
+        t->gpuName = 0;
+        t->gpuGeneration = GpuResources::contextGeneration();
+    }
     const bool fresh = t->gpuName == 0;
     if (fresh) glGenTextures(1, &t->gpuName);
     glBindTexture(GL_TEXTURE_2D, t->gpuName);
@@ -358,6 +408,7 @@ uint32_t GlRenderer::Bind(Texture2D* t) {
 }
 
 void GlRenderer::SetupFrameUniforms(Program& p, const Matrix4x4& view, const Matrix4x4& viewProj) {
+    p.frame = _frame;
     glUseProgram(p.id);
     glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
     glUniformMatrix4fv(p.view, 1, GL_FALSE, &view[0][0]);
@@ -371,11 +422,8 @@ void GlRenderer::SetupFrameUniforms(Program& p, const Matrix4x4& view, const Mat
         SetColor3(p.lightColor, sun ? sun->color : Color::Black(), sun ? sun->intensity : 0.0f);
         SetColor3(p.ambient, RenderSettings::ambientLight, RenderSettings::ambientIntensity);
     }
-    int mode = 0;
-    if (RenderSettings::fog)
-        mode = RenderSettings::fogMode == FogMode::Linear ? 1 : RenderSettings::fogMode == FogMode::Exponential ? 2 : 3;
-    glUniform1i(p.fogMode, mode);
-    glUniform3f(p.fogParams, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+    if (p.fogParams >= 0)
+        glUniform3f(p.fogParams, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
                 RenderSettings::fogDensity);
     SetColor3(p.fogColor, RenderSettings::fogColor);
 }
@@ -386,20 +434,23 @@ void GlRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProj) {
     glUniformMatrix4fv(_sky.invViewProj, 1, GL_FALSE, &inv[0][0]);
     SetColor3(_sky.horizon, sky.GetColor("_HorizonColor"));
     SetColor3(_sky.zenith, sky.GetColor("_ZenithColor"));
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_stats.drawCalls;
 }
 
 void GlRenderer::OnRender() {
-    if (!_lit.id) return;
+    if (!_sky.id) return;
     FlushReleases();
     _stats = {};
     const int w = Screen::width(), h = Screen::height();
     EnsureTargets(w, h);
+    ResetState();
     glBindFramebuffer(GL_FRAMEBUFFER, _samples ? _msFbo : _fbo);
     glViewport(0, 0, w, h);
     glDepthMask(GL_TRUE);
@@ -415,15 +466,10 @@ void GlRenderer::OnRender() {
     }
     const RenderView view = cam->MakeView(static_cast<float>(w) / h);
     const Matrix4x4 viewProj = view.projection * view.view;
-    const Material* sky = RenderSettings::skybox.get();
-    if (cam->clearFlags == CameraClearFlags::Skybox && sky) {
-        glClear(GL_DEPTH_BUFFER_BIT);
-        DrawSky(*sky, viewProj);
-    } else {
-        const Color& b = cam->backgroundColor;
-        glClearColor(b.r, b.g, b.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    const Material* sky = cam->clearFlags == CameraClearFlags::Skybox ? RenderSettings::skybox.get() : nullptr;
+    const Color& b = cam->backgroundColor;
+    glClearColor(b.r, b.g, b.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     RenderWorld::Get().BuildDrawList(view, _list);
     const auto& items = _list.items();
@@ -443,22 +489,36 @@ void GlRenderer::OnRender() {
     }
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instanceData.data());
 
-    SetupFrameUniforms(_lit, view.view, viewProj);
-    SetupFrameUniforms(_unlit, view.view, viewProj);
+    ++_frame;
+    int fog = 0;
+    if (RenderSettings::fog)
+        fog = RenderSettings::fogMode == FogMode::Linear ? 1 : RenderSettings::fogMode == FogMode::Exponential ? 2 : 3;
     glEnable(GL_DEPTH_TEST);
     // Our meshes wind clockwise seen from the front; screen winding is the same as in the world.
     glFrontFace(GL_CW);
     glActiveTexture(GL_TEXTURE0);
     uint32_t curProgram = 0;
     int curBlend = -1, curCull = -1, curDepthWrite = -1;
-    for (const DrawBatch& b : _list.batches()) {
+    const auto& batches = _list.batches();
+    for (size_t bi = 0; bi < batches.size(); ++bi) {
+        // The sky goes after the opaque objects, at the far plane: the depth test then shades
+        // only the pixels nothing covers, instead of the whole screen.
+        if (bi == _list.opaqueBatchCount() && sky) {
+            DrawSky(*sky, viewProj);
+            curProgram = 0;
+            curBlend = curCull = curDepthWrite = -1;
+        }
+        const DrawBatch& b = batches[bi];
         const DrawItem& first = items[b.first];
         const Material& mat = *first.material;
         Mesh& mesh = *first.mesh;
-        const Program& prog = mat.shader == ShaderKind::Lit ? _lit : _unlit;
+        Program& prog = MeshProgram(mat.shader == ShaderKind::Lit, mat.mainTexture != nullptr, fog);
+        if (!prog.id) continue;
         if (prog.id != curProgram) {
-            glUseProgram(prog.id);
+            if (prog.frame != _frame) SetupFrameUniforms(prog, view.view, viewProj);
+            else glUseProgram(prog.id);
             curProgram = prog.id;
+            curBlend = -1;  // the fog colour below is per program
         }
         int blend = static_cast<int>(mat.blend);
         if (blend != curBlend) {
@@ -472,8 +532,8 @@ void GlRenderer::OnRender() {
                     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
             }
             // Additive light fades to nothing in fog rather than to the fog's colour.
-            if (mat.blend == BlendMode::Additive) glUniform3f(prog.fogColor, 0, 0, 0);
-            else if (curBlend == static_cast<int>(BlendMode::Additive)) SetColor3(prog.fogColor, RenderSettings::fogColor);
+            if (prog.fogColor >= 0)
+                SetColor3(prog.fogColor, mat.blend == BlendMode::Additive ? Color::Black() : RenderSettings::fogColor);
             curBlend = blend;
         }
         int cull = mat.doubleSided ? 0 : 1;
@@ -487,6 +547,7 @@ void GlRenderer::OnRender() {
             glDepthMask(dw ? GL_TRUE : GL_FALSE);
             curDepthWrite = dw;
         }
+        if (!mesh.Drawable()) continue;
         glBindTexture(GL_TEXTURE_2D, Bind(mat.mainTexture.get()));
         Upload(mesh);
         glBindVertexArray(mesh.gpuVao);
@@ -503,9 +564,18 @@ void GlRenderer::OnRender() {
         _stats.instances += static_cast<int>(b.count);
         _stats.triangles += static_cast<int>(mesh.indexCount() / 3 * b.count);
     }
+    if (_list.opaqueBatchCount() == batches.size() && sky) DrawSky(*sky, viewProj);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     Present();
+}
+
+void GlRenderer::ResetState() {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::Present() {
@@ -520,9 +590,11 @@ void GlRenderer::Present() {
     if (_overlay) {
         glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
         _stats.drawCalls += _overlay->DrawOverlay(w, h);
+        ResetState();  // whatever the overlay left on must not clip or blend the copy below
     }
     _haveFrame = true;
-    if (_window) {
+    // Offscreen nobody sees the window's surface: skip the full-screen copy into it.
+    if (_window && !_window->offscreen()) {
         int ww = 0, wh = 0;
         _window->DrawableSize(ww, wh);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);

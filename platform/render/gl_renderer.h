@@ -41,9 +41,13 @@ private:
     struct Program {
         uint32_t id = 0;
         int viewProj = -1, view = -1, toLight = -1, lightColor = -1, ambient = -1;
-        int fogMode = -1, fogParams = -1, fogColor = -1, tex = -1;
+        int fogParams = -1, fogColor = -1, tex = -1;
         int invViewProj = -1, horizon = -1, zenith = -1;
+        unsigned frame = 0;  // the frame whose uniforms it holds
+        bool failed = false;
     };
+    // The mesh shader variant: lit or not, textured or not, fog mode 0 (none) to 3.
+    Program& MeshProgram(bool lit, bool textured, int fog);
     bool Build(Program& p, const char* vs, const char* fs);
     void EnsureTargets(int w, int h);
     void DestroyTargets();
@@ -52,12 +56,16 @@ private:
     void DrawSky(const Material& sky, const Matrix4x4& viewProj);
     void SetupFrameUniforms(Program& p, const Matrix4x4& view, const Matrix4x4& viewProj);
     void Present();
+    // The state every pass here assumes, whatever ran before (the overlay, a tool).
+    void ResetState();
 
     Window* _window;
     RenderOverlay* _overlay = nullptr;
     int _requestedSamples;
     int _samples = 0;
-    Program _lit, _unlit, _sky;
+    Program _mesh[2][2][4];
+    Program _sky;
+    unsigned _frame = 0;
     uint32_t _instanceVbo = 0;
     size_t _instanceBytes = 0;
     uint32_t _emptyVao = 0;

@@ -16,7 +16,14 @@ public:
     // A fresh identity for batching keys; never 0.
     static uint32_t NextId() { return ++_nextId; }
 
+    // Bumped for every new GL context: GL names from an older context mean nothing in the new
+    // one (a window reopened, a phone's context lost on pause), so meshes and textures that
+    // outlive a context upload afresh.
+    static uint32_t contextGeneration() { return _generation; }
+    static void NewContext() { ++_generation; }
+
 private:
+    static inline uint32_t _generation = 1;
     static inline Releaser _releaser = nullptr;
     static inline uint32_t _nextId = 0;
 };

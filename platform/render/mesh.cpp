@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/log.h"
 #include "platform/render/gpu_resources.h"
 
 namespace {
@@ -11,6 +12,7 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01
 Mesh::Mesh() : _id(GpuResources::NextId()) {}
 
 Mesh::~Mesh() {
+    if (gpuGeneration != GpuResources::contextGeneration()) return;  // names of a context now gone
     GpuResources::Release(GpuResources::Kind::VertexArray, gpuVao);
     GpuResources::Release(GpuResources::Kind::Buffer, gpuVbo);
     GpuResources::Release(GpuResources::Kind::Buffer, gpuIbo);
@@ -125,4 +127,15 @@ const std::vector<Mesh::GpuVertex>& Mesh::Interleaved() {
         g = {p.x, p.y, p.z, nn.x, nn.y, nn.z, t.x, t.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     }
     return _interleaved;
+}
+
+bool Mesh::Drawable() {
+    if (_checkedVersion == _version) return _drawable;
+    _checkedVersion = _version;
+    const size_t n = _vertices.size();
+    bool ok = _triangles.size() % 3 == 0;
+    for (uint32_t i : _triangles) ok = ok && i < n;
+    if (!ok && _drawable) Log::Write("Mesh: a triangle names a missing vertex; the mesh is not drawn until fixed");
+    _drawable = ok;
+    return ok;
 }

@@ -62,6 +62,9 @@ public:
         uint8_t r, g, b, a;
     };
     const std::vector<GpuVertex>& Interleaved();
+    // False when a triangle names a vertex the mesh does not have; such a mesh is not drawn
+    // (the GPU would read outside its buffer). Checked once per change.
+    bool Drawable();
 
     uint32_t id() const { return _id; }
     uint32_t version() const { return _version; }
@@ -69,6 +72,7 @@ public:
     // Backend bookkeeping.
     uint32_t gpuVao = 0, gpuVbo = 0, gpuIbo = 0;
     uint32_t gpuVersion = 0;
+    uint32_t gpuGeneration = 0;  // the context the names belong to
     size_t gpuVboBytes = 0, gpuIboBytes = 0;
     int gpuReallocations = 0;  // buffer (re)allocations so far, for the rebuild check
 
@@ -79,6 +83,8 @@ private:
     std::vector<uint32_t> _triangles;
     std::vector<GpuVertex> _interleaved;
     uint32_t _interleavedVersion = 0;
+    uint32_t _checkedVersion = 0;
+    bool _drawable = true;
     Bounds _bounds;
     uint32_t _id;
     uint32_t _version = 1;

@@ -20,7 +20,9 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     _pixels.assign(static_cast<size_t>(_width) * _height * bytesPerPixel(), 255);
 }
 
-Texture2D::~Texture2D() { GpuResources::Release(GpuResources::Kind::Texture, gpuName); }
+Texture2D::~Texture2D() {
+    if (gpuGeneration == GpuResources::contextGeneration()) GpuResources::Release(GpuResources::Kind::Texture, gpuName);
+}
 
 int Texture2D::WrapCoord(int v, int size) const {
     if (wrapMode == TextureWrapMode::Clamp) return std::clamp(v, 0, size - 1);

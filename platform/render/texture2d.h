@@ -41,6 +41,7 @@ public:
     // Backend bookkeeping.
     uint32_t gpuName = 0;
     uint32_t gpuVersion = 0;
+    uint32_t gpuGeneration = 0;  // the context the name belongs to
 
 private:
     int WrapCoord(int v, int size) const;

@@ -25,6 +25,17 @@ bool Window::Open(const WindowOptions& o, std::string& error, bool& noDisplay) {
         }
         _videoInitHere = true;
     }
+    // With no display SDL quietly falls back to its offscreen driver; without being asked for
+    // that, a window nobody can see is a failure to say plainly.
+    const char* current = SDL_GetCurrentVideoDriver();
+    const bool invisible = current && (std::strcmp(current, "offscreen") == 0 || std::strcmp(current, "dummy") == 0);
+    if (invisible && !_offscreen) {
+        error = std::string("no display could be opened (SDL found only its '") + current + "' driver)";
+        noDisplay = true;
+        Close();
+        return false;
+    }
+    _offscreen = invisible;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

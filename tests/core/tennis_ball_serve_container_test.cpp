@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/tennis_ball_serve_container.h"
-#include "platform/animation/animation_system.h"
+#include "platform/render/mesh_renderer.h"
 #include "tests/core/ball_test_support.h"
 
 namespace {
-class ShownStandIn : public Component {};
-
 // The animation system joins the engine by itself with the container's animator.
 using ServeContainer = BallTest;
 
@@ -15,12 +13,13 @@ TEST_F(ServeContainer, PlayShowsTheTossAndStrikeThenHidesTheBall) {
     ASSERT_NE(c, nullptr);
     Transform* ball = c->transform()->Find("Ball");
     ASSERT_NE(ball, nullptr);
-    auto* look = c->gameObject()->AddComponent<ShownStandIn>();
-    auto* trail = c->gameObject()->AddComponent<ShownStandIn>();
-    c->_ballRenderer = look;
+    Renderer* look = c->_ballRenderer;
+    ASSERT_NE(look, nullptr);
+    auto* trail = c->gameObject()->AddComponent<MeshRenderer>();
     c->_trailerRenderer = trail;
     c->SetInactive();
     EXPECT_FALSE(look->enabled());
+    EXPECT_FALSE(trail->enabled());
 
     c->Play({2, 1.35f, 12}, {0, 180, 0});
     EXPECT_TRUE(look->enabled());

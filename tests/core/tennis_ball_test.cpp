@@ -3,6 +3,9 @@
 #include "core/shadow_tennis_ball.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/trail_renderer.h"
 #include "services/sounds_controller.h"
 #include "tests/core/ball_test_support.h"
 #include "ui/notification_ui.h"
@@ -275,12 +278,9 @@ TEST_F(BallTest, BounceSoundLeadsTheBounceAndTheTrailComesOnAtTheSecondPoint) {
     EXPECT_EQ(sounds->played.bounce, before + 1) << "once per flight";
 }
 
-// Stands in for a particle emitter or a line trail: what matters is its switch.
-class TrailStandIn : public Component {};
-
 TEST_F(BallTest, TrailSwitchFollowsTheBallTrailSetting) {
-    auto* particles = ball->gameObject()->AddComponent<TrailStandIn>();
-    auto* line = ball->gameObject()->AddComponent<TrailStandIn>();
+    auto* particles = ball->gameObject()->AddComponent<ParticleSystem>();
+    auto* line = ball->gameObject()->AddComponent<TrailRenderer>();
     ball->_trailParticles = particles;
     ball->_trailRenderer = line;
     struct Case {
@@ -288,11 +288,11 @@ TEST_F(BallTest, TrailSwitchFollowsTheBallTrailSetting) {
         bool particlesOn, lineOn, reported;
     };
     for (Case c : {Case{0, true, false, true}, Case{1, false, true, true}, Case{2, false, false, false}}) {
-        particles->SetEnabled(false);
+        particles->SetEmissionEnabled(false);
         line->SetEnabled(false);
         GameModel::SetBallTrail(c.setting);
         ball->SetTrailEnabled(true);
-        EXPECT_EQ(particles->enabled(), c.particlesOn) << c.setting;
+        EXPECT_EQ(particles->emissionEnabled(), c.particlesOn) << c.setting;
         EXPECT_EQ(line->enabled(), c.lineOn) << c.setting;
         EXPECT_EQ(ball->IsTrailEnabled(), c.reported) << c.setting;
         ball->SetTrailEnabled(false);
@@ -331,5 +331,32 @@ TEST_F(BallTest, ShadowFollowsTheBallOnTheGroundAndShrinksAsItRises) {
 TEST_F(BallTest, TheBallPassesThroughThePlayersLayerWhenTheSettingSaysSo) {
     EXPECT_EQ(ball->gameObject()->layer, 18);
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(18, 8));
+}
+}  // namespace
+
+namespace {
+TEST_F(BallTest, ATrajectoryHidesItsPointMarkersWhenItStarts) {
+    BallTrajectory* t = Chain({{0, 1, 0}, {0, 1, 1}});
+    auto* marker = t->Points[1]->gameObject()->AddComponent<MeshRenderer>();
+    EXPECT_TRUE(marker->enabled());
+    Step(1);
+    EXPECT_FALSE(marker->enabled());
+}
+
+TEST_F(BallTest, TheShadowShowsOnlyWhileTheBallIsInPlayAndTheBallHidesForAServe) {
+    Renderer* shadow = ball->_tennisBallShadow->_renderer;
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_FALSE(shadow->enabled()) << "hidden from the serve set-up";
+    PlaceBall({0, 2, -5});
+    Hit(Chain({{0, 2, 5}}));
+    EXPECT_TRUE(shadow->enabled());
+    ball->TempMakeInvisible(0.5f);
+    EXPECT_FALSE(ball->_renderer->enabled());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(ball->_renderer->enabled());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(ball->_renderer->enabled());
+    ball->Reset();
+    EXPECT_FALSE(shadow->enabled());
 }
 }  // namespace

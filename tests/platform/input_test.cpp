@@ -42,7 +42,8 @@ protected:
     }
     void TearDown() override {
         Input::Reset();
-        SDL_Quit();
+        // Only what SetUp started: a render test's window in the same process stays open.
+        SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
         EngineTest::TearDown();
     }
 };

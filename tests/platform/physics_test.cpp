@@ -334,3 +334,19 @@ TEST_F(PhysicsTest, AScaledColliderKeepsItsSizeWhenItsBodyComesAndGoes) {
     EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.03f);
 }
 }  // namespace
+
+namespace {
+TEST_F(PhysicsTest, EditingAStaticColliderTakesEffectAtTheNextStep) {
+    GameObject* ground = Ground();
+    GameObject* ball = Ball("Ball", {0, 2, 0});
+    Steps(100);
+    ASSERT_NEAR(ball->transform()->position().y, 0.5f, 0.03f);
+    ground->GetComponent<BoxCollider>()->size = {40, 3, 40};  // now 1 higher on top
+    ball->transform()->SetPosition({0, 3, 0});
+    Steps(100);
+    EXPECT_NEAR(ball->transform()->position().y, 1.5f, 0.03f);
+    ground->GetComponent<BoxCollider>()->isTrigger = true;
+    Steps(60);
+    EXPECT_LT(ball->transform()->position().y, 0.0f);
+}
+}  // namespace

@@ -384,3 +384,16 @@ TEST_F(EngineTest, LightAndFogStartFromTheDefaultsInEveryScene) {
     EXPECT_TRUE(Log::Contains("headless"));
     Engine::Get().RemoveSystem(&renderer);
 }
+
+TEST_F(EngineTest, AMeshWhoseTrianglesNameMissingVerticesIsNotDrawnAndSaysSoOnce) {
+    Mesh m;
+    m.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    m.SetTriangles({0, 1, 2});
+    EXPECT_TRUE(m.Drawable());
+    m.SetTriangles({0, 1, 7});
+    EXPECT_FALSE(m.Drawable());
+    EXPECT_FALSE(m.Drawable());
+    EXPECT_EQ(Log::Count("missing vertex"), 1);
+    m.SetVertices(std::vector<Vector3>(8, Vector3(0)));
+    EXPECT_TRUE(m.Drawable());
+}

@@ -11,6 +11,7 @@
 #include "content/content.h"
 #include "content/court_builder.h"
 #include "platform/game_object.h"
+#include "platform/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/light.h"
@@ -34,28 +35,37 @@ void ExpectColorNear(const Color& got, const Color& want, float tol, const char*
 
 class OffscreenRenderTest : public EngineTest {
 protected:
+    // One window and context for the whole test program, never closed: Mesa's driver keeps
+    // state for the life of the process, and unloading it at shutdown would leave that state
+    // unreachable, which the leak checker reports as ours.
+    static Window& SharedWindow() {
+        static Window* w = new Window();
+        return *w;
+    }
     void SetUp() override {
         EngineTest::SetUp();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
         Screen::Reset(1280, 720);
-        std::string error;
-        bool noDisplay = false;
-        WindowOptions o;
-        o.vsync = false;
-        if (!window.Open(o, error, noDisplay)) GTEST_SKIP() << "no GL context can be made here: " << error;
-        renderer = std::make_unique<GlRenderer>(&window, 4);
+        if (!SharedWindow().isOpen()) {
+            std::string error;
+            bool noDisplay = false;
+            WindowOptions o;
+            o.vsync = false;
+            if (!SharedWindow().Open(o, error, noDisplay)) GTEST_SKIP() << "no GL context can be made here: " << error;
+        }
+        renderer = std::make_unique<GlRenderer>(&SharedWindow(), 4);
         if (!renderer->Init()) GTEST_SKIP() << "the GLES 3.0 shaders do not build on this driver";
         Engine::Get().AddSystem(renderer.get());
         RegisterContent();
+        Random::InitState(3);
     }
     void TearDown() override {
         if (renderer) Engine::Get().RemoveSystem(renderer.get());
         Engine::Get().Reset();
         renderer.reset();
-        window.Close();
-        SDL_Quit();
         RenderSettings::Reset();
+        Screen::Reset(1280, 720);
         EngineTest::TearDown();
     }
     Color Pixel(const Vector3& world) {
@@ -64,13 +74,16 @@ protected:
         EXPECT_TRUE(renderer->ReadPixel(static_cast<int>(s.x), static_cast<int>(s.y), c));
         return c;
     }
-    Window window;
     std::unique_ptr<GlRenderer> renderer;
 };
 
-TEST_F(OffscreenRenderTest, TheCourtShowsItsColourAndTheSkyShowsAtTheTop) {
-    ASSERT_TRUE(Engine::Get().LoadSceneNow("CourtPreview"));
-    Step(2);
+TEST_F(OffscreenRenderTest, TheMatchShowsTheCourtsColourAndTheSkyAtTheTop) {
+    ASSERT_TRUE(Engine::Get().LoadSceneNow("GameTennis"));
+    // Past the camera's opening move without drawing every frame, then one real frame.
+    Engine::Get().RemoveSystem(renderer.get());
+    StepSeconds(3.0f);
+    Engine::Get().AddSystem(renderer.get());
+    Step(1);
     Camera* cam = Camera::main();
     ASSERT_NE(cam, nullptr);
     Light* sun = RenderWorld::Get().MainLight();
@@ -95,8 +108,9 @@ TEST_F(OffscreenRenderTest, TheCourtShowsItsColourAndTheSkyShowsAtTheTop) {
     Color sky = RenderSettings::SkyColor(*RenderSettings::skybox, through - cam->transform()->position());
     ExpectColorNear(top, sky, 0.03f, "sky");
 
+    // Batched: a match frame stays well under a hundred calls.
     EXPECT_GT(renderer->lastFrame().drawCalls, 4);
-    EXPECT_LT(renderer->lastFrame().drawCalls, 30);
+    EXPECT_LT(renderer->lastFrame().drawCalls, 60);
 
     auto path = dir / "court.png";
     EXPECT_TRUE(renderer->SaveScreenshot(path.string()));
@@ -129,4 +143,46 @@ TEST_F(OffscreenRenderTest, ARebuiltMeshOfTheSameSizeKeepsItsGpuBuffers) {
     Color centre;
     ASSERT_TRUE(renderer->ReadPixel(Screen::width() / 2, Screen::height() / 2, centre));
     ExpectColorNear(centre, Color(1, 0, 0), 0.01f, "the rebuilt quad");
+}
+
+TEST_F(OffscreenRenderTest, ASmallerRenderResolutionDrawsTheSameViewInFewerPixels) {
+    ASSERT_TRUE(Engine::Get().LoadSceneNow("CourtPreview"));
+    Step(1);
+    const Vector3 box(CourtDimensions::kSinglesWidth * 0.25f, 0, -CourtDimensions::kServiceLine * 0.5f);
+    Color full = Pixel(box);
+    Screen::SetResolution(320, 180, false);
+    Step(1);
+    Color px;
+    EXPECT_TRUE(renderer->ReadPixel(319, 179, px));
+    EXPECT_FALSE(renderer->ReadPixel(320, 100, px));  // the frame is that small now
+    ExpectColorNear(Pixel(box), full, 0.03f, "the same court at a quarter of the size");
+    Screen::Reset(1280, 720);
+}
+
+TEST_F(OffscreenRenderTest, MeshesThatOutliveARendererUploadAfreshToTheNextOne) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    mesh->RecalculateBounds();
+    LoadScene("Kept", [&] {
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->transform()->SetPosition({0, 0, -5});
+        cam->AddComponent<Camera>();
+        GameObject* go = GameObject::Create("Quad");
+        go->AddComponent<MeshFilter>()->mesh = mesh;
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(ShaderKind::Unlit, Color(0, 1, 0)));
+    });
+    Step(1);
+    EXPECT_EQ(mesh->gpuReallocations, 2);
+    // A new renderer stands for a new context (a reopened window, a phone resuming).
+    Engine::Get().RemoveSystem(renderer.get());
+    renderer = std::make_unique<GlRenderer>(&SharedWindow(), 0);
+    ASSERT_TRUE(renderer->Init());
+    Engine::Get().AddSystem(renderer.get());
+    Step(1);
+    EXPECT_EQ(mesh->gpuReallocations, 4);  // uploaded again, not drawn from the old names
+    Color centre;
+    ASSERT_TRUE(renderer->ReadPixel(Screen::width() / 2, Screen::height() / 2, centre));
+    ExpectColorNear(centre, Color(0, 1, 0), 0.01f, "the kept quad");
 }

@@ -1,0 +1,149 @@
+// Rendering cost under SDL's offscreen driver (Mesa llvmpipe here): one frame of a scene at
+// 1280x720 (median of 300 frames, with its draw calls), start-up to the first presented frame,
+// and the CPU side of collecting and batching a frame.
+#include <benchmark/benchmark.h>
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/alloc_counter.h"
+#include "content/content.h"
+#include "platform/engine.h"
+#include "platform/input/null_input.h"
+#include "platform/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/render/render_view.h"
+#include "platform/render/render_world.h"
+#include "platform/render/screen.h"
+#include "platform/window/window.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+struct Offscreen {
+    Window window;
+    std::unique_ptr<GlRenderer> renderer;
+    bool Open(int msaa, std::string& error) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (SDL_Init(SDL_INIT_EVENTS) != 0) return error = SDL_GetError(), false;
+        Screen::Reset(1280, 720);
+        WindowOptions o;
+        o.vsync = false;
+        bool noDisplay = false;
+        if (!window.Open(o, error, noDisplay)) return false;
+        renderer = std::make_unique<GlRenderer>(&window, msaa);
+        if (!renderer->Init()) return error = "shaders", false;
+        Engine::Get().AddSystem(renderer.get());
+        return true;
+    }
+    ~Offscreen() {
+        if (renderer) Engine::Get().RemoveSystem(renderer.get());
+        Engine::Get().Reset();
+        renderer.reset();
+        window.Close();
+        SDL_Quit();
+    }
+};
+
+void FrameTime(benchmark::State& state, const char* scene) {
+    Log::SetEcho(false);
+    RegisterContent();
+    Offscreen gl;
+    std::string error;
+    if (!gl.Open(static_cast<int>(state.range(0)), error)) {
+        state.SkipWithError(("no offscreen GL: " + error).c_str());
+        return;
+    }
+    if (!Engine::Get().LoadSceneNow(scene)) {
+        state.SkipWithError("scene not registered");
+        return;
+    }
+    for (int i = 0; i < 30; ++i) Engine::Get().Frame(1.0f / 60.0f);  // past start-up work
+    if (!Camera::main()) {
+        state.SkipWithError("the scene has no main camera");
+        return;
+    }
+    std::vector<double> ms;
+    ms.reserve(static_cast<size_t>(state.max_iterations));
+    const std::size_t allocsBefore = AllocCounter::Count();
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        Engine::Get().Frame(1.0f / 60.0f);
+        glFinish();  // count the rasterising, not just the submission
+        double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        state.SetIterationTime(s);
+        ms.push_back(s * 1000.0);
+    }
+    const std::size_t allocs = AllocCounter::Count() - allocsBefore;
+    std::sort(ms.begin(), ms.end());
+    // Our own heap allocations per drawn frame (the driver's C allocations are not counted).
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(ms.size());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+    state.counters["draw_calls"] = gl.renderer->lastFrame().drawCalls;
+    state.counters["instances"] = gl.renderer->lastFrame().instances;
+    state.counters["triangles"] = gl.renderer->lastFrame().triangles;
+    state.counters["msaa"] = gl.renderer->msaaSamples();
+}
+
+void BM_FrameCourtPreview(benchmark::State& state) { FrameTime(state, "CourtPreview"); }
+void BM_FrameGameTennis(benchmark::State& state) { FrameTime(state, "GameTennis"); }
+BENCHMARK(BM_FrameCourtPreview)->Arg(4)->Arg(0)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameGameTennis)->Arg(4)->Arg(0)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// From nothing to the first frame on screen: SDL, window and context, shaders, the scene, one
+// frame drawn and finished.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    Log::SetEcho(false);
+    RegisterContent();
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        {
+            Offscreen gl;
+            std::string error;
+            if (!gl.Open(4, error)) {
+                state.SkipWithError(("no offscreen GL: " + error).c_str());
+                return;
+            }
+            Engine::Get().LoadSceneNow("CourtPreview");
+            Engine::Get().Frame(1.0f / 60.0f);
+            glFinish();
+            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+        }
+    }
+}
+BENCHMARK(BM_StartupToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The CPU side alone: collect, sort and batch the court preview's draws.
+void BM_BuildDrawList(benchmark::State& state) {
+    Log::SetEcho(false);
+    RegisterContent();
+    Engine::Get().Reset();
+    Engine::Get().LoadSceneNow("CourtPreview");
+    Camera* cam = Camera::main();
+    if (!cam) {
+        state.SkipWithError("no camera");
+        return;
+    }
+    DrawList list;
+    list.Reserve(1024);
+    const RenderView view = cam->MakeView(16.0f / 9.0f);
+    for (auto _ : state) {
+        RenderWorld::Get().BuildDrawList(view, list);
+        benchmark::DoNotOptimize(list.batches().data());
+    }
+    state.counters["batches"] = static_cast<double>(list.batches().size());
+    state.counters["items"] = static_cast<double>(list.items().size());
+    Engine::Get().Reset();
+}
+BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
+}  // namespace

@@ -1,0 +1,5 @@
+#pragma once
+// The one-shot hit effects strokes leave: "TennisFx/Expl0" and "TennisFx/Expl1", bursts at the
+// striker's feet, and "TennisFx/ExplDirectional", a flash where the racket meets the ball. Each
+// removes itself half a second after it appears.
+void RegisterHitEffectResources();

@@ -1,0 +1,78 @@
+#pragma once
+// The stick figure shared by the player and the opponent: a skeleton of named bones under the
+// figure's root, the hand and hit points the match uses, and (where a renderer exists) the
+// solids drawn on the bones. The root stands on the ground; the figure is about 1.8 m tall and
+// faces +z at rest. Bones rest unrotated, so a clip's Euler keys read as joint angles: -x lifts
+// a limb forward, +z lifts the right arm sideways (-z the left), +x on the spine leans forward,
+// +y on the spine turns the right shoulder back.
+#include <memory>
+#include <string_view>
+
+#include "platform/mathf.h"
+
+class GameObject;
+class Material;
+class MeshRenderer;
+class Transform;
+
+namespace StickFigurePaths {
+inline constexpr std::string_view Hips = "b_Bip/b_Hips";
+inline constexpr std::string_view Spine = "b_Bip/b_Hips/b_Spine";
+inline constexpr std::string_view Spine1 = "b_Bip/b_Hips/b_Spine/b_Spine1";
+inline constexpr std::string_view Spine2 = "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2";
+inline constexpr std::string_view Neck = "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2/b_Neck";
+inline constexpr std::string_view Head = "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2/b_Neck/b_Head";
+inline constexpr std::string_view LeftClav = "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2/b_Neck/b_LeftClav";
+inline constexpr std::string_view LeftArm = "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2/b_Neck/b_LeftClav/b_LeftArm";
+inline constexpr std::string_view LeftForeArm =
+    "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2/b_Neck/b_LeftClav/b_LeftArm/b_LeftForeArm";
+inline constexpr std::string_view LeftHand =
+    "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2/b_Neck/b_LeftClav/b_LeftArm/b_LeftForeArm/b_LeftHand";
+inline constexpr std::string_view RightClav = "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2/b_Neck/b_RightClav";
+inline constexpr std::string_view RightArm = "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2/b_Neck/b_RightClav/b_RightArm";
+inline constexpr std::string_view RightForeArm =
+    "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2/b_Neck/b_RightClav/b_RightArm/b_RightForeArm";
+inline constexpr std::string_view RightHand =
+    "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2/b_Neck/b_RightClav/b_RightArm/b_RightForeArm/b_RightHand";
+// Where the racket and its trail hang.
+inline constexpr std::string_view WeaponPivotRight =
+    "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2/b_Neck/b_RightClav/b_RightArm/b_RightForeArm/b_RightHand/WeaponPivotRight";
+inline constexpr std::string_view LeftThigh = "b_Bip/b_Hips/b_LeftThigh";
+inline constexpr std::string_view LeftCalf = "b_Bip/b_Hips/b_LeftThigh/b_LeftCalf";
+inline constexpr std::string_view LeftFoot = "b_Bip/b_Hips/b_LeftThigh/b_LeftCalf/b_LeftFoot";
+inline constexpr std::string_view RightThigh = "b_Bip/b_Hips/b_RightThigh";
+inline constexpr std::string_view RightCalf = "b_Bip/b_Hips/b_RightThigh/b_RightCalf";
+inline constexpr std::string_view RightFoot = "b_Bip/b_Hips/b_RightThigh/b_RightCalf/b_RightFoot";
+}  // namespace StickFigurePaths
+
+// The parts of a built figure that the game's components point at.
+struct StickFigureRig {
+    Transform* root = nullptr;
+    Transform* hips = nullptr;
+    Transform* leftHand = nullptr;
+    Transform* weaponPivot = nullptr;
+    Transform* ballHand = nullptr;       // holds the ball during this figure's serve
+    Transform* ballHitPoint = nullptr;   // in front of the racket side: where returns start
+    Transform* effectPoint = nullptr;    // where the directional hit effect appears
+    Transform* ballHitArea = nullptr;    // the body's centre ahead of the figure: the reticle's test
+    // The drawn parts, for the outfit to colour: one material for the whole body until it does.
+    std::shared_ptr<Material> bodyMaterial;
+    Transform* racket = nullptr;          // the starting racket, under the weapon pivot
+    MeshRenderer* racketFrame = nullptr;  // the oval frame
+    MeshRenderer* racketStrings = nullptr;
+};
+
+class StickFigure {
+public:
+    // Rest height of the hips above the root.
+    static constexpr float HipHeight = 0.95f;
+    static constexpr float LimbRadius = 0.045f;
+    static constexpr float HeadRadius = 0.11f;
+
+    // Builds the skeleton, the marker points and the drawn body under `root`: capsule limbs and
+    // spine, a round head, and the starting racket in the right hand. The body is black until
+    // an outfit colours it.
+    static StickFigureRig Build(GameObject* root);
+    // Number of bones Build makes (the racket pivot included, the marker points not).
+    static int BoneCount();
+};

@@ -1,0 +1,124 @@
+#include "players/cs_player_movement.h"
+
+#include "core/game_model.h"
+#include "platform/animation/animation.h"
+#include "platform/game_object.h"
+#include "platform/input/input.h"
+#include "platform/physics/character_controller.h"
+#include "platform/time.h"
+#include "players/cs_player_attack.h"
+#include "players/cs_setting.h"
+
+namespace {
+constexpr float kFallSpeed = 10.0f;          // units per second, always pressing on the ground
+constexpr float kTurnFraction = 11.0f;       // of the remaining turn per second
+constexpr float kUnwindDegrees = 1000.0f;    // per second, back to facing the net
+constexpr float kQueuedFade = 0.3f;
+// Slower than this counts as standing: a controller pressed onto the ground creeps by a few
+// tenths of a millimetre a second as it settles, which must not read as running.
+constexpr float kStillSpeed = 0.01f;
+}  // namespace
+
+void csPlayerMovement::Awake() {
+    Instance = this;
+    playerTransform = transform();
+    character = GetComponent<CharacterController>();
+    _playerAnimation = GetComponent<Animation>();
+}
+
+void csPlayerMovement::Start() {
+    Instance = this;
+    myPlayerAttack = GetComponent<csPlayerAttack>();
+    playerTransform = transform();
+    character = GetComponent<CharacterController>();
+    _playerAnimation = GetComponent<Animation>();
+}
+
+void csPlayerMovement::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+float csPlayerMovement::HorizontalSpeed() const {
+    Vector3 v = character ? character->velocity() : _lastVelocity;
+    return glm::length(Vector2(v.x, v.z));
+}
+
+bool csPlayerMovement::AnyAttackPlaying() const {
+    const Animation* a = _playerAnimation;
+    return a->IsPlaying(csSetting::playerAttack01Animation) || a->IsPlaying(csSetting::playerAttack02Animation) ||
+           a->IsPlaying(csSetting::playerAttack03Animation) || a->IsPlaying(csSetting::playerAttack04Animation);
+}
+
+void csPlayerMovement::ChooseAnimation() {
+    if (!_playerAnimation) return;
+    Animation* a = _playerAnimation;
+    if (HorizontalSpeed() > kStillSpeed) {
+        // A swing is never cut short by running: the run waits for it.
+        if (AnyAttackPlaying())
+            a->CrossFadeQueued(csSetting::playerRun01Animation, kQueuedFade, QueueMode::CompleteOthers);
+        else
+            a->CrossFade(csSetting::playerRun01Animation);
+    } else {
+        if (a->IsPlaying(csSetting::playerJumpAnimation) || AnyAttackPlaying())
+            a->CrossFadeQueued(csSetting::playerIdle01Animation, kQueuedFade, QueueMode::CompleteOthers);
+        else
+            a->CrossFade(csSetting::playerIdle01Animation);
+    }
+}
+
+bool csPlayerMovement::Steer(float h, float v, float dt) {
+    if (h == 0.0f && v == 0.0f) return false;
+    bRotateDirection = false;
+    tempVector = Vec3::Normalized(Vector3(h, 0, v));
+    if (glm::dot(tempVector, tempVector) > 1e-4f) {
+        rotateToDirection = Quat::LookRotation(tempVector, Vec3::up);
+        bRotateDirection = true;
+    }
+    movement = tempVector * playerSpeed * dt;
+    return true;
+}
+
+void csPlayerMovement::FixedUpdate() {
+    if (!GameModel::PlayerTransform) return;
+    ChooseAnimation();
+
+    const float dt = Time::fixedDeltaTime;
+    bool steered = Steer(Input::GetAxis("Horizontal"), Input::GetAxis("Vertical"), dt);
+    // The touch joystick comes second, so when both are held its direction wins.
+    steered = Steer(Input::GetVirtualAxis("Horizontal"), Input::GetVirtualAxis("Vertical"), dt) || steered;
+    if (!steered) movement.x = movement.z = 0.0f;
+
+    movement.y = -kFallSpeed * dt;
+    if (character) {
+        character->Move(movement);
+    } else {
+        playerTransform->Translate(movement);
+        _lastVelocity = movement / dt;
+    }
+}
+
+void csPlayerMovement::Update() {
+    if (bRotateDirection) {
+        playerTransform->SetRotation(Quat::Slerp(playerTransform->rotation(), rotateToDirection, kTurnFraction * Time::deltaTime));
+        return;
+    }
+    // The angles are moved as three plain numbers, so a heading of 350 unwinds the long way
+    // through 180, as the figure has always done.
+    Vector3 e = playerTransform->eulerAngles();
+    // A pure heading can read back a hair under 360 on the other axes; that is 0, not a turn.
+    for (int i = 0; i < 3; ++i)
+        if (e[i] > 359.999f) e[i] = 0.0f;
+    const float step = kUnwindDegrees * Time::deltaTime;
+    Vector3 to(Mathf::MoveTowards(e.x, 0, step), Mathf::MoveTowards(e.y, 0, step), Mathf::MoveTowards(e.z, 0, step));
+    if (to != e) playerTransform->SetEulerAngles(to);
+}
+
+void csPlayerMovement::Reset() {
+    if (_playerAnimation) _playerAnimation->Stop();
+    rotateToDirection = Quat::identity;
+    movement = Vec3::zero;
+}
+
+void csPlayerMovement::StartStandStill() {
+    if (_playerAnimation) _playerAnimation->CrossFade(csSetting::playerIdle01Animation);
+}

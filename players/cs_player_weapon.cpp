@@ -1,0 +1,12 @@
+#include "players/cs_player_weapon.h"
+
+#include "platform/game_factory.h"
+#include "platform/game_object.h"
+
+void csPlayerWeapon::Start() {
+    while (GameObject* old = GameObject::FindWithTag("PlayerWeapon")) GameObject::DestroyImmediate(old);
+    GameObject* weapon = GameFactory::Create("WeaponSingleSword", transform()->position());
+    if (!weapon) return;
+    weapon->name = "PlayerWeapon";
+    weapon->tag = "PlayerWeapon";
+}

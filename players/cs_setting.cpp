@@ -1,0 +1,30 @@
+#include "players/cs_setting.h"
+
+#include "platform/engine.h"
+#include "platform/scene.h"
+
+namespace {
+// An unassigned clip leaves its name empty; playing an empty name is refused with a log line.
+std::string NameOf(const csSetting::Clip& c) { return c ? c->name : std::string(); }
+}  // namespace
+
+void csSetting::PublishNames() {
+    playerIdle01Animation = NameOf(playerIdle01);
+    playerRun01Animation = NameOf(playerRun01);
+    playerJumpAnimation = NameOf(playerJump);
+    playerAttack01Animation = NameOf(playerAttack01);
+    playerAttack02Animation = NameOf(playerAttack02);
+    playerAttack03Animation = NameOf(playerAttack03);
+    playerAttack04Animation = NameOf(playerAttack04);
+}
+
+csSetting* csSetting::Find() {
+    Scene* scene = Engine::Get().scene();
+    if (!scene) return nullptr;
+    csSetting* found = nullptr;
+    scene->ForEachComponent([&](Component* c) {
+        if (!found && !c->destroyed())
+            if (auto* s = dynamic_cast<csSetting*>(c)) found = s;
+    });
+    return found;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The scene's settings object: the clips the player's figure plays and where its racket hangs.
+// When it wakes it publishes the clips' names in the static names every shot and movement rule
+// refers to, so the code never fixes a clip name itself.
+#include <memory>
+#include <string>
+
+#include "platform/animation/animation_clip.h"
+#include "platform/component.h"
+
+class csSetting : public Component {
+public:
+    using Clip = std::shared_ptr<const AnimationClip>;
+
+    // Set in the scene.
+    Clip playerIdle01, playerRun01, playerJump;
+    Clip playerAttack01, playerAttack02, playerAttack03, playerAttack04;
+    static constexpr const char* kDefaultWeaponPivot =
+        "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2/b_Neck/b_RightClav/b_RightArm/b_RightForeArm/b_RightHand/"
+        "WeaponPivotRight";
+    std::string weaponPivotName = kDefaultWeaponPivot;
+
+    static inline std::string playerIdle01Animation;
+    static inline std::string playerRun01Animation;
+    static inline std::string playerJumpAnimation;
+    static inline std::string playerAttack01Animation;
+    static inline std::string playerAttack02Animation;
+    static inline std::string playerAttack03Animation;
+    static inline std::string playerAttack04Animation;
+
+    // The names are published on Awake already, so a figure made in the same build as this
+    // object (a scene that holds both) finds them set.
+    void Awake() override { PublishNames(); }
+    void Start() override { PublishNames(); }
+
+    // The settings object of the current scene, or nullptr.
+    static csSetting* Find();
+
+private:
+    void PublishNames();
+};

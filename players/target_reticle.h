@@ -1,0 +1,32 @@
+#pragma once
+// The ring drawn at the player's feet while a ball comes toward him and in line with him. The
+// player's shot controller moves it and decides when it shows; showing it repaints its sprites
+// in the scheme of the court.
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/mathf.h"
+
+class Renderer;
+
+class TargetReticle : public Component {
+public:
+    static inline TargetReticle* Instance = nullptr;
+    // The dark-blue scheme reads better on light courts; the court's appearance chooses.
+    static inline bool IsDark = false;
+
+    Color _colorWhite = Color::White();
+    Color _colorDarkBlue = Color::Hex(0x1B2F6B);
+    // The reticle's pictures, set in the scene: sprites, or flat meshes drawn on the ground.
+    std::vector<Renderer*> _renderers;
+
+    void Awake() override { Instance = this; }
+    void Start() override { Instance = this; }
+    void OnEnable() override;
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+
+    // The colour a sprite takes when shown: the scheme's, keeping the sprite's own alpha.
+    Color SchemeColor(float alpha) const;
+};

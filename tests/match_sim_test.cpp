@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/match_format.h"
+#include "platform/random.h"
+#include "players/autoplay_bot.h"
+#include "services/match_recorder.h"
+#include "tests/match_support.h"
+
+// Whole matches played by the autoplay bot on the headless backend.
+class MatchSim : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        AutoplayBot::Enabled = true;
+        GameModel::StartedFromGameScene = false;
+    }
+    void TearDown() override {
+        AutoplayBot::Enabled = false;
+        MatchRecorder::Close();
+        MatchTest::TearDown();
+    }
+    // Plays until the match is over (or the scene-time budget runs out); true when it ended.
+    bool PlayOut(float budgetSeconds) {
+        int before = MatchRecorder::MatchOverCount();
+        for (int i = 0; i < static_cast<int>(budgetSeconds * 60.0f); ++i) {
+            Engine::Get().Frame(1.0f / 60.0f);
+            if (MatchRecorder::MatchOverCount() > before) return true;
+        }
+        return false;
+    }
+    static bool ValidSet(const SetStatistic& s, int M) {
+        int a = s.Player1WonGames, b = s.Player2WonGames;
+        return (a == M + 1 && b <= M - 1) || (b == M + 1 && a <= M - 1) || (a == M && b == M);
+    }
+};
+
+struct FormatCase {
+    QuickMatchType format;
+    int sets, games;
+};
+
+class MatchSimFormat : public MatchSim, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(MatchSimFormat, EndsWithAWinnerAndSetsThatFollowTheSetRule) {
+    const FormatCase& c = GetParam();
+    for (uint32_t seed : {1u, 2u}) {
+        Random::InitState(seed);
+        MatchFormat::ApplyQuickMatch(c.format);
+        GameModel::SetDifficulty(0.5f);
+        StartMatch(TennisGameMode::QuickMatch, c.sets, c.games);
+        ASSERT_TRUE(PlayOut(4000.0f)) << ToString(c.format) << " seed " << seed;
+        const TennisScore& s = score();
+        EXPECT_TRUE(s.SetsPlayer1 == c.sets || s.SetsPlayer2 == c.sets);
+        EXPECT_LT(std::min(s.SetsPlayer1, s.SetsPlayer2), c.sets);
+        ASSERT_EQ(GameModel::SetStatistics.size(), static_cast<size_t>(s.SetsPlayer1 + s.SetsPlayer2));
+        for (const SetStatistic& st : GameModel::SetStatistics)
+            EXPECT_TRUE(ValidSet(st, c.games)) << st.Player1WonGames << "-" << st.Player2WonGames;
+        // Both sides hit the ball: real rallies were played.
+        EXPECT_GT(MatchRecorder::HitCount("player"), 0);
+        EXPECT_GT(MatchRecorder::HitCount("opponent"), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, MatchSimFormat,
+                         ::testing::Values(FormatCase{QuickMatchType::OneShortSet, 1, 4},
+                                           FormatCase{QuickMatchType::ThreeShortSets, 2, 4},
+                                           FormatCase{QuickMatchType::ThreeFullSets, 2, 6}));
+
+TEST_F(MatchSim, TrainingKeepsServingAndNeverScores) {
+    Random::InitState(5);
+    StartMatch(TennisGameMode::Training, 1, 1);
+    int target = MatchRecorder::HitCount("machine") + 12;
+    for (int i = 0; i < 60 * 400 && MatchRecorder::HitCount("machine") < target; ++i) Engine::Get().Frame(1.0f / 60.0f);
+    EXPECT_GE(MatchRecorder::HitCount("machine"), target);
+    EXPECT_EQ(score().GamesPlayer1 + score().GamesPlayer2 + score().SetsPlayer1 + score().SetsPlayer2, 0);
+}
+
+TEST_F(MatchSim, TheSameSeedGivesTheSameRecordByteForByte) {
+    auto run = [&](const std::filesystem::path& file) {
+        Engine::Get().Reset();
+        ResetMatchStatics();
+        GameModel::StartedFromGameScene = false;
+        Random::InitState(3);
+        MatchFormat::ApplyQuickMatch(QuickMatchType::OneShortSet);
+        EXPECT_TRUE(MatchRecorder::Open(file.string()));
+        StartMatch(TennisGameMode::QuickMatch, 1, 4);
+        EXPECT_TRUE(PlayOut(3000.0f));
+        MatchRecorder::Close();
+        std::ifstream in(file);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    };
+    std::string a = run(dir / "a.jsonl"), b = run(dir / "b.jsonl");
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a.find("\"type\":\"match_over\""), std::string::npos);
+    EXPECT_NE(a.find("\"type\":\"hit\",\"by\":\"player\""), std::string::npos);
+}
