@@ -2,6 +2,7 @@
 
 #include "content/camera_rig_builder.h"
 #include "content/court_builder.h"
+#include "content/figures/stick_figure.h"
 #include "content/meshes/mesh_builder.h"
 #include "content/ui/hud_icons.h"
 #include "content/ui/hud_palette.h"
@@ -20,41 +21,27 @@
 #include "ui/win_animation_controller.h"
 
 namespace {
-Transform* Solid(const char* name, Transform* parent, std::shared_ptr<Mesh> mesh, const Color& c, const Vector3& pos) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(pos);
-    go->AddComponent<MeshFilter>()->mesh = std::move(mesh);
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(ShaderKind::Lit, c));
-    return go->transform();
-}
-
-// A stand-in for the player's figure: black limbs, a shirt, arms up in a V, jumping for joy.
+// The player's figure jumping for joy, both arms up, racket high.
 GameObject* CheeringFigure(const Vector3& at) {
     GameObject* root = GameObject::Create("Player");
     root->transform()->SetPosition(at);
     root->transform()->SetEulerAngles({0, 180, 0});  // facing the camera
-    GameObject* body = GameObject::Create("Body", root->transform());
-    Transform* b = body->transform();
-    auto limb = MeshBuilder::Capsule(0.045f, 0.9f);
-    Solid("LegL", b, limb, Color::Black(), {-0.12f, 0.45f, 0});
-    Solid("LegR", b, limb, Color::Black(), {0.12f, 0.45f, 0});
-    Solid("Shirt", b, MeshBuilder::Capsule(0.15f, 0.7f), HudPalette::Lost, {0, 1.22f, 0});
-    Solid("Head", b, MeshBuilder::Sphere(0.11f), Color::Black(), {0, 1.72f, 0});
-    for (int side = -1; side <= 1; side += 2) {
-        GameObject* shoulder = GameObject::Create(side < 0 ? "ArmL" : "ArmR", b);
-        shoulder->transform()->SetLocalPosition({side * 0.17f, 1.48f, 0});
-        Solid("Arm", shoulder->transform(), MeshBuilder::Capsule(0.045f, 0.72f), Color::Black(), {0, 0.34f, 0});
-    }
-    Solid("Racket", b->Find("ArmR"), MeshBuilder::Disc(0.14f, 16), Color::Hex(0x2B2B2B), {0, 0.86f, 0.02f});
+    StickFigure::Build(root);
 
+    using namespace StickFigurePaths;
     auto cheer = std::make_shared<AnimationClip>("Cheer");
     cheer->wrapMode = WrapMode::Loop;
-    const float jump[][2] = {{0.0f, 0.0f}, {0.18f, 0.34f}, {0.36f, 0.0f}, {0.7f, 0.0f}};
-    for (const auto& k : jump) cheer->AddPropertyKey("Body", "localPosition.y", k[0], k[1], CurveInterpolation::Smooth);
-    const float arms[][2] = {{0.0f, 28.0f}, {0.18f, 12.0f}, {0.36f, 28.0f}, {0.7f, 34.0f}};
-    for (const auto& k : arms) {
-        cheer->AddEulerKey("Body/ArmL", k[0], {0, 0, k[1]}, CurveInterpolation::Smooth);
-        cheer->AddEulerKey("Body/ArmR", k[0], {0, 0, -k[1]}, CurveInterpolation::Smooth);
+    const float h = StickFigure::HipHeight;
+    // t, hips lift, arm raise (degrees from hanging), knee bend
+    const float keys[][4] = {{0.0f, 0.0f, 150, 25}, {0.2f, 0.3f, 165, 5}, {0.4f, 0.0f, 150, 25}, {0.7f, -0.06f, 140, 35}};
+    for (const auto& k : keys) {
+        cheer->AddPositionKey(Hips, k[0], {0, h + k[1], 0}, CurveInterpolation::Smooth);
+        cheer->AddEulerKey(RightArm, k[0], {0, 0, k[2]}, CurveInterpolation::Smooth);
+        cheer->AddEulerKey(LeftArm, k[0], {0, 0, -k[2]}, CurveInterpolation::Smooth);
+        cheer->AddEulerKey(LeftThigh, k[0], {-k[3], 0, 0}, CurveInterpolation::Smooth);
+        cheer->AddEulerKey(RightThigh, k[0], {-k[3], 0, 0}, CurveInterpolation::Smooth);
+        cheer->AddEulerKey(LeftCalf, k[0], {k[3] * 1.6f, 0, 0}, CurveInterpolation::Smooth);
+        cheer->AddEulerKey(RightCalf, k[0], {k[3] * 1.6f, 0, 0}, CurveInterpolation::Smooth);
     }
     cheer->SetLength(0.7f);
     auto* anim = root->AddComponent<Animation>();
