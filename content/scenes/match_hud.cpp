@@ -77,7 +77,7 @@ TennisScoreUI* BuildScoreboard(Transform* hud, GameUI* gameUI) {
 
 // One shot button with the transparency group that carries its dimming.
 Button* ShotButton(const char* name, Transform* parent, Vector2 pos, Color tint, const char* label, CanvasGroup*& group) {
-    Button* b = RoundButton(name, parent, kBottomRight, pos, 170, tint, label, nullptr, 34);
+    Button* b = RoundButton(name, parent, kBottomRight, pos, 170, tint, label, nullptr, 31);
     b->disabledAlpha = 1.0f;  // the group dims all three together
     group = b->gameObject()->AddComponent<CanvasGroup>();
     return b;
@@ -167,11 +167,13 @@ MatchStatisticsVisuals* BuildSetPanel(Transform* parent, Vector2 pos) {
     const int fontSize = 40;
     const float pitch = 1.0439f * fontSize, x0 = 400, rowGap = 1.1641f * fontSize;
     const float rowsMid = -118;  // centre of the two name rows, from the panel's top
-    stats->_textNumbers = Cell("TextNumbers", root->transform(), kTopLeft, {x0, -38}, {pitch * 5, 52}, fontSize, true,
+    stats->_textNumbers = Cell("TextNumbers", root->transform(), kTopLeft, {x0, -44}, {pitch * 5, 52}, fontSize, true,
                                HudPalette::TextDim, TextAnchor::MiddleLeft);
+    stats->_textNumbers->GetComponent<RectTransform>()->pivot = {0, 0.5f};
     stats->_textNumbers->outlineWidth = 0;
     stats->_namePlayers = Cell("NamePlayers", root->transform(), kTopLeft, {28, rowsMid}, {360, rowGap * 2 + 8}, fontSize, true,
                                Color::White(), TextAnchor::MiddleLeft);
+    stats->_namePlayers->GetComponent<RectTransform>()->pivot = {0, 0.5f};
     static const char* const kCellNames[2][5] = {{"Set1P1", "Set2P1", "Set3P1", "Set4P1", "Set5P1"},
                                                  {"Set1P2", "Set2P2", "Set3P2", "Set4P2", "Set5P2"}};
     const float digit = 0.6958f * fontSize;
@@ -198,9 +200,10 @@ RectTransform* Screen(RectTransform* root, const char* title, float panelHeight)
     panel->pivot = kCentre;
     Panel(Fill("Shadow", panel->transform(), -10, -18, -10, 2), {0, 0, 0, 0.3f}, HudPalette::CornerRadius + 10);
     Panel(panel, {0.03f, 0.04f, 0.07f, 0.82f}, HudPalette::CornerRadius);
-    Text* t = AddText(Node("Title", panel->transform(), {0.5f, 1}, {0, -70}, {760, 90}), title, 64);
+    RectTransform* titleRect = Node("Title", panel->transform(), {0.5f, 1}, {0, -40}, {760, 90});
+    Text* t = AddText(titleRect, title, 64);
     t->wrap = false;
-    RectTransform* underline = Node("Underline", panel->transform(), {0.5f, 1}, {0, -122}, {120, 6});
+    RectTransform* underline = Node("Underline", panel->transform(), {0.5f, 1}, {0, -140}, {120, 6});
     Panel(underline, HudPalette::Accent, 3);
     return panel;
 }
@@ -210,10 +213,10 @@ GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm) {
     auto* marker = root->gameObject()->AddComponent<GamePausedUI>();
     RectTransform* panel = Screen(root, "PAUSED", 600);
     BuildSetPanel(panel->transform(), {0, 20});
-    Button* resume = PillButton("ButtonResume", panel->transform(), {0.5f, 0}, {-185, 90}, {330, 96}, HudPalette::Won,
+    Button* resume = PillButton("ButtonResume", panel->transform(), {0.5f, 0}, {-195, 90}, {360, 96}, HudPalette::Won,
                                 "RESUME", &HudSprites::Play);
     resume->onClick.Subscribe(gm, [gm] { gm->OnButtonResume(); });
-    Button* menu = PillButton("ButtonMainMenu", panel->transform(), {0.5f, 0}, {185, 90}, {330, 96}, {1, 1, 1, 0.16f},
+    Button* menu = PillButton("ButtonMainMenu", panel->transform(), {0.5f, 0}, {195, 90}, {360, 96}, {1, 1, 1, 0.16f},
                               "MAIN MENU", &HudSprites::Home);
     menu->onClick.Subscribe(gm, [gm] { gm->GoToMainMenu(); });
     return marker;
@@ -224,10 +227,10 @@ MatchOverUI* BuildMatchOverScreen(Transform* canvas, csGameManager* gm) {
     auto* marker = root->gameObject()->AddComponent<MatchOverUI>();
     RectTransform* panel = Screen(root, "MATCH OVER", 600);
     BuildSetPanel(panel->transform(), {0, 20});
-    Button* replay = PillButton("ButtonReplay", panel->transform(), {0.5f, 0}, {-185, 90}, {330, 96}, HudPalette::Accent,
+    Button* replay = PillButton("ButtonReplay", panel->transform(), {0.5f, 0}, {-195, 90}, {360, 96}, HudPalette::Accent,
                                 "REPLAY", &HudSprites::Replay, Color{0.08f, 0.08f, 0.1f, 1});
     replay->onClick.Subscribe(gm, [gm] { gm->OnButtonReplayMatch(); });
-    Button* menu = PillButton("ButtonMainMenu", panel->transform(), {0.5f, 0}, {185, 90}, {330, 96}, {1, 1, 1, 0.16f},
+    Button* menu = PillButton("ButtonMainMenu", panel->transform(), {0.5f, 0}, {195, 90}, {360, 96}, {1, 1, 1, 0.16f},
                               "MAIN MENU", &HudSprites::Home);
     menu->onClick.Subscribe(gm, [gm] { gm->GoToMainMenu(); });
     return marker;

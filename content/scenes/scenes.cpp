@@ -4,6 +4,7 @@
 #include "content/scenes/court_preview_scene.h"
 #include "content/scenes/figure_preview_scene.h"
 #include "content/scenes/game_tennis_scene.h"
+#include "content/scenes/player_win_match_animation_scene.h"
 #include "platform/engine.h"
 
 void RegisterScenes() {
@@ -11,4 +12,5 @@ void RegisterScenes() {
     Engine::Get().RegisterScene("GameTennis", BuildGameTennisScene);
     RegisterCourtPreviewScene();
     RegisterFigurePreviewScene();
+    RegisterPlayerWinMatchAnimationScene();
 }

@@ -57,8 +57,8 @@ Color WonSet(Vector2 p, float texel) {
         for (int k = 0; k < 7; ++k) {
             const float a = Mathf::Deg2Rad * (-95.0f + 26.0f * k);  // from the bottom up the side
             const Vector2 on{side * std::cos(a) * 0.7f, std::sin(a) * 0.72f};
-            // Leaves point along the arc, tilted outward.
-            const float tangent = std::atan2(std::cos(a) * 0.72f, side * std::sin(a) * 0.7f) + side * 0.5f;
+            // Leaves lie along the arc, pointing up it, tilted a little outward.
+            const float tangent = std::atan2(std::cos(a) * 0.72f, -side * std::sin(a) * 0.7f) - side * 0.35f;
             const Vector2 out = on + Vector2{side * std::cos(a), std::sin(a)} * 0.1f;
             leaves = Union(leaves, Ellipse(p, out, {0.2f, 0.085f}, tangent));
             shade = Union(shade, Ellipse(p, out + Vector2{0.0f, -0.025f}, {0.2f, 0.085f}, tangent));
@@ -67,18 +67,18 @@ Color WonSet(Vector2 p, float texel) {
     const float stem = Intersect(Ring(p, {0, 0}, 0.7f, 0.035f), p.y - 0.45f);
     c = Over(c, leafDark, Coverage(Union(shade, stem), texel));
     c = Over(c, HudPalette::Accent, Coverage(leaves, texel));
-    return TennisBall(c, p, texel, {0, 0.02f}, 0.3f);
+    return TennisBall(c, p, texel, {0, 0.02f}, 0.36f);
 }
 
 // A trophy: bowl, handles, stem and a two-step base, gold with a highlight down its left.
 Color WonMatch(Vector2 p, float texel) {
-    const float bowl = Intersect(Circle(p, {0, 0.42f}, 0.5f), Intersect(p.y - 0.78f, -(p.y - 0.08f) - 0.0f));
-    const float bowlTop = Box(p, {0, 0.74f}, {0.5f, 0.06f}, 0.03f);
+    const float bowl = Intersect(Circle(p, {0, 0.52f}, 0.46f), p.y - 0.8f);
+    const float bowlTop = Box(p, {0, 0.77f}, {0.48f, 0.05f}, 0.03f);
     const float handles = Intersect(Union(Ring(p, {-0.5f, 0.5f}, 0.19f, 0.05f), Ring(p, {0.5f, 0.5f}, 0.19f, 0.05f)),
                                     std::fabs(p.x) < 0.42f ? 1.0f : -1.0f);
-    const float stem = Box(p, {0, -0.12f}, {0.07f, 0.2f});
-    const float knot = Box(p, {0, -0.02f}, {0.14f, 0.05f}, 0.04f);
-    const float base = Union(Box(p, {0, -0.48f}, {0.24f, 0.07f}, 0.03f), Box(p, {0, -0.66f}, {0.38f, 0.1f}, 0.04f));
+    const float stem = Union(Box(p, {0, -0.12f}, {0.07f, 0.22f}), Triangle(p, {-0.2f, 0.12f}, {0.2f, 0.12f}, {0, -0.1f}));
+    const float knot = Box(p, {0, -0.16f}, {0.13f, 0.045f}, 0.04f);
+    const float base = Union(Box(p, {0, -0.42f}, {0.24f, 0.07f}, 0.03f), Box(p, {0, -0.6f}, {0.38f, 0.1f}, 0.04f));
     const float all = Union(Union(Union(bowl, bowlTop), Union(handles, stem)), Union(knot, base));
     Color c = Color::Clear();
     c = Over(c, Color{0.55f, 0.36f, 0.02f, 1}, Coverage(all - 0.035f, texel));  // dark rim
@@ -88,7 +88,7 @@ Color WonMatch(Vector2 p, float texel) {
     float star = 1e9f;
     for (int k = 0; k < 5; ++k) {
         const float a = Mathf::Deg2Rad * (90.0f + 72.0f * k);
-        star = Union(star, Segment(p, {0, 0.42f}, Vector2{std::cos(a), std::sin(a)} * 0.17f + Vector2{0, 0.42f}, 0.045f));
+        star = Union(star, Segment(p, {0, 0.5f}, Vector2{std::cos(a), std::sin(a)} * 0.17f + Vector2{0, 0.5f}, 0.045f));
     }
     return Over(c, Color{1, 1, 1, 0.9f}, Coverage(star, texel));
 }

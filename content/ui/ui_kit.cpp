@@ -92,7 +92,7 @@ Button* UiKit::PillButton(const char* name, Transform* parent, Vector2 anchor, V
         AddImage(ic, labelColor, icon)->raycastTarget = false;
         textLeft = size.y * 0.8f;
     }
-    Text* t = AddText(Fill("Label", root->transform(), textLeft, 0, 24, 0), label, static_cast<int>(size.y * 0.36f), true, labelColor);
+    Text* t = AddText(Fill("Label", root->transform(), textLeft, 0, 24, 0), label, static_cast<int>(size.y * 0.32f), true, labelColor);
     if (labelColor.r + labelColor.g + labelColor.b < 1.5f) t->outlineWidth = 0;  // dark text on a light face
     auto* b = root->gameObject()->AddComponent<Button>();
     b->targetGraphic = faceImg;

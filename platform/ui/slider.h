@@ -8,6 +8,8 @@ class RectTransform;
 
 class Slider : public Selectable {
 public:
+    Slider() { pressedScale = 1.0f; }  // the track must stay where the finger reads it
+
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;

@@ -1,0 +1,118 @@
+// The match's interface in real pixels, drawn offscreen over the 3D frame: during a
+// headless-driven point the banner's white text shows where the banner is, and not once the
+// banner has gone. With COURTSIDE_SCREENSHOTS=DIR the frames are also saved for a look.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/render/gl_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_renderer.h"
+#include "platform/window/window.h"
+#include "tests/match_support.h"
+#include "ui/notification_ui.h"
+
+class MatchHudRender : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
+        Screen::Reset(1280, 720);
+        std::string error;
+        bool noDisplay = false;
+        WindowOptions o;
+        o.vsync = false;
+        if (!window.Open(o, error, noDisplay)) GTEST_SKIP() << "no GL context can be made here: " << error;
+        renderer = std::make_unique<GlRenderer>(&window, 0);
+        if (!renderer->Init() || !ui.Init()) GTEST_SKIP() << "the GLES 3.0 shaders do not build on this driver";
+        renderer->SetOverlay(&ui);
+        Engine::Get().AddSystem(renderer.get());
+    }
+    void TearDown() override {
+        if (renderer) {
+            Engine::Get().RemoveSystem(renderer.get());
+            renderer->SetOverlay(nullptr);
+        }
+        Engine::Get().Reset();
+        ui.Release();
+        renderer.reset();
+        window.Close();
+        SDL_Quit();
+        RenderSettings::Reset();
+        MatchTest::TearDown();
+    }
+    // Whether each pixel of the banner text's rectangle on screen is near white, every 2 pixels.
+    std::vector<bool> WhiteInBanner() {
+        const RectTransform* rt = NotificationUI::Instance->_scoreText->GetComponent<RectTransform>();
+        const float s = Canvas::active().front()->scaleFactor();
+        const UiRect r = rt->CanvasRect();
+        std::vector<bool> white;
+        for (int y = static_cast<int>(r.y * s); y < static_cast<int>(r.yMax() * s); y += 2)
+            for (int x = static_cast<int>(r.x * s); x < static_cast<int>(r.xMax() * s); x += 2) {
+                Color c;
+                white.push_back(renderer->ReadPixel(x, y, c) && std::min({c.r, c.g, c.b}) > 0.85f);
+            }
+        return white;
+    }
+    void Shot(const char* name) {
+        if (const char* d = std::getenv("COURTSIDE_SCREENSHOTS")) renderer->SaveScreenshot(std::string(d) + "/" + name + ".png");
+    }
+    Window window;
+    std::unique_ptr<GlRenderer> renderer;
+    UiRenderer ui;
+};
+
+TEST_F(MatchHudRender, TheBannerTextIsVisibleDuringAPointAndGoneAfter) {
+    StartMatch(TennisGameMode::QuickMatch, 2, 4);
+    StepSeconds(2.5f);  // past the camera's opening move
+    Shot("hud");
+    Point(true);
+    StepSeconds(0.6f);  // the banner has grown in
+    ASSERT_EQ(NotificationUI::Instance->_scoreText->text, "15:0");
+    const std::vector<bool> shown = WhiteInBanner();
+    Shot("banner");
+    EXPECT_EQ(ui.drawCalls(), 1);
+    StepSeconds(2.1f);  // hidden 2 s after it came, and the next point's white fade is over
+    EXPECT_FALSE(NotificationUI::Instance->_scoreUI->activeSelf());
+    const std::vector<bool> hidden = WhiteInBanner();
+    ASSERT_EQ(shown.size(), hidden.size());
+    // White where the court is not: the text's own pixels (court lines are white either way).
+    int text = 0;
+    for (size_t i = 0; i < shown.size(); ++i) text += shown[i] && !hidden[i];
+    EXPECT_GT(text, 300) << "white text pixels while the banner shows";
+
+    if (!std::getenv("COURTSIDE_SCREENSHOTS")) return;
+    // The rest only makes frames to look at: deuce, advantage, a won game, the pause screen,
+    // a won set, the won match and the match-over screen.
+    auto untilBanner = [&](const std::string& text, const char* shot) {
+        for (int i = 0; i < 80; ++i) {
+            Point(true);
+            if (NotificationUI::Instance->_scoreText->text.find(text) != std::string::npos) break;
+            StepSeconds(2.1f);
+        }
+        StepSeconds(0.6f);
+        Shot(shot);
+        StepSeconds(1.5f);
+    };
+    Points(false, 3);  // 15:40
+    Points(true, 2);   // deuce
+    untilBanner("Advantage", "banner_advantage");
+    untilBanner("Game", "banner_won_game");
+    gm->OnButtonPause();
+    Step(2);
+    Shot("pause");
+    gm->OnButtonResume();
+    untilBanner("Set", "banner_won_set");
+    untilBanner("Match", "banner_won_match");
+    StepSeconds(1.0f);
+    Shot("match_over");
+}
