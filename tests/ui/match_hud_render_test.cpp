@@ -20,7 +20,7 @@
 #include "tests/match_support.h"
 #include "ui/notification_ui.h"
 
-class MatchHudRender : public MatchTest {
+class OffscreenMatchHud : public MatchTest {
 protected:
     void SetUp() override {
         MatchTest::SetUp();
@@ -71,7 +71,7 @@ protected:
     UiRenderer ui;
 };
 
-TEST_F(MatchHudRender, TheBannerTextIsVisibleDuringAPointAndGoneAfter) {
+TEST_F(OffscreenMatchHud, TheBannerTextIsVisibleDuringAPointAndGoneAfter) {
     StartMatch(TennisGameMode::QuickMatch, 2, 4);
     StepSeconds(2.5f);  // past the camera's opening move
     Shot("hud");
