@@ -1,5 +1,6 @@
 #include "players/cs_player_attack.h"
 
+#include "players/hit_effects.h"
 #include "services/match_recorder.h"
 
 #include <string>
@@ -30,7 +31,6 @@
 namespace {
 constexpr float kReenableDistance = 2.3f;
 constexpr float kReticleDistance = 6.0f;
-constexpr float kEffectHeight = 0.3f;
 
 const char* BoolText(bool b) { return b ? "True" : "False"; }
 
@@ -219,16 +219,8 @@ void csPlayerAttack::AimServe(Transform* trajectory) {
 }
 
 void csPlayerAttack::SpawnHitEffect() {
-    static const std::string kExpl[2] = {"TennisFx/Expl0", "TennisFx/Expl1"};
-    static const std::string kDirectional = "TennisFx/ExplDirectional";
-    if (Random::value() > 0.5f) {
-        GameFactory::Create(kExpl[Random::Range(0, 2)], playerTransform->position() + Vector3(0, kEffectHeight, 0));
-    } else {
-        csPlayer* player = GameModel::Player;
-        Transform* anchor = player && player->Visuals && player->Visuals->BallHitPoint ? player->Visuals->BallHitPoint
-                                                                                        : playerTransform;
-        GameFactory::Create(kDirectional, anchor->position() + Vector3(0, kEffectHeight, 0));
-    }
+    csPlayer* player = GameModel::Player;
+    HitEffects::Spawn(playerTransform->position(), player && player->Visuals ? player->Visuals->BallHitPoint : nullptr);
 }
 
 void csPlayerAttack::SuccessHitBall() {
