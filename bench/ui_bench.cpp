@@ -1,5 +1,6 @@
 // The CPU side of the match interface: laying out and batching the HUD with the banner up
-// (glyphs already baked), and routing a tap, with the heap allocations each makes.
+// (glyphs already baked), and frames in which fingers land on and leave it, with the heap
+// allocations each makes.
 #include <benchmark/benchmark.h>
 
 #include "bench/alloc_counter.h"
@@ -11,7 +12,6 @@
 #include "platform/render/screen.h"
 #include "platform/ui/ui_batcher.h"
 #include "platform/ui/ui_mesh.h"
-#include "ui/notification_ui.h"
 
 namespace {
 void StartMatchWithBanner() {
