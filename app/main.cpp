@@ -188,6 +188,9 @@ void ApplyMatchOptions(const Options& o) {
     } else if (o.mode == "tournament") {
         GameModel::TennisGameMode = TennisGameMode::Tournament;
         TournamentRegistry::InitTournament();
+        // The tree scene names the stage's opponent before a match; a run that starts in the
+        // match scene does it here.
+        TournamentRegistry::SetCurrentOpponent();
     } else {
         GameModel::TennisGameMode = TennisGameMode::QuickMatch;
         MatchFormat::ApplyQuickMatch(o.format == "three-short-sets"  ? QuickMatchType::ThreeShortSets
