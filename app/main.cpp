@@ -27,6 +27,7 @@
 #include "platform/random.h"
 #include "platform/time.h"
 #include "players/autoplay_bot.h"
+#include "scenery/tennis_background.h"
 #include "services/match_recorder.h"
 
 namespace {
@@ -187,9 +188,14 @@ void ApplyMatchOptions(const Options& o) {
     if (o.mode.empty()) return;
     GameModel::StartedFromGameScene = false;
     if (o.difficulty >= 0) GameModel::SetDifficulty(static_cast<float>(o.difficulty));
+    // As the menu buttons do: training always before background 0, matches before a random one.
     if (o.mode == "training") {
+        TennisBackground::SelectIndex(0);
         GameModel::TennisGameMode = TennisGameMode::Training;
-    } else if (o.mode == "tournament") {
+        return;
+    }
+    TennisBackground::SelectRandom();
+    if (o.mode == "tournament") {
         GameModel::TennisGameMode = TennisGameMode::Tournament;
         TournamentRegistry::InitTournament();
         // The tree scene names the stage's opponent before a match; a run that starts in the

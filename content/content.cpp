@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/scenery/background_builder.h"
 #include "content/scenes/scenes.h"
 #include "content/trajectories/ball_trajectories.h"
 #include "content/ui/hud_icons.h"
@@ -11,4 +12,5 @@ void RegisterContent() {
     RegisterScenes();
     RegisterTrajectoryResources();
     HudIcons::Register();
+    BackgroundBuilder::Register();
 }

@@ -4,6 +4,7 @@
 #include "content/camera_rig_builder.h"
 #include "content/court_builder.h"
 #include "content/court_layout.h"
+#include "content/scenery/surroundings_builder.h"
 #include "content/figures/figures.h"
 #include "content/meshes/mesh_builder.h"
 #include "platform/render/camera.h"
@@ -47,12 +48,13 @@ TennisCourtVisuals* BuildCourt() {
     return v;
 }
 
-void BuildCameraRig(csGameManager* gm, const Vector3& playerStart) {
+Transform* BuildCameraRig(csGameManager* gm, const Vector3& playerStart) {
     CameraRig rig = CameraRigBuilder::Build(playerStart);
     CameraRigBuilder::ApplyDaylight(rig);
     gm->cameraOrigin = rig.cameraOrigin;
     gm->cameraStart = rig.cameraStart;
     gm->mainCamera = rig.camera->transform();
+    return rig.pivot;
 }
 
 }  // namespace
@@ -61,7 +63,7 @@ void BuildGameTennisScene() {
     TennisCourtVisuals* court = BuildCourt();
     Transform* courtT = court->transform();
     CourtBuilder::BuildGround();
-    CourtBuilder::Build(courtT);
+    CourtParts parts = CourtBuilder::Build(courtT);
 
     BuildPlayerSceneObjects();
 
@@ -85,7 +87,8 @@ void BuildGameTennisScene() {
     BuildTennisBallServeContainer();
 
     Point("PetSpawnPoint", nullptr, {2.5f, 0, -HalfLength + 1.0f});
-    BuildCameraRig(gm, gm->_servePosA->transform()->position());
+    Transform* pivot = BuildCameraRig(gm, gm->_servePosA->transform()->position());
+    SurroundingsBuilder::Build(parts, pivot);
     BuildMatchHud(gm);
     GameObject::Create("SoundsController")->AddComponent<SoundsController>();
     if (AutoplayBot::Enabled) GameObject::Create("Autoplay")->AddComponent<AutoplayBot>();
