@@ -15,6 +15,11 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/resources.h"
 #include "scenery/ambient_light_settings.h"
+#include "scenery/move_transform.h"
+#include "scenery/random_flip_x.h"
+#include "scenery/rotate.h"
+#include "scenery/set_random_rotation_speed.h"
+#include "scenery/turn_off_random.h"
 #include "scenery/tennis_background.h"
 
 namespace {
@@ -166,9 +171,9 @@ void City(Silhouettes& s) {
     }
     for (float side : {-1.0f, 1.0f})
         for (float z = -10.0f; z < 24.0f; z += 9.0f) {
-            float h = s.rng.Range(2.6f, 4.4f);
-            s.Box(side * 17.0f, z, {8.0f, h, 7.0f}, tones[1]);
-            s.Box(side * 17.0f, z, {7.2f, 0.35f, 6.3f}, roof, 0, h);
+            float h = s.rng.Range(2.2f, 3.4f);
+            s.Box(side * 21.0f, z, {8.0f, h, 7.0f}, tones[1]);
+            s.Box(side * 21.0f, z, {7.2f, 0.35f, 6.3f}, roof, 0, h);
         }
 }
 
@@ -235,7 +240,7 @@ void EveningTown(Silhouettes& s) {
     for (int row = 0; row < 3; ++row)
         for (float x = -70.0f; x < 70.0f; x += s.rng.Range(7.0f, 10.0f)) house(x, 24.0f + row * 12.0f, 0);
     for (float side : {-1.0f, 1.0f})
-        for (float z = -8.0f; z < 20.0f; z += 8.0f) house(side * 15.0f, z, 90.0f);
+        for (float z = -8.0f; z < 20.0f; z += 8.0f) house(side * 18.0f, z, 90.0f);
 }
 
 void Winter(Silhouettes& s) {
@@ -247,17 +252,66 @@ void Winter(Silhouettes& s) {
     s.Scatter(60, 1.5f, -12.0f, 60.0f, 60.0f, [&](float x, float z) { s.Pine(x, z, s.rng.Range(3.5f, 4.9f), pine, &snow); });
 }
 
+// A renderer of its own for a piece that moves, in the background's material.
+GameObject* Prop(const char* name, Transform* parent, const Vector3& at, std::shared_ptr<Mesh> mesh,
+                 const std::shared_ptr<Material>& mat) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(at);
+    mesh->RecalculateBounds();
+    go->AddComponent<MeshFilter>()->mesh = std::move(mesh);
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
+    return go;
+}
+
+// A windmill on the hills, turning at its own pace each match.
+void HillsProps(Transform* root, const std::shared_ptr<Material>& mat) {
+    const Vector3 hub(24.0f, 3.3f, 40.0f);
+    auto tower = std::make_shared<Mesh>();
+    const Color wall = Color::Hex(0xE8E2D4), cap = Color::Hex(0x7A4B3A), sail = Color::Hex(0xF4F1EA);
+    auto box = MeshBuilder::Box({1, 1, 1});
+    tower->Append(*box, glm::translate(Matrix4x4(1), Vector3(0, -1.65f, 0.6f)) * glm::scale(Matrix4x4(1), Vector3(1.4f, 3.3f, 1.4f)), &wall);
+    tower->Append(*box, glm::translate(Matrix4x4(1), Vector3(0, 0.1f, 0.6f)) * glm::scale(Matrix4x4(1), Vector3(1.6f, 0.5f, 1.6f)), &cap);
+    Prop("Windmill", root, hub, tower, mat);
+    auto blades = std::make_shared<Mesh>();
+    for (int i = 0; i < 4; ++i)
+        blades->Append(*box, glm::mat4_cast(Quat::Euler(0, 90.0f * i, 0)) * glm::translate(Matrix4x4(1), Vector3(0.8f, 0, 0)) *
+                                 glm::scale(Matrix4x4(1), Vector3(1.5f, 0.06f, 0.35f)), &sail);
+    // The blades' own vertical axis points at the court, so turning about it spins the sails.
+    GameObject* b = Prop("WindmillBlades", root, hub + Vector3(0, 0, -0.3f), blades, mat);
+    b->transform()->SetLocalEulerAngles({-90.0f, 0, 0});
+    auto* turn = b->AddComponent<Rotate>();
+    auto* speed = b->AddComponent<SetRandomRotationSpeed>();
+    speed->_rotate = turn;
+    speed->_min = 0.4f;
+    speed->_max = 1.6f;
+}
+
+// A sailing boat crossing the bay, there in most matches.
+void SeasideProps(Transform* root, const std::shared_ptr<Material>& mat) {
+    auto boat = std::make_shared<Mesh>();
+    const Color hull = Color::Hex(0x6B3E2E), sail = Color::Hex(0xF7F4EC);
+    auto box = MeshBuilder::Box({1, 1, 1});
+    boat->Append(*box, glm::translate(Matrix4x4(1), Vector3(0, 0.3f, 0)) * glm::scale(Matrix4x4(1), Vector3(4.0f, 0.6f, 1.3f)), &hull);
+    boat->Append(*box, glm::translate(Matrix4x4(1), Vector3(0.2f, 2.2f, 0)) * glm::scale(Matrix4x4(1), Vector3(2.2f, 3.2f, 0.08f)), &sail);
+    GameObject* b = Prop("Sailboat", root, {-30.0f, 0, 60.0f}, boat, mat);
+    b->AddComponent<MoveTransform>()->SetSpeed({0.5f, 0, 0});
+    b->AddComponent<TurnOffRandom>()->_value = 0.3f;
+}
+
 struct Theme {
     void (*build)(Silhouettes&);
     Look look;
+    void (*props)(Transform*, const std::shared_ptr<Material>&) = nullptr;
 };
 
 // Skies deepen toward the zenith from a horizon the fog shares, so the land melts into it.
 const Theme kThemes[TennisBackground::Count] = {
     {Club, {Color::Hex(0xDCE8F2), Color::Hex(0x5E93CC), Color::Hex(0x6E8F5A)}},
     {Park, {Color::Hex(0xE3EDE6), Color::Hex(0x6FA3D6), Color::Hex(0x6A9456), Color(1.0f, 0.97f, 0.86f), 0.9f}},
-    {Hills, {Color::Hex(0xF1E6CF), Color::Hex(0x7BA6D4), Color::Hex(0x7A9A58), Color(1.0f, 0.9f, 0.74f), 0.9f,
-             Color(0.55f, 0.54f, 0.56f)}},
+    {Hills,
+     {Color::Hex(0xF1E6CF), Color::Hex(0x7BA6D4), Color::Hex(0x7A9A58), Color(1.0f, 0.9f, 0.74f), 0.9f,
+      Color(0.55f, 0.54f, 0.56f)},
+     HillsProps},
     {City, {Color::Hex(0xD7DBE0), Color::Hex(0x7D93AD), Color::Hex(0x7C8A72), Color(0.95f, 0.95f, 0.95f), 0.75f,
             Color(0.55f, 0.57f, 0.62f), 35.0f, 140.0f}},
     {Stadium, {Color::Hex(0xF2C9A0), Color::Hex(0x4B4A82), Color::Hex(0x5E7D4E), Color(1.0f, 0.82f, 0.62f), 0.8f,
@@ -266,8 +320,10 @@ const Theme kThemes[TennisBackground::Count] = {
               Color(0.58f, 0.54f, 0.52f), 45.0f, 180.0f}},
     {Forest, {Color::Hex(0xCFDCD6), Color::Hex(0x6D8FA8), Color::Hex(0x557A48), Color(0.95f, 0.97f, 0.92f), 0.75f,
               Color(0.48f, 0.54f, 0.56f), 30.0f, 120.0f}},
-    {Seaside, {Color::Hex(0xE6F0F5), Color::Hex(0x4F9AD8), Color::Hex(0xD8BE88), Color(1.0f, 0.98f, 0.9f), 0.95f,
-               Color(0.56f, 0.60f, 0.66f), 45.0f, 190.0f}},
+    {Seaside,
+     {Color::Hex(0xE6F0F5), Color::Hex(0x4F9AD8), Color::Hex(0xD8BE88), Color(1.0f, 0.98f, 0.9f), 0.95f,
+      Color(0.56f, 0.60f, 0.66f), 45.0f, 190.0f},
+     SeasideProps},
     {EveningTown, {Color::Hex(0xF0B58A), Color::Hex(0x3B3F7A), Color::Hex(0x56704A), Color(1.0f, 0.76f, 0.55f), 0.7f,
                    Color(0.46f, 0.45f, 0.60f)}},
     {Winter, {Color::Hex(0xE4E9EE), Color::Hex(0x9AAFC4), Color::Hex(0xDDE3E8), Color(0.95f, 0.97f, 1.0f), 0.7f,
@@ -295,7 +351,11 @@ GameObject* BackgroundBuilder::Build(int index) {
     shapes->AddComponent<MeshFilter>()->mesh = s.Finish();
     auto mat = std::make_shared<Material>(ShaderKind::Lit, Color::White());
     mat->name = "Background";
+    // Both faces, so the layout still draws when mirrored.
+    mat->doubleSided = true;
     shapes->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
+    shapes->AddComponent<RandomFlipX>();
+    if (theme.props) theme.props(root->transform(), mat);
 
     const Look& l = theme.look;
     auto* light = root->AddComponent<AmbientLightSettings>();

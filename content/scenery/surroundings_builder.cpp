@@ -30,14 +30,16 @@ void SurroundingsBuilder::Build(const CourtParts& court, Transform* rainParent) 
     rain->transform()->SetLocalPosition({0, 12.0f, 14.0f});
     rain->transform()->SetLocalEulerAngles({90.0f, 0, 0});
     auto* drops = rain->AddComponent<ParticleSystem>();
-    drops->rateOverTime = 500.0f;
-    drops->maxParticles = 700;
+    drops->rateOverTime = 900.0f;
+    drops->maxParticles = 1200;
     drops->startLifetime = 1.2f;
     drops->startSpeed = 11.0f;
-    drops->startSize = 0.07f;
+    drops->startSize = 0.09f;
     drops->startColor = Color(0.75f, 0.82f, 0.92f, 0.55f);
-    drops->shapeAngle = 0.0f;
-    drops->shapeRadius = 18.0f;
+    // The emitter spreads its birth points by the cone's angle: 10 degrees over 104 m reach
+    // gives a disc of about 18 m, with the drops slanting a little.
+    drops->shapeAngle = 10.0f;
+    drops->shapeRadius = 104.0f;
     drops->gravityModifier = 0.3f;
     drops->SetEmissionEnabled(false);
     auto* controller = rain->AddComponent<RainController>();
