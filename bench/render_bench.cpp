@@ -16,6 +16,7 @@
 #include "bench/alloc_counter.h"
 #include "content/content.h"
 #include "platform/engine.h"
+#include "platform/game_object.h"
 #include "platform/input/null_input.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
@@ -26,6 +27,8 @@
 #include "platform/render/screen.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/window/window.h"
+#include "scenery/rain_controller.h"
+#include "scenery/tennis_background.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -59,7 +62,8 @@ struct Offscreen {
     }
 };
 
-void FrameTime(benchmark::State& state, const char* scene) {
+// `afterLoad` may change the loaded scene before the frames are timed.
+void FrameTime(benchmark::State& state, const char* scene, void (*afterLoad)() = nullptr) {
     Log::SetEcho(false);
     RegisterContent();
     Offscreen gl;
@@ -71,6 +75,10 @@ void FrameTime(benchmark::State& state, const char* scene) {
     if (!Engine::Get().LoadSceneNow(scene)) {
         state.SkipWithError("scene not registered");
         return;
+    }
+    if (afterLoad) {
+        Engine::Get().Frame(1.0f / 60.0f);
+        afterLoad();
     }
     for (int i = 0; i < 30; ++i) Engine::Get().Frame(1.0f / 60.0f);  // past start-up work
     if (!Camera::main()) {
@@ -106,6 +114,19 @@ void BM_FrameCourtPreview(benchmark::State& state) { FrameTime(state, "CourtPrev
 void BM_FrameGameTennis(benchmark::State& state) { FrameTime(state, "GameTennis"); }
 BENCHMARK(BM_FrameCourtPreview)->Arg(4)->Arg(0)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameGameTennis)->Arg(4)->Arg(0)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The match before each background (the second argument), in the rain: the heaviest frames.
+void BM_FrameGameTennisBackground(benchmark::State& state) {
+    TennisBackground::SelectIndex(static_cast<int>(state.range(1)));
+    FrameTime(state, "GameTennis", [] {
+        if (GameObject* rain = GameObject::Find("Rain")) rain->GetComponent<RainController>()->StartActionRain();
+    });
+}
+BENCHMARK(BM_FrameGameTennisBackground)
+    ->ArgsProduct({{4}, benchmark::CreateDenseRange(0, 9, 1)})
+    ->Iterations(120)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame on screen: SDL, window and context, shaders, the scene, one
 // frame drawn and finished.

@@ -16,7 +16,8 @@
 #include "platform/resources.h"
 #include "scenery/ambient_light_settings.h"
 #include "scenery/move_transform.h"
-#include "scenery/random_flip_x.h"
+#include "platform/log.h"
+#include "platform/random.h"
 #include "scenery/rotate.h"
 #include "scenery/set_random_rotation_speed.h"
 #include "scenery/turn_off_random.h"
@@ -55,7 +56,9 @@ std::shared_ptr<Mesh> Cone(int segments) {
 // The pieces of one background, merged as they are added.
 class Silhouettes {
 public:
-    explicit Silhouettes(uint32_t seed) : rng{seed * 2654435761u + 12345u} {
+    // A mirrored layout swaps left and right; the pieces keep their faces toward the outside.
+    Silhouettes(uint32_t seed, bool mirrored)
+        : rng{seed * 2654435761u + 12345u}, _flip(glm::scale(Matrix4x4(1), Vector3(mirrored ? -1.0f : 1.0f, 1, 1))) {
         _box = MeshBuilder::Box({1, 1, 1});
         _blob = MeshBuilder::Sphere(1.0f, 7, 5);
         _cone = Cone(7);
@@ -110,7 +113,8 @@ public:
     }
 
 private:
-    void Add(const Mesh& piece, const Matrix4x4& m, const Color& c) { _mesh->Append(piece, m, &c); }
+    void Add(const Mesh& piece, const Matrix4x4& m, const Color& c) { _mesh->Append(piece, _flip * m, &c); }
+    Matrix4x4 _flip;
     std::shared_ptr<Mesh> _mesh = std::make_shared<Mesh>();
     std::shared_ptr<Mesh> _box, _blob, _cone;
 };
@@ -345,16 +349,17 @@ GameObject* BackgroundBuilder::Build(int index) {
     if (index < 0 || index >= TennisBackground::Count) return nullptr;
     const Theme& theme = kThemes[index];
     GameObject* root = GameObject::Create("TennisBackground" + std::to_string(index));
-    Silhouettes s(static_cast<uint32_t>(index) + 1u);
+    // The layout is designed (its own stream); whether it shows mirrored is the match's draw,
+    // made into the mesh rather than a negative scale, so back faces stay culled.
+    const bool mirrored = Random::value() > 0.5f;
+    if (mirrored) Log::Write("Background mirrored: TennisBackground" + std::to_string(index));
+    Silhouettes s(static_cast<uint32_t>(index) + 1u, mirrored);
     theme.build(s);
     GameObject* shapes = GameObject::Create("Silhouettes", root->transform());
     shapes->AddComponent<MeshFilter>()->mesh = s.Finish();
     auto mat = std::make_shared<Material>(ShaderKind::Lit, Color::White());
     mat->name = "Background";
-    // Both faces, so the layout still draws when mirrored.
-    mat->doubleSided = true;
     shapes->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
-    shapes->AddComponent<RandomFlipX>();
     if (theme.props) theme.props(root->transform(), mat);
 
     const Look& l = theme.look;

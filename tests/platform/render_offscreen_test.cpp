@@ -92,13 +92,19 @@ TEST_F(OffscreenRenderTest, TheMatchShowsTheCourtsColourAndTheSkyAtTheTop) {
     // The middle of the player's right service box: plain inner court, no line, no figure.
     const Vector3 box(CourtDimensions::kSinglesWidth * 0.25f, 0, -CourtDimensions::kServiceLine * 0.5f);
     const float dist = -(cam->ViewMatrix() * Vector4(box, 1)).z;
-    Color want = RenderSettings::ShadeLit(Color::Hex(0x3A6EA5), {0, 1, 0}, sun->DirectionToLight(), sun->color,
+    // Each match draws its court surfaces; the pixels show the drawn ones.
+    auto surface = [](const char* name) {
+        return GameObject::Find(name)->GetComponent<MeshRenderer>()->sharedMaterial()->EffectiveColor();
+    };
+    Color want = RenderSettings::ShadeLit(surface("InnerCourt"), {0, 1, 0}, sun->DirectionToLight(), sun->color,
                                           sun->intensity, Color::Clear(), dist);
     ExpectColorNear(Pixel(box), want, 0.03f, "inner court");
     // The run-off beside the court is the outer colour.
     const Vector3 runOff(CourtDimensions::kDoublesWidth * 0.5f + 1.5f, 0, -4.0f);
-    Color outer = Pixel(runOff);
-    EXPECT_GT(outer.g, outer.b) << "outer court is green";
+    const float runOffDist = -(cam->ViewMatrix() * Vector4(runOff, 1)).z;
+    Color outer = RenderSettings::ShadeLit(surface("OuterCourt"), {0, 1, 0}, sun->DirectionToLight(), sun->color,
+                                           sun->intensity, Color::Clear(), runOffDist);
+    ExpectColorNear(Pixel(runOff), outer, 0.03f, "outer court");
 
     // The top row, in the middle: the sky gradient along that pixel's view ray.
     const int w = Screen::width(), h = Screen::height();
@@ -110,7 +116,7 @@ TEST_F(OffscreenRenderTest, TheMatchShowsTheCourtsColourAndTheSkyAtTheTop) {
 
     // Batched: a match frame stays well under a hundred calls.
     EXPECT_GT(renderer->lastFrame().drawCalls, 4);
-    EXPECT_LT(renderer->lastFrame().drawCalls, 60);
+    EXPECT_LT(renderer->lastFrame().drawCalls, 60) << renderer->lastFrame().drawCalls;
 
     auto path = dir / "court.png";
     EXPECT_TRUE(renderer->SaveScreenshot(path.string()));

@@ -83,7 +83,9 @@ TEST_P(Turns, EndAtAllowedHeadingsOnlyAndVary) {
         seen.insert(yaw);
     }
     EXPECT_GE(seen.size(), std::min<size_t>(GetParam().allowed.size(), 4));
-    if (GetParam().sometimesNone) EXPECT_TRUE(seen.count(0));
+    if (GetParam().sometimesNone) {
+        EXPECT_TRUE(seen.count(0));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

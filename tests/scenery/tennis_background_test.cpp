@@ -89,6 +89,21 @@ TEST_F(Backgrounds, AMissingTemplateCreatesNothing) {
     EXPECT_NE(GameObject::Find("TennisBackground"), nullptr);  // the scene plays on
 }
 
+TEST_F(Backgrounds, AboutHalfTheMatchesShowTheLayoutMirrored) {
+    TennisBackground::SelectIndex(3);
+    std::vector<Vector3> plain, mirrored;
+    for (uint32_t seed = 1; seed <= 40 && (plain.empty() || mirrored.empty()); ++seed) {
+        Log::StartCapture();
+        Random::InitState(seed);
+        LoadWithBackground();
+        const auto& v = GameObject::Find("Silhouettes")->GetComponent<MeshFilter>()->mesh->vertices();
+        (Log::Contains("Background mirrored: TennisBackground3") ? mirrored : plain) = v;
+    }
+    ASSERT_FALSE(plain.empty());
+    ASSERT_EQ(plain.size(), mirrored.size());
+    for (size_t i = 0; i < plain.size(); i += 97) EXPECT_EQ(mirrored[i], Vector3(-plain[i].x, plain[i].y, plain[i].z));
+}
+
 // Every vertex of every background piece, in world space, after the pieces have started
 // (mirrored, turned or moved as they do).
 class EveryBackground : public Backgrounds, public ::testing::WithParamInterface<int> {};
