@@ -10,8 +10,9 @@
 #include "scenery/tennis_background.h"
 
 std::vector<std::shared_ptr<Material>> SurroundingsBuilder::SurfaceMaterials() {
-    // The court palettes, inner colour then outer: clay, hard, grass and purple.
-    const unsigned colours[] = {0xC4643A, 0x3A6EA5, 0x4F8A5B, 0xA5522F, 0x5C9E45, 0x4C8A3A, 0x5B4B8A, 0x3F7F6E};
+    // The court palettes: light grass first (the one court where a dark ring reads better than
+    // a white one), then hard, clay, the dark grass and purple.
+    const unsigned colours[] = {0x5C9E45, 0x3A6EA5, 0x4F8A5B, 0xC4643A, 0xA5522F, 0x4C8A3A, 0x5B4B8A, 0x3F7F6E};
     std::vector<std::shared_ptr<Material>> list;
     for (unsigned c : colours) list.push_back(CourtBuilder::SurfaceMaterial(Color::Hex(c), "CourtSurface"));
     return list;

@@ -11,7 +11,7 @@ class Transform;
 
 class SurroundingsBuilder {
 public:
-    // The court surfaces to draw from. Index 0 is clay, the lightest: with it on the inner court
+    // The court surfaces to draw from. Index 0 is the light grass: with it on the inner court
     // the aiming ring turns dark blue.
     static std::vector<std::shared_ptr<Material>> SurfaceMaterials();
     // Adds the court-surface chooser to the court, the background and the rain to the scene.
