@@ -31,7 +31,7 @@
 
 namespace {
 struct Options {
-    std::string scene = "GameTennis";
+    std::string scene = "MainMenu";
     bool headless = false;
     bool autoplay = false;
     bool dev = false;
@@ -53,7 +53,7 @@ struct Options {
 void PrintHelp() {
     std::puts(
         "Usage: courtside [options]\n"
-        "  --scene NAME       start in this scene (default: GameTennis)\n"
+        "  --scene NAME       start in this scene (default: MainMenu)\n"
         "  --headless         no window, no audio, fixed time step, as fast as the machine goes\n"
         "  --autoplay         a bot plays the human's side\n"
         "  --seed N           make every random draw repeatable\n"

@@ -4,6 +4,7 @@ class TennisBackground {
 public:
     static constexpr int Count = 10;
     static void SelectRandom();
+    static void SelectIndex(int index) { _index = index; }
     static int index() { return _index; }
 
 private:

@@ -4,12 +4,14 @@
 #include "content/scenes/court_preview_scene.h"
 #include "content/scenes/figure_preview_scene.h"
 #include "content/scenes/game_tennis_scene.h"
+#include "content/scenes/main_menu_scene.h"
 #include "content/scenes/player_win_match_animation_scene.h"
 #include "platform/engine.h"
 
 void RegisterScenes() {
     RegisterFigureResources();
     Engine::Get().RegisterScene("GameTennis", BuildGameTennisScene);
+    RegisterMainMenuScene();
     RegisterCourtPreviewScene();
     RegisterFigurePreviewScene();
     RegisterPlayerWinMatchAnimationScene();
