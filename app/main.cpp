@@ -31,7 +31,7 @@
 
 namespace {
 struct Options {
-    std::string scene = "MainMenu";
+    std::string scene;  // empty: the menu, or the match when --mode has chosen one
     bool headless = false;
     bool autoplay = false;
     bool dev = false;
@@ -53,7 +53,7 @@ struct Options {
 void PrintHelp() {
     std::puts(
         "Usage: courtside [options]\n"
-        "  --scene NAME       start in this scene (default: MainMenu)\n"
+        "  --scene NAME       start in this scene (default: MainMenu, or GameTennis with --mode)\n"
         "  --headless         no window, no audio, fixed time step, as fast as the machine goes\n"
         "  --autoplay         a bot plays the human's side\n"
         "  --seed N           make every random draw repeatable\n"
@@ -319,6 +319,8 @@ int main(int argc, char** argv) {
     Engine& engine = Engine::Get();
     engine.isEditor = o.dev;
     RegisterContent();
+    // --mode stands in for the menu's choice, so it goes straight to the match.
+    if (o.scene.empty()) o.scene = o.mode.empty() ? "MainMenu" : "GameTennis";
     if (!engine.HasScene(o.scene)) {
         std::fprintf(stderr, "courtside: there is no scene '%s'\n", o.scene.c_str());
         return 2;

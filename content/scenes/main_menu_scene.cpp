@@ -82,8 +82,8 @@ void BuildBackdrop() {
     CourtBuilder::Build(nullptr);
     CameraRig rig = CameraRigBuilder::Build({0, 0, 0});
     CameraRigBuilder::ApplyDaylight(rig);
-    const Vector3 eye{-15.0f, 8.5f, -21.0f};
-    rig.camera->transform()->SetPositionAndRotation(eye, Quat::LookRotation(Vector3{1.5f, 0.0f, 3.0f} - eye));
+    const Vector3 eye{-10.0f, 6.0f, -18.5f};
+    rig.camera->transform()->SetPositionAndRotation(eye, Quat::LookRotation(Vector3{1.0f, -1.5f, 0.0f} - eye));
 }
 
 Text* Label(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size, const std::string& s, int fontSize,
@@ -149,10 +149,10 @@ void BuildQuickMatchSettings(Transform* canvas, MainMenuController* menu) {
     RectTransform* root = Fill("UIQuickMatchSettings", canvas);
     auto* ui = root->gameObject()->AddComponent<QuickMatchSettingsUI>();
     menu->_uiQUickMatchSettings = ui;
-    RectTransform* panel = PanelWithTitle(root->transform(), "Panel", "QUICK MATCH", {1180, 740}, -110);
+    RectTransform* panel = PanelWithTitle(root->transform(), "Panel", "QUICK MATCH", {1180, 780}, -120);
     Transform* p = panel->transform();
 
-    Label("FormatCaption", p, kTop, {0, -170}, {1000, 44}, "MATCH FORMAT", 30, true, HudPalette::TextDim);
+    Label("FormatCaption", p, kTop, {0, -150}, {1000, 44}, "MATCH FORMAT", 30, true, HudPalette::TextDim);
     struct Format {
         const char* name;
         const char* count;
@@ -162,16 +162,18 @@ void BuildQuickMatchSettings(Transform* canvas, MainMenuController* menu) {
                    {"ButtonThreeShortSets", "3", "SHORT SETS", "best of 3, 4 games"},
                    {"ButtonThreeFullSets", "3", "FULL SETS", "best of 3, 6 games"}};
     for (int i = 0; i < 3; ++i) {
-        const Vector2 at{(i - 1) * 350.0f, -290};
+        const Vector2 at{(i - 1) * 350.0f, -290};  // centres
         // The marker: an accent frame around the chosen card.
-        RectTransform* marker = Node("Arrow", p, kTop, at, {332, 172});
+        RectTransform* marker = Node("Arrow", p, kTop, at, {334, 174});
+        marker->pivot = kCentre;
         Panel(marker, HudPalette::Accent, 26)->raycastTarget = false;
         ui->_gameModeArrows[i] = marker->gameObject();
         RectTransform* card = Node(formats[i].name, p, kTop, at, {318, 158});
+        card->pivot = kCentre;
         Image* face = Panel(card, {0.12f, 0.13f, 0.17f, 1}, 20);
         Label("Count", card->transform(), {0, 0.5f}, {14, 4}, {84, 110}, formats[i].count, 84, true, HudPalette::Accent);
         Label("Sets", card->transform(), {0, 0.5f}, {100, 22}, {210, 50}, formats[i].sets, 30, true, Color::White(), TextAnchor::MiddleLeft);
-        Label("Games", card->transform(), {0, 0.5f}, {100, -24}, {210, 40}, formats[i].games, 21, false, HudPalette::TextDim, TextAnchor::MiddleLeft);
+        Label("Games", card->transform(), {0, 0.5f}, {100, -24}, {210, 40}, formats[i].games, 23, false, HudPalette::TextDim, TextAnchor::MiddleLeft);
         auto* b = card->gameObject()->AddComponent<Button>();
         b->targetGraphic = face;
         b->onClick.Subscribe(ui, [ui, i] {
@@ -180,12 +182,12 @@ void BuildQuickMatchSettings(Transform* canvas, MainMenuController* menu) {
         });
     }
 
-    Label("StrengthCaption", p, kTop, {-100, -430}, {760, 50}, "OPPONENT STRENGTH", 30, true, HudPalette::TextDim,
+    Label("StrengthCaption", p, kTop, {-100, -415}, {760, 50}, "OPPONENT STRENGTH", 30, true, HudPalette::TextDim,
           TextAnchor::MiddleLeft);
-    ui->_textAIDifficultyValue = Label("TextAIDifficultyValue", p, kTop, {380, -430}, {200, 60}, "50%", 46, true,
+    ui->_textAIDifficultyValue = Label("TextAIDifficultyValue", p, kTop, {380, -410}, {200, 60}, "50%", 46, true,
                                        HudPalette::Accent, TextAnchor::MiddleRight);
     // The slider: a generous invisible hit area around a slim track.
-    RectTransform* sliderRect = Node("DifficultySlider", p, kTop, {0, -500}, {960, 80});
+    RectTransform* sliderRect = Node("DifficultySlider", p, kTop, {0, -475}, {960, 80});
     AddImage(sliderRect, Color::Clear());
     RectTransform* track = Node("Track", sliderRect->transform(), kCentre, {0, 0}, {960, 18});
     Panel(track, {1, 1, 1, 0.18f}, 9)->raycastTarget = false;
@@ -198,8 +200,8 @@ void BuildQuickMatchSettings(Transform* canvas, MainMenuController* menu) {
     handle->sizeDelta = {64, 64};
     AddImage(Fill("HandleShadow", handle->transform(), -8, -14, -8, -2), {0, 0, 0, 0.4f}, &HudSprites::SoftDisc)->raycastTarget = false;
     AddImage(Fill("HandleFace", handle->transform()), Color::White(), &HudSprites::Disc)->raycastTarget = false;
-    Label("Easy", p, kTop, {-380, -585}, {200, 36}, "EASY", 22, true, HudPalette::TextDim, TextAnchor::MiddleLeft);
-    Label("Hard", p, kTop, {380, -585}, {200, 36}, "HARD", 22, true, HudPalette::TextDim, TextAnchor::MiddleRight);
+    Label("Easy", p, kTop, {-380, -560}, {200, 36}, "EASY", 22, true, HudPalette::TextDim, TextAnchor::MiddleLeft);
+    Label("Hard", p, kTop, {380, -560}, {200, 36}, "HARD", 22, true, HudPalette::TextDim, TextAnchor::MiddleRight);
     auto* slider = sliderRect->gameObject()->AddComponent<Slider>();
     slider->fillRect = fill;
     slider->handleRect = handle;
@@ -262,17 +264,16 @@ void BuildTournamentStartContinue(Transform* canvas, MainMenuController* menu) {
     RectTransform* root = Fill("UITournamentStartContinue", canvas);
     root->gameObject()->AddComponent<TournamentStartContinueUI>();
     menu->_uiTournamentStartContinue = root->gameObject();
-    RectTransform* panel = PanelWithTitle(root->transform(), "Panel", "TOURNAMENT", {1040, 580}, -110);
+    RectTransform* panel = PanelWithTitle(root->transform(), "Panel", "TOURNAMENT", {1040, 660}, -110);
     Transform* p = panel->transform();
     Label("Message", p, kTop, {0, -160}, {900, 60}, "Your tournament is still running.", 36, false, HudPalette::TextDim);
-    Button* cont = PillButton("ButtonContinue", p, kTop, {0, -300}, {640, 110}, HudPalette::Accent, "CONTINUE",
+    Button* cont = PillButton("ButtonContinue", p, kTop, {0, -290}, {640, 110}, HudPalette::Accent, "CONTINUE",
                               &HudSprites::Play, kDark);
     cont->onClick.Subscribe(menu, [menu] { menu->StartLoadTournamentIntro(); });
-    Button* fresh = PillButton("ButtonNewTournament", p, kTop, {0, -430}, {640, 110}, kQuiet, "NEW TOURNAMENT",
+    Button* fresh = PillButton("ButtonNewTournament", p, kTop, {0, -420}, {640, 110}, kQuiet, "NEW TOURNAMENT",
                                &HudSprites::Replay);
     fresh->onClick.Subscribe(menu, [menu] { menu->OnNewTournament(); });
-    Button* back = RoundButton("ButtonBack", p, {0, 1}, {70, -70}, 86, kQuiet, "", &HudSprites::Home);
-    back->onClick.Subscribe(menu, [menu] { menu->OnButtonBack(); });
+    BackButton(p, menu, 0);
 }
 
 Animation* Overlay(Transform* canvas, const char* name, Color color, std::shared_ptr<const AnimationClip> clip) {
