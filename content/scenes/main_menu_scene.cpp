@@ -9,6 +9,7 @@
 #include "content/ui/hud_palette.h"
 #include "content/ui/ui_kit.h"
 #include "frontend/main_menu_controller.h"
+#include "frontend/menu_camera_drift.h"
 #include "frontend/quick_match_settings_ui.h"
 #include "frontend/settings_panel_ui.h"
 #include "frontend/tournament_start_continue_ui.h"
@@ -82,8 +83,8 @@ void BuildBackdrop() {
     CourtBuilder::Build(nullptr);
     CameraRig rig = CameraRigBuilder::Build({0, 0, 0});
     CameraRigBuilder::ApplyDaylight(rig);
-    const Vector3 eye{-10.0f, 6.0f, -18.5f};
-    rig.camera->transform()->SetPositionAndRotation(eye, Quat::LookRotation(Vector3{1.0f, -1.5f, 0.0f} - eye));
+    auto* drift = rig.camera->gameObject()->AddComponent<MenuCameraDrift>();
+    drift->target = {1.0f, -1.5f, 0.0f};  // below the net: the court sits under the buttons
 }
 
 Text* Label(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size, const std::string& s, int fontSize,

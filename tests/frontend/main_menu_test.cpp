@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/main_menu_controller.h"
+#include "frontend/menu_camera_drift.h"
 #include "frontend/quick_match_settings_ui.h"
 #include "frontend/settings_panel_ui.h"
 #include "frontend/tournament_registry.h"
@@ -292,4 +293,18 @@ TEST_F(MainMenu, LeavingAMatchComesBackToTheMenu) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
     ASSERT_NE(GameObject::Find("MainMenuController"), nullptr);
     EXPECT_FALSE(GameModel::StartedFromGameScene);
+}
+
+TEST_F(MainMenu, TheBackdropCameraSwaysAndKeepsTheCourtInView) {
+    OpenMenu();
+    auto* drift = GameObject::FindWithTag("MainCamera")->GetComponent<MenuCameraDrift>();
+    ASSERT_NE(drift, nullptr);
+    const Vector3 first = drift->transform()->position();
+    Time::timeScale = 0.0f;  // a match left paused must not freeze the menu
+    StepSeconds(drift->period * 0.25f);
+    Time::timeScale = 1.0f;
+    const Vector3 later = drift->transform()->position();
+    EXPECT_GT(glm::length(later - first), 2.0f);
+    const Vector3 toTarget = Vec3::Normalized(drift->target - later);
+    EXPECT_GT(glm::dot(drift->transform()->forward(), toTarget), 0.999f);
 }
