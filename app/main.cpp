@@ -48,6 +48,7 @@ struct Options {
     double skill = -1;
     int serves = 20;  // training: machine strokes before a simulation stops
     std::string events;
+    std::string logFile;
 };
 
 void PrintHelp() {
@@ -68,6 +69,7 @@ void PrintHelp() {
         "  --difficulty D     opponent strength from 0 to 1 for quick matches and training\n"
         "  --skill S          the autoplay bot's skill from 0 to 1 (default 0.5)\n"
         "  --serves N         training simulation: stop after N machine strokes (default 20)\n"
+        "  --log FILE         also append the log to FILE\n"
         "  --events FILE      write one JSON object per line for every announcement, score,\n"
         "                     stroke, scene request and the match end\n"
         "  --help             this text\n"
@@ -147,6 +149,8 @@ bool Parse(int argc, char** argv, Options& o) {
             }
         } else if (a == "--serves") {
             o.serves = static_cast<int>(number("a whole number"));
+        } else if (a == "--log") {
+            o.logFile = need("a file name");
         } else if (a == "--events") {
             o.events = need("a file name");
         } else if (a == "--screenshot") {
@@ -188,6 +192,9 @@ void ApplyMatchOptions(const Options& o) {
     } else if (o.mode == "tournament") {
         GameModel::TennisGameMode = TennisGameMode::Tournament;
         TournamentRegistry::InitTournament();
+        // The tree scene names the stage's opponent before a match; a run that starts in the
+        // match scene does it here.
+        TournamentRegistry::SetCurrentOpponent();
     } else {
         GameModel::TennisGameMode = TennisGameMode::QuickMatch;
         MatchFormat::ApplyQuickMatch(o.format == "three-short-sets"  ? QuickMatchType::ThreeShortSets
@@ -308,6 +315,10 @@ int main(int argc, char** argv) {
         PlayerPrefs::OpenInMemory();
     else
         PlayerPrefs::Open(dir + "/prefs.sqlite");
+    if (!o.logFile.empty() && !Log::OpenFile(o.logFile)) {
+        std::fprintf(stderr, "courtside: cannot write the log file '%s'\n", o.logFile.c_str());
+        return 2;
+    }
     if (!o.events.empty() && !MatchRecorder::Open(o.events)) {
         std::fprintf(stderr, "courtside: cannot write the events file '%s'\n", o.events.c_str());
         return 2;

@@ -24,6 +24,7 @@
 #include "platform/render/render_view.h"
 #include "platform/render/render_world.h"
 #include "platform/render/screen.h"
+#include "platform/ui/ui_renderer.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -32,6 +33,7 @@ using Clock = std::chrono::steady_clock;
 struct Offscreen {
     Window window;
     std::unique_ptr<GlRenderer> renderer;
+    UiRenderer ui;  // the interface, drawn as in the game
     bool Open(int msaa, std::string& error) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         if (SDL_Init(SDL_INIT_EVENTS) != 0) return error = SDL_GetError(), false;
@@ -42,12 +44,15 @@ struct Offscreen {
         if (!window.Open(o, error, noDisplay)) return false;
         renderer = std::make_unique<GlRenderer>(&window, msaa);
         if (!renderer->Init()) return error = "shaders", false;
+        if (ui.Init()) renderer->SetOverlay(&ui);
         Engine::Get().AddSystem(renderer.get());
         return true;
     }
     ~Offscreen() {
         if (renderer) Engine::Get().RemoveSystem(renderer.get());
         Engine::Get().Reset();
+        if (renderer) renderer->SetOverlay(nullptr);
+        ui.Release();
         renderer.reset();
         window.Close();
         SDL_Quit();
@@ -93,6 +98,8 @@ void FrameTime(benchmark::State& state, const char* scene) {
     state.counters["instances"] = gl.renderer->lastFrame().instances;
     state.counters["triangles"] = gl.renderer->lastFrame().triangles;
     state.counters["msaa"] = gl.renderer->msaaSamples();
+    state.counters["ui_draw_calls"] = gl.ui.drawCalls();
+    state.counters["ui_quads"] = static_cast<double>(gl.ui.quadCount());
 }
 
 void BM_FrameCourtPreview(benchmark::State& state) { FrameTime(state, "CourtPreview"); }

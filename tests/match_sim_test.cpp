@@ -67,7 +67,8 @@ TEST_P(MatchSimFormat, EndsWithAWinnerAndSetsThatFollowTheSetRule) {
 INSTANTIATE_TEST_SUITE_P(Formats, MatchSimFormat,
                          ::testing::Values(FormatCase{QuickMatchType::OneShortSet, 1, 4},
                                            FormatCase{QuickMatchType::ThreeShortSets, 2, 4},
-                                           FormatCase{QuickMatchType::ThreeFullSets, 2, 6}));
+                                           FormatCase{QuickMatchType::ThreeFullSets, 2, 6}),
+                         [](const auto& info) { return std::string(ToString(info.param.format)); });
 
 TEST_F(MatchSim, TrainingKeepsServingAndNeverScores) {
     Random::InitState(5);

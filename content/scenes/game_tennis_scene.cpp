@@ -55,6 +55,22 @@ void BuildCameraRig(csGameManager* gm, const Vector3& playerStart) {
     gm->mainCamera = rig.camera->transform();
 }
 
+// Where the player serves from: an optic-yellow ring on the ground, shown while he serves there.
+GameObject* BuildServeMarker(const char* name, const Vector3& at) {
+    static std::shared_ptr<Mesh> ring = MeshBuilder::Ring(0.42f, 0.5f, 28);
+    static std::shared_ptr<Material> material = [] {
+        auto m = std::make_shared<Material>(ShaderKind::Unlit, Color(1.0f, 0.82f, 0.25f, 0.8f));
+        m->blend = BlendMode::Alpha;
+        return m;
+    }();
+    GameObject* marker = GameObject::Create(name);
+    marker->transform()->SetPosition(at);
+    GameObject* look = GameObject::Create("Ring", marker->transform());
+    look->transform()->SetLocalPosition({0, 0.01f, 0});
+    look->AddComponent<MeshFilter>()->mesh = ring;
+    look->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    return marker;
+}
 }  // namespace
 
 void BuildGameTennisScene() {
@@ -67,10 +83,8 @@ void BuildGameTennisScene() {
 
     GameObject* gmObj = GameObject::Create("GameManager");
     auto* gm = gmObj->AddComponent<csGameManager>();
-    gm->_servePosA = GameObject::Create("ServePosA");
-    gm->_servePosA->transform()->SetPosition({1.5f, 0, -HalfLength - 0.5f});
-    gm->_servePosB = GameObject::Create("ServePosB");
-    gm->_servePosB->transform()->SetPosition({-1.5f, 0, -HalfLength - 0.5f});
+    gm->_servePosA = BuildServeMarker("ServePosA", {1.5f, 0, -HalfLength - 0.5f});
+    gm->_servePosB = BuildServeMarker("ServePosB", {-1.5f, 0, -HalfLength - 0.5f});
     // Serves go diagonally into the service box across the net.
     gm->PlayerServeTargetA = Point("PlayerServeTargetA", courtT, {-2.0f, 0, ServiceLine - 1.8f});
     gm->PlayerServeTargetB = Point("PlayerServeTargetB", courtT, {2.0f, 0, ServiceLine - 1.8f});

@@ -9,6 +9,7 @@
 
 #include "platform/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl_program.h"
 #include "platform/render/gpu_resources.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -158,23 +159,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const std::string& src) {
-    GLuint s = glCreateShader(type);
-    const char* p = src.c_str();
-    glShaderSource(s, 1, &p, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Write(std::string("Shader did not compile: ") + log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 void SetColor3(int loc, const Color& c, float k = 1.0f) {
     if (loc >= 0) glUniform3f(loc, c.r * k, c.g * k, c.b * k);
 }
@@ -198,22 +182,8 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Build(Program& p, const char* vs, const char* fs) {
-    GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
-    if (!v || !f) return false;
-    p.id = glCreateProgram();
-    glAttachShader(p.id, v);
-    glAttachShader(p.id, f);
-    glLinkProgram(p.id);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
-        Log::Write(std::string("Shader program did not link: ") + log);
-        return false;
-    }
+    p.id = GlProgram::Build(vs, fs, "Scene");
+    if (!p.id) return false;
     auto loc = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.viewProj = loc("u_viewProj");
     p.view = loc("u_view");

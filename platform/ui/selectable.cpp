@@ -6,6 +6,7 @@
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    _baseScale = transform()->localScale();
 }
 
 bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::Interactable(gameObject()); }
@@ -34,7 +35,7 @@ void Selectable::OnPointerUp(const PointerEventData&) {
 
 void Selectable::ApplyState() {
     const float s = pressed() ? pressedScale : 1.0f;
-    transform()->SetLocalScale({s, s, 1});
+    transform()->SetLocalScale({_baseScale.x * s, _baseScale.y * s, _baseScale.z});
     if (!targetGraphic) return;
     if (!_baseKnown) {
         _baseAlpha = targetGraphic->color.a;

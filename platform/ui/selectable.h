@@ -2,6 +2,7 @@
 // Base of the controls: the interactable flag, and the look of the states — pressed controls
 // shrink a little under the finger, disabled ones fade.
 #include "platform/component.h"
+#include "platform/mathf.h"
 #include "platform/ui/pointer_handler.h"
 
 class Graphic;
@@ -29,4 +30,5 @@ private:
     int _pressCount = 0;
     float _baseAlpha = 1.0f;
     bool _baseKnown = false;
+    Vector3 _baseScale{1, 1, 1};  // the scale the scene gave it; a press shrinks from there
 };

@@ -81,8 +81,6 @@ void UiAtlas::RegisterPainter(const std::string& name, int size, IconPainter pai
     _painters[name] = {std::max(1, std::min(size, 512)), std::move(painter)};
 }
 
-bool UiAtlas::HasPainter(std::string_view name) const { return _painters.find(name) != _painters.end(); }
-
 const AtlasRect* UiAtlas::Picture(std::string_view name) {
     if (auto it = _pictures.find(name); it != _pictures.end()) return &it->second;
     auto p = _painters.find(name);

@@ -46,7 +46,6 @@ public:
     // Registers how a sprite name is painted, at size x size texels. Names already painted keep
     // their picture.
     void RegisterPainter(const std::string& name, int size, IconPainter painter);
-    bool HasPainter(std::string_view name) const;
 
     // Glyphs; a font that cannot be read gives no glyphs (and one log line).
     const UiGlyph& Glyph(uint32_t codepoint, bool bold);

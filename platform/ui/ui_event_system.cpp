@@ -9,7 +9,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 
-IPointerHandler::~IPointerHandler() { UiEventSystem::Get().Forget(this); }
+IPointerHandler::~IPointerHandler() { UiEventSystem::Forget(this); }
 
 namespace {
 // Reverse draw order: children last to first (each reversed), then the object itself, so the
@@ -47,6 +47,7 @@ UiEventSystem& UiEventSystem::Get() {
     static UiEventSystem* instance = [] {
         auto* s = new UiEventSystem();
         Engine::Get().AddSystem(s);
+        _instance = s;
         return s;
     }();
     return *instance;
@@ -149,15 +150,13 @@ void UiEventSystem::Up(int id, Vector2 screen) {
     p = Press{};
 }
 
-bool UiEventSystem::IsPressed(int pointerId) const {
-    return pointerId >= 0 && pointerId < kMaxPointers && _press[pointerId].down;
-}
-
 void UiEventSystem::Forget(IPointerHandler* h) {
-    for (Press& p : _press)
+    if (!_instance) return;
+    UiEventSystem& self = *_instance;
+    for (Press& p : self._press)
         for (int i = 0; i < p.count; ++i)
             if (p.listeners[i] == h) p.listeners[i] = nullptr;
-    if (_selected == h) _selected = nullptr;
+    if (self._selected == h) self._selected = nullptr;
 }
 
 void UiEventSystem::ReleaseAll() {

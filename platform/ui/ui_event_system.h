@@ -2,7 +2,8 @@
 // Routes this frame's pointer happenings (mouse and fingers) to the UI, before Update. A press
 // goes to the topmost active, visible element that catches pointers, across the enabled
 // canvases from the last drawn down; its listeners keep that pointer until it is lifted. Made,
-// and added to the engine, when the first canvas is enabled.
+// and added to the engine, when the first canvas is enabled — after the input backend, which
+// the game adds before its first frame, so it reads the happenings the backend just reported.
 #include <array>
 
 #include "platform/engine_system.h"
@@ -34,12 +35,13 @@ public:
     void SetSelected(IPointerHandler* h) { _selected = h; }
     IPointerHandler* selected() const { return _selected; }
 
-    bool IsPressed(int pointerId) const;
-    void Forget(IPointerHandler* h);
+    // Drops every reference to a listener that ends; nothing to do before the system exists.
+    static void Forget(IPointerHandler* h);
     void ReleaseAll();
 
 private:
     UiEventSystem() = default;
+    static inline UiEventSystem* _instance = nullptr;
     struct Press {
         bool down = false;
         GameObject* object = nullptr;  // only compared, never followed: listeners carry the liveness

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/render/gl_program.h"
 #include "platform/ui/ui_atlas.h"
 #include "platform/ui/ui_batcher.h"
 
@@ -62,46 +63,14 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* src) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Write(std::string("UI shader did not compile: ") + log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
 }  // namespace
 
 UiRenderer::~UiRenderer() = default;
 
 bool UiRenderer::Init() {
     if (_program) return true;
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVs), fs = Compile(GL_FRAGMENT_SHADER, kFs);
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
-        return false;
-    }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        Log::Write("UI shader did not link");
-        glDeleteProgram(p);
-        return false;
-    }
+    GLuint p = GlProgram::Build(kVs, kFs, "UI");
+    if (!p) return false;
     _program = p;
     _uScreen = glGetUniformLocation(p, "u_screen");
     _uTex = glGetUniformLocation(p, "u_tex");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/shadow_tennis_ball.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
@@ -54,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OutCase{"wide left on the net line counts as near", {-5, 0.3f, 0}, Verdict::OpponentShotOut},
                       OutCase{"just under 0.4, far out", {0, 0.39f, 14}, Verdict::PlayerShotOut},
                       OutCase{"higher than 0.4 is never out", {0, 0.41f, 14}, Verdict::In},
-                      OutCase{"high and wide is never out", {9, 3.0f, -9}, Verdict::In}));
+                      OutCase{"high and wide is never out", {9, 3.0f, -9}, Verdict::In}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(BallTest, NothingIsJudgedInTheFirstSixTenthsAfterAServeSetUp) {
     GameModel::TennisGameState = TennisGameState::BallFlyToOpponent;
@@ -148,7 +151,8 @@ TEST_P(FirstContact, GivesThePointByTheHalfItHappensOnOnce) {
 
 INSTANTIATE_TEST_SUITE_P(TennisBall, FirstContact,
                          ::testing::Values(HalfCase{6, true}, HalfCase{15, true}, HalfCase{-4, false},
-                                           HalfCase{-20, false}));
+                                           HalfCase{-20, false}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(BallTest, ContactsAfterTheRoundOrAfterPlayer1LostAreRefused) {
     for (int refusal = 0; refusal < 2; ++refusal) {

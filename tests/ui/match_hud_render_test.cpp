@@ -20,7 +20,7 @@
 #include "tests/match_support.h"
 #include "ui/notification_ui.h"
 
-class MatchHudRender : public MatchTest {
+class OffscreenMatchHud : public MatchTest {
 protected:
     void SetUp() override {
         MatchTest::SetUp();
@@ -71,7 +71,7 @@ protected:
     UiRenderer ui;
 };
 
-TEST_F(MatchHudRender, TheBannerTextIsVisibleDuringAPointAndGoneAfter) {
+TEST_F(OffscreenMatchHud, TheBannerTextIsVisibleDuringAPointAndGoneAfter) {
     StartMatch(TennisGameMode::QuickMatch, 2, 4);
     StepSeconds(2.5f);  // past the camera's opening move
     Shot("hud");
@@ -115,4 +115,22 @@ TEST_F(MatchHudRender, TheBannerTextIsVisibleDuringAPointAndGoneAfter) {
     untilBanner("Match", "banner_won_match");
     StepSeconds(1.0f);
     Shot("match_over");
+    // The same screens at a small phone's and a 4:3 tablet's resolution.
+    const struct {
+        int w, h;
+        const char* name;
+    } sizes[] = {{800, 480, "match_over_800x480"}, {1024, 768, "match_over_1024x768"}};
+    for (const auto& z : sizes) {
+        Screen::SetResolution(z.w, z.h, false);
+        Step(2);
+        Shot(z.name);
+    }
+    gm->OnButtonReplayMatch();
+    StepSeconds(3.0f);
+    Point(true);
+    StepSeconds(0.6f);
+    Shot("banner_1024x768");
+    Screen::SetResolution(800, 480, false);
+    Step(2);
+    Shot("banner_800x480");
 }

@@ -2,6 +2,7 @@
 // window shows and closes.
 #include <gtest/gtest.h>
 
+#include "content/scenes/player_win_match_animation_scene.h"
 #include "platform/game_object.h"
 #include "platform/ui/text.h"
 #include "tests/match_support.h"
@@ -12,6 +13,7 @@ class WinScreen : public MatchTest {};
 
 TEST_F(WinScreen, NamesThePlayerThenLoadsTheNextMatch) {
     GameModel::SetPlayerName("Ada");
+    RegisterPlayerWinMatchAnimationScene();  // other suites stand a blank scene in under this name
     ASSERT_TRUE(Engine::Get().LoadSceneNow("PlayerWinMatchAnimation"));
     Step(1);
     auto* win = GameObject::Find("Canvas")->GetComponent<WinAnimationController>();
