@@ -109,12 +109,7 @@ void MainMenuController::LoadTournamentIntro() {
     LoadSceneOrMatch("TournamentIntro");
 }
 
-void MainMenuController::OnButtonSettings() {
-    PlayButtonSound();
-    PlayWhiteFade();
-    Invoke(&MainMenuController::SetUISettings, 0.2f);
-    DisableWhiteLater();
-}
+void MainMenuController::OnButtonSettings() { FlashTo(&MainMenuController::SetUISettings); }
 
 void MainMenuController::SetUISettings() {
     AnalyticsIntegration::LogEvent("Main Menu Button: Settings");
@@ -122,10 +117,12 @@ void MainMenuController::SetUISettings() {
     Show(_uiSettings, true);
 }
 
-void MainMenuController::OnButtonBack() {
+void MainMenuController::OnButtonBack() { FlashTo(&MainMenuController::SetUIMainMenu); }
+
+void MainMenuController::FlashTo(void (MainMenuController::*setPanel)()) {
     PlayButtonSound();
     PlayWhiteFade();
-    Invoke(&MainMenuController::SetUIMainMenu, 0.2f);
+    Invoke(setPanel, 0.2f);
     DisableWhiteLater();
 }
 

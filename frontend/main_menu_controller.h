@@ -48,6 +48,8 @@ public:
     static inline bool _loggedAppStart = false;
 
 private:
+    // Click, flash, and the panel changes behind the flash at its whitest.
+    void FlashTo(void (MainMenuController::*setPanel)());
     void LoadCharacterCustomization();
     void LoadGameTennis();
     // The scenes the menu leads to may not all be built into this game yet; a missing one
