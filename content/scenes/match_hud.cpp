@@ -236,19 +236,6 @@ MatchOverUI* BuildMatchOverScreen(Transform* canvas, csGameManager* gm) {
     return marker;
 }
 
-// A full-screen overlay that only its fades show; it never catches pointers.
-Animation* Overlay(Transform* canvas, const char* name, Color color, std::initializer_list<std::shared_ptr<const AnimationClip>> clips,
-                   float startAlpha) {
-    RectTransform* rt = Fill(name, canvas);
-    AddImage(rt, color)->raycastTarget = false;
-    auto* group = rt->gameObject()->AddComponent<CanvasGroup>();
-    group->alpha = startAlpha;
-    group->blocksRaycasts = false;
-    auto* anim = rt->gameObject()->AddComponent<Animation>();
-    anim->playAutomatically = false;
-    for (const auto& c : clips) anim->AddClip(c);
-    return anim;
-}
 }  // namespace
 
 void BuildMatchHud(csGameManager* gm) {
@@ -261,9 +248,9 @@ void BuildMatchHud(csGameManager* gm) {
 
     // Fades cover everything, the screens included.
     GameObject* top = UiKit::Canvas("FadeCanvas", 100);
-    gameUI->_fadeOutWhite = Overlay(top->transform(), "FadeOutWhite", Color::White(),
+    gameUI->_fadeOutWhite = UiKit::FadeOverlay(top->transform(), "FadeOutWhite", Color::White(),
                                     {UiClips::FadeFromWhite(), UiClips::FadeToWhite()}, 1.0f);
-    gameUI->_uiFadeBlack = Overlay(top->transform(), "FadeBlack", Color::Black(), {UiClips::FadeBlack()}, 0.0f);
+    gameUI->_uiFadeBlack = UiKit::FadeOverlay(top->transform(), "FadeBlack", Color::Black(), {UiClips::FadeBlack()}, 0.0f);
     gameUI->_uiFadeBlack->gameObject()->SetActive(false);
 
     GameObject* managerObj = GameObject::Create("GameUIManager", c);

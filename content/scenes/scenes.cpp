@@ -5,6 +5,7 @@
 #include "content/scenes/figure_preview_scene.h"
 #include "content/scenes/game_tennis_scene.h"
 #include "content/scenes/player_win_match_animation_scene.h"
+#include "content/scenes/tournament_intro_scene.h"
 #include "platform/engine.h"
 
 void RegisterScenes() {
@@ -13,4 +14,5 @@ void RegisterScenes() {
     RegisterCourtPreviewScene();
     RegisterFigurePreviewScene();
     RegisterPlayerWinMatchAnimationScene();
+    RegisterTournamentIntroScene();
 }
