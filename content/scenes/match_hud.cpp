@@ -4,7 +4,9 @@
 #include "content/ui/hud_palette.h"
 #include "content/ui/ui_clips.h"
 #include "content/ui/ui_kit.h"
+#include "content/ui/tournament_bracket.h"
 #include "core/cs_game_manager.h"
+#include "frontend/tournament_tree_ui_pause.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
 #include "platform/game_object.h"
@@ -208,11 +210,28 @@ RectTransform* Screen(RectTransform* root, const char* title, float panelHeight)
     return panel;
 }
 
+// The tournament strip above the pause panel: stage and opponent on the left, the small ladder
+// with the current stage lit on the right. Outside a tournament it hides itself.
+void BuildStageView(Transform* pauseRoot) {
+    RectTransform* strip = Node("TournamentStageView", pauseRoot, {0.5f, 1}, {0, -26}, {1240, 196});
+    Panel(strip, {0.03f, 0.04f, 0.07f, 0.82f}, HudPalette::CornerRadius)->raycastTarget = false;
+    auto* view = strip->gameObject()->AddComponent<TournamentTreeUIPause>();
+    view->_textStageNumber = Cell("TextStageNumber", strip->transform(), kTopLeft, {40, -24}, {460, 70}, 56, true,
+                                  HudPalette::Accent, TextAnchor::MiddleLeft);
+    view->_textOpponentName = Cell("TextOpponentName", strip->transform(), kTopLeft, {40, -104}, {460, 64}, 44, true,
+                                   Color::White(), TextAnchor::MiddleLeft);
+    Text* vs = Cell("Vs", strip->transform(), kTopLeft, {40, -92}, {460, 20}, 22, true, HudPalette::TextDim, TextAnchor::MiddleLeft);
+    vs->text = "NEXT OPPONENT";
+    vs->outlineWidth = 0;
+    view->_stageHighlights = TournamentBracket::Build(strip->transform(), {1, 0.5f}, {-30, -6}, 0.42f, false).highlights;
+}
+
 GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm) {
     RectTransform* root = Fill("GamePausedUI", canvas);
     auto* marker = root->gameObject()->AddComponent<GamePausedUI>();
     RectTransform* panel = Screen(root, "PAUSED", 600);
     BuildSetPanel(panel->transform(), {0, 20});
+    BuildStageView(root->transform());
     Button* resume = PillButton("ButtonResume", panel->transform(), {0.5f, 0}, {-195, 90}, {360, 96}, HudPalette::Won,
                                 "RESUME", &HudSprites::Play);
     resume->onClick.Subscribe(gm, [gm] { gm->OnButtonResume(); });

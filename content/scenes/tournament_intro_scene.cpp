@@ -1,6 +1,5 @@
 #include "content/scenes/tournament_intro_scene.h"
 
-#include "content/ui/hud_icons.h"
 #include "content/ui/hud_palette.h"
 #include "content/ui/tournament_bracket.h"
 #include "content/ui/ui_clips.h"
@@ -19,25 +18,10 @@ using namespace UiKit;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
-// A faint court plan behind the ladder, so the screen reads as tennis at a glance.
-void CourtPlan(Transform* parent) {
-    RectTransform* plan = Node("CourtPlan", parent, kCentre, {0, -20}, {1500, 700});
-    const Color line{1, 1, 1, 0.05f};
-    const struct {
-        float x, y, w, h;
-    } lines[] = {{0, 350, 1500, 8},   {0, -350, 1500, 8}, {-750, 0, 8, 708}, {750, 0, 8, 708},  // the outline
-                 {0, 270, 1500, 6},   {0, -270, 1500, 6},                                       // singles lines
-                 {0, 0, 10, 700},                                                                // the net
-                 {-380, 0, 6, 540},   {380, 0, 6, 540},  {0, 0, 760, 6}};                        // service boxes
-    for (const auto& l : lines) Panel(Node("Line", plan->transform(), kCentre, {l.x, l.y}, {l.w, l.h}), line, 0)->raycastTarget = false;
-}
-
 void BuildIntroCanvas() {
     GameObject* canvas = Canvas("Canvas");
     Transform* c = canvas->transform();
-    AddImage(Fill("Background", c), Color::Hex(0x0E1626));
-    AddImage(Node("GlowTop", c, {0.5f, 1}, {0, 380}, {2200, 1100}), {0.23f, 0.43f, 0.65f, 0.35f}, &HudSprites::SoftDisc)->raycastTarget = false;
-    CourtPlan(c);
+    TournamentBracket::Backdrop(c);
 
     auto* tree = canvas->AddComponent<TournamentTreeUI>();
     Text* title = AddText(Node("Title", c, {0.5f, 1}, {0, -48}, {900, 60}), "TOURNAMENT", 38, true, HudPalette::TextDim);
@@ -72,7 +56,7 @@ void RegisterTournamentIntroScene() {
     Engine::Get().RegisterScene("TournamentIntro", [] {
         GameObject* cam = GameObject::Create("Main Camera");
         cam->tag = "MainCamera";
-        cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x0E1626);
+        cam->AddComponent<Camera>()->backgroundColor = TournamentBracket::BackdropColor;
         BuildIntroCanvas();
     });
 }

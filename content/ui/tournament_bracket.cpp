@@ -88,3 +88,20 @@ TournamentBracketParts TournamentBracket::Build(Transform* parent, Vector2 ancho
     AddImage(Fill("Cup", trophy->transform()), Color::White(), &HudSprites::WonMatch)->raycastTarget = false;
     return parts;
 }
+
+void TournamentBracket::Backdrop(Transform* c) {
+    AddImage(Fill("Background", c), BackdropColor);
+    AddImage(Node("GlowTop", c, {0.5f, 1}, {0, 380}, {2200, 1100}), {0.23f, 0.43f, 0.65f, 0.35f}, &HudSprites::SoftDisc)
+        ->raycastTarget = false;
+    // A court seen from above, lengthwise, so the screen reads as tennis at a glance.
+    RectTransform* plan = Node("CourtPlan", c, kCentre, {0, -20}, {1500, 700});
+    const Color line{1, 1, 1, 0.05f};
+    const struct {
+        float x, y, w, h;
+    } lines[] = {{0, 350, 1500, 8}, {0, -350, 1500, 8}, {-750, 0, 8, 708}, {750, 0, 8, 708},  // the outline
+                 {0, 270, 1500, 6}, {0, -270, 1500, 6},                                     // singles lines
+                 {0, 0, 10, 700},                                                             // the net
+                 {-380, 0, 6, 540}, {380, 0, 6, 540}, {0, 0, 760, 6}};                        // service boxes
+    for (const auto& l : lines)
+        Panel(Node("Line", plan->transform(), kCentre, {l.x, l.y}, {l.w, l.h}), line, 0)->raycastTarget = false;
+}

@@ -19,4 +19,7 @@ namespace TournamentBracket {
 // Full size is 1660 x 470 canvas units; `scale` shrinks it for the pause screen. With captions
 // each box names its round ("ROUND 1" .. "FINAL") beside the number; without, the number alone.
 TournamentBracketParts Build(Transform* parent, Vector2 anchor, Vector2 position, float scale, bool captions);
+// The ladder's screen behind it: deep blue, lighter at the top, with a faint court plan.
+inline constexpr Color BackdropColor = Color::Hex(0x0E1626);
+void Backdrop(Transform* canvas);
 }  // namespace TournamentBracket
