@@ -238,6 +238,9 @@ GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm) {
     Button* menu = PillButton("ButtonMainMenu", panel->transform(), {0.5f, 0}, {195, 90}, {360, 96}, {1, 1, 1, 0.16f},
                               "MAIN MENU", &HudSprites::Home);
     menu->onClick.Subscribe(gm, [gm] { gm->GoToMainMenu(); });
+    // Built hidden, so the stage view reads the tournament when the player pauses and not while
+    // the match is still being set up.
+    root->gameObject()->SetActive(false);
     return marker;
 }
 
