@@ -5,7 +5,10 @@
 #include "content/scenes/figure_preview_scene.h"
 #include "content/scenes/game_tennis_scene.h"
 #include "content/scenes/main_menu_scene.h"
+#include "content/scenes/outro_scenes.h"
 #include "content/scenes/player_win_match_animation_scene.h"
+#include "content/scenes/player_win_tournament_animation_scene.h"
+#include "content/scenes/tournament_intro_scene.h"
 #include "platform/engine.h"
 
 void RegisterScenes() {
@@ -15,4 +18,7 @@ void RegisterScenes() {
     RegisterCourtPreviewScene();
     RegisterFigurePreviewScene();
     RegisterPlayerWinMatchAnimationScene();
+    RegisterPlayerWinTournamentAnimationScene();
+    RegisterTournamentIntroScene();
+    RegisterOutroScenes();
 }
