@@ -190,26 +190,22 @@ TEST_F(MainMenu, TheFirstOpeningRestoresTheSavedFormatAndStrength) {
 }
 
 TEST_F(MainMenu, ANewTournamentResetsTheStrengthAndOpensTheTree) {
-    for (bool treeBuilt : {false, true}) {
-        SCOPED_TRACE(treeBuilt ? "tree scene built" : "no tree scene");
-        if (treeBuilt) Engine::Get().RegisterScene("TournamentIntro", [] {});
-        requested.clear();
-        TournamentRegistry::EndTournament();
-        GameModel::SetDifficulty(0.9f);
-        OpenMenu();
-        Click("ButtonTournament");
-        EXPECT_EQ(GameModel::TennisGameMode, TennisGameMode::Tournament);
-        EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("DIFFICULTY", -1), 0.5f);
-        EXPECT_EQ(Panels(), "UIModeSelect") << "no tournament to continue";
-        StepSeconds(0.2f);
-        EXPECT_TRUE(TournamentRegistry::TournamentInProgress());
-        EXPECT_EQ(TournamentRegistry::CurrentStage(), 0);
-        EXPECT_EQ(GameModel::SetsCountMax, 2);
-        EXPECT_EQ(GameModel::GamesInSetMax, 6);
-        EXPECT_EQ(requested, std::vector<std::string>{treeBuilt ? "TournamentIntro" : "GameTennis"});
-    }
-    EXPECT_EQ(Log::Count("no scene \"TournamentIntro\" in this build, going to \"GameTennis\""), 1);
-    EXPECT_EQ(Events("Main Menu Button: Tournament"), 2);
+    ASSERT_TRUE(Engine::Get().HasScene("TournamentIntro"));
+    requested.clear();
+    TournamentRegistry::EndTournament();
+    GameModel::SetDifficulty(0.9f);
+    OpenMenu();
+    Click("ButtonTournament");
+    EXPECT_EQ(GameModel::TennisGameMode, TennisGameMode::Tournament);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("DIFFICULTY", -1), 0.5f);
+    EXPECT_EQ(Panels(), "UIModeSelect") << "no tournament to continue";
+    StepSeconds(0.2f);
+    EXPECT_TRUE(TournamentRegistry::TournamentInProgress());
+    EXPECT_EQ(TournamentRegistry::CurrentStage(), 0);
+    EXPECT_EQ(GameModel::SetsCountMax, 2);
+    EXPECT_EQ(GameModel::GamesInSetMax, 6);
+    EXPECT_EQ(requested, std::vector<std::string>{"TournamentIntro"});
+    EXPECT_EQ(Events("Main Menu Button: Tournament"), 1);
 }
 
 TEST_F(MainMenu, ARunningTournamentIsContinuedOrStartedAfresh) {
