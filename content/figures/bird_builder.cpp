@@ -13,12 +13,6 @@ namespace {
 // Larger than a real songbird: the match camera sees it from several metres behind and above.
 constexpr float kLookScale = 1.6f;
 
-std::shared_ptr<Material> Solid(unsigned rgb, bool doubleSided = false) {
-    auto m = std::make_shared<Material>(ShaderKind::Lit, Color::Hex(rgb));
-    m->doubleSided = doubleSided;
-    return m;
-}
-
 Transform* Bone(const char* name, Transform* parent, const Vector3& at) {
     GameObject* o = GameObject::Create(name, parent);
     o->transform()->SetLocalPosition(at);
@@ -26,19 +20,45 @@ Transform* Bone(const char* name, Transform* parent, const Vector3& at) {
 }
 
 void Part(const char* name, Transform* parent, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> m,
-          const Vector3& at, const Vector3& euler = {0, 0, 0}, const Vector3& scale = {1, 1, 1}) {
+          const Vector3& scale = {1, 1, 1}) {
     GameObject* o = GameObject::Create(name, parent);
-    o->transform()->SetLocalPosition(at);
-    o->transform()->SetLocalEulerAngles(euler);
     o->transform()->SetLocalScale(scale);
     o->AddComponent<MeshFilter>()->mesh = std::move(mesh);
     o->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(m));
 }
 
-// A flat four-cornered blade in the x-z plane facing up; drawn from both sides.
-std::shared_ptr<Mesh> Blade(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d) {
+void Add(Mesh& into, const std::shared_ptr<Mesh>& piece, unsigned rgb, const Vector3& at,
+         const Vector3& euler = {0, 0, 0}, const Vector3& scale = {1, 1, 1}) {
+    const Color tint = Color::Hex(rgb);
+    const Matrix4x4 m = glm::translate(Matrix4x4(1.0f), at) * glm::mat4_cast(Quat::Euler(euler)) *
+                        glm::scale(Matrix4x4(1.0f), scale);
+    into.Append(*piece, m, &tint);
+}
+
+// Everything but the wings in one mesh coloured per vertex: the bird costs two draws, the body
+// and the pair of wings (one mesh, mirrored), however many birds there are.
+std::shared_ptr<Mesh> BodyMesh() {
+    constexpr unsigned kPlumage = 0xD64545, kBelly = 0xF0C9A8, kBeak = 0xF2A03D, kEye = 0x15171C, kTail = 0x8E2B2B;
     auto m = std::make_shared<Mesh>();
-    MeshBuilder::AddQuad(*m, a, b, c, d, Vec3::up);
+    // A plump egg, longer than wide, a little flattened, with a pale breast under it.
+    Add(*m, MeshBuilder::Sphere(0.12f, 8, 6), kPlumage, {0, 0, 0}, {0, 0, 0}, {0.85f, 0.8f, 1.25f});
+    Add(*m, MeshBuilder::Sphere(0.1f, 8, 5), kBelly, {0, -0.03f, 0.03f}, {0, 0, 0}, {0.9f, 0.75f, 1.2f});
+    const Vector3 head{0, 0.08f, 0.14f};
+    Add(*m, MeshBuilder::Sphere(0.075f, 8, 5), kPlumage, head);
+    // An octahedron drawn out along z is a short pointed beak.
+    Add(*m, MeshBuilder::Sphere(0.035f, 4, 2), kBeak, head + Vector3(0, -0.01f, 0.08f), {0, 0, 0}, {0.7f, 0.6f, 1.6f});
+    auto eye = MeshBuilder::Sphere(0.014f, 6, 4);
+    for (float x : {-0.055f, 0.055f}) Add(*m, eye, kEye, head + Vector3(x, 0.02f, 0.045f));
+    // A flat fan of a tail, tipped up a little.
+    Add(*m, MeshBuilder::Box({0.12f, 0.02f, 0.18f}), kTail, {0, 0.02f, -0.22f}, {-15, 0, 0});
+    return m;
+}
+
+// The right wing, flat in the x-z plane: broad at the shoulder, narrowing and trailing back
+// toward the tip. Drawn from both sides, so the left wing is the same mesh mirrored.
+std::shared_ptr<Mesh> WingMesh() {
+    auto m = std::make_shared<Mesh>();
+    MeshBuilder::AddQuad(*m, {0, 0, 0.07f}, {0, 0, -0.08f}, {0.3f, 0, -0.14f}, {0.32f, 0, -0.04f}, Vec3::up);
     m->RecalculateBounds();
     m->MarkChanged();
     return m;
@@ -46,27 +66,16 @@ std::shared_ptr<Mesh> Blade(const Vector3& a, const Vector3& b, const Vector3& c
 }  // namespace
 
 void BirdBuilder::Build(Transform* root) {
-    auto plumage = Solid(0xD64545);
-    auto wing = Solid(0x8E2B2B, true);
-    auto beak = Solid(0xF2A03D);
-    auto eye = Solid(0x15171C);
+    auto body = std::make_shared<Material>(ShaderKind::Lit, Color::White());
+    auto wing = std::make_shared<Material>(ShaderKind::Lit, Color::Hex(0x8E2B2B));
+    wing->doubleSided = true;
 
-    Transform* body = Bone("b_Body", root, {0, 0, 0});
-    body->SetLocalScale(Vector3(kLookScale));
-    Transform* head = Bone("b_Head", body, {0, 0.08f, 0.14f});
-    Transform* wingL = Bone("b_WingL", body, {-0.09f, 0.05f, 0.02f});
-    Transform* wingR = Bone("b_WingR", body, {0.09f, 0.05f, 0.02f});
-    Transform* tail = Bone("b_Tail", body, {0, 0.02f, -0.15f});
-
-    // A plump egg, longer than wide, a little flattened.
-    Part("Body", body, MeshBuilder::Sphere(0.12f, 8, 6), plumage, {0, 0, 0}, {0, 0, 0}, {0.85f, 0.8f, 1.25f});
-    Part("Head", head, MeshBuilder::Sphere(0.075f, 8, 5), plumage, {0, 0, 0});
-    // An octahedron drawn out along z is a short pointed beak.
-    Part("Beak", head, MeshBuilder::Sphere(0.035f, 4, 2), beak, {0, -0.01f, 0.08f}, {0, 0, 0}, {0.7f, 0.6f, 1.6f});
-    for (float x : {-0.055f, 0.055f}) Part("Eye", head, MeshBuilder::Sphere(0.014f, 6, 4), eye, {x, 0.02f, 0.045f});
-    // Swept wings: broad at the shoulder, narrowing and trailing back toward the tip.
-    Part("Wing", wingR, Blade({0, 0, 0.07f}, {0, 0, -0.08f}, {0.3f, 0, -0.14f}, {0.32f, 0, -0.04f}), wing, {0, 0, 0});
-    Part("Wing", wingL, Blade({0, 0, 0.07f}, {0, 0, -0.08f}, {-0.3f, 0, -0.14f}, {-0.32f, 0, -0.04f}), wing, {0, 0, 0});
-    Part("Tail", tail, Blade({-0.03f, 0, 0.02f}, {0.03f, 0, 0.02f}, {0.08f, 0, -0.16f}, {-0.08f, 0, -0.16f}), wing,
-         {0, 0, 0}, {-15, 0, 0});
+    Transform* bodyBone = Bone("b_Body", root, {0, 0, 0});
+    bodyBone->SetLocalScale(Vector3(kLookScale));
+    Transform* wingL = Bone("b_WingL", bodyBone, {-0.09f, 0.05f, 0.02f});
+    Transform* wingR = Bone("b_WingR", bodyBone, {0.09f, 0.05f, 0.02f});
+    Part("Body", bodyBone, BodyMesh(), body);
+    auto wingMesh = WingMesh();
+    Part("Wing", wingR, wingMesh, wing);
+    Part("Wing", wingL, wingMesh, wing, {-1, 1, 1});
 }

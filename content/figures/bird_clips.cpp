@@ -6,20 +6,18 @@ namespace {
 namespace P = BirdPaths;
 
 // Every key sets every bone, so the two clips always blend between complete poses. Angles are
-// Euler degrees: +z lifts the right wing, +y sweeps it back; +x pitches the body or head down.
+// Euler degrees: +z lifts the right wing, +y sweeps it back; +x pitches the body down.
 struct Pose {
     float bodyY = 0;
-    Vector3 body{0}, head{0}, wing{0}, tail{0};  // `wing` is the right one; the left mirrors it
+    Vector3 body{0}, wing{0};  // `wing` is the right one; the left mirrors it
 };
 
 void Key(AnimationClip& c, float t, const Pose& p) {
     constexpr auto S = CurveInterpolation::Smooth;
     c.AddPositionKey(P::Body, t, {0, p.bodyY, 0}, S);
     c.AddEulerKey(P::Body, t, p.body, S);
-    c.AddEulerKey(P::Head, t, p.head, S);
     c.AddEulerKey(P::RightWing, t, p.wing, S);
     c.AddEulerKey(P::LeftWing, t, {p.wing.x, -p.wing.y, -p.wing.z}, S);
-    c.AddEulerKey(P::Tail, t, p.tail, S);
 }
 
 std::shared_ptr<AnimationClip> New(const char* name, WrapMode wrap) {
@@ -34,7 +32,6 @@ Pose Up() {
     p.bodyY = -0.03f;
     p.body = {-6, 0, 0};
     p.wing = {0, 10, 55};
-    p.tail = {-8, 0, 0};
     return p;
 }
 
@@ -43,9 +40,7 @@ Pose Down() {
     Pose p;
     p.bodyY = 0.04f;
     p.body = {-2, 0, 0};
-    p.head = {4, 0, 0};
     p.wing = {0, -8, -35};
-    p.tail = {4, 0, 0};
     return p;
 }
 
@@ -64,14 +59,11 @@ std::shared_ptr<AnimationClip> MakeAttack() {
     Pose rear = Up();
     rear.bodyY = 0.06f;
     rear.body = {-20, 0, 0};
-    rear.head = {-15, 0, 0};
     rear.wing = {0, 15, 75};
     Pose peck = Down();
     peck.bodyY = -0.12f;
     peck.body = {35, 0, 0};
-    peck.head = {30, 0, 0};
     peck.wing = {0, 20, 60};
-    peck.tail = {-25, 0, 0};
     Key(*c, 0.0f, Up());
     Key(*c, 0.15f, rear);
     Key(*c, 0.3f, peck);
