@@ -1,6 +1,7 @@
 #pragma once
 // The companion bird that flies after the player's figure: sets the bird up when it is created
-// (its follower, its trigger box, its clips) and grounds it once the match leaves for the map.
+// (its follower, its trigger box, its clips) and stops it where it is once the match leaves for
+// the map.
 #include "platform/component.h"
 
 class Animation;

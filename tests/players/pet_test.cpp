@@ -147,13 +147,13 @@ TEST_F(PetFollow, AFigureRunningAtSixLeavesTheBirdBehindUntilItStops) {
     EXPECT_TRUE(pet->_animation->IsPlaying(csSetting::petStand01Animation));
 }
 
-TEST_F(PetFollow, LeavingForTheMapGroundsTheBird) {
+TEST_F(PetFollow, LeavingForTheMapStopsTheBird) {
     Animation* anim = pet->_animation;
     GameModel::OnStartLoadMapInvoke();
     EXPECT_FALSE(anim->enabled());
     EXPECT_FALSE(ai->enabled());
     EXPECT_FALSE(pet->enabled());
-    // The event is left alone once the bird is grounded.
+    // Once stopped the bird no longer listens; it stays in the scene.
     GameModel::OnStartLoadMapInvoke();
     Step(3, 0.02f);
     EXPECT_EQ(GameObject::Find("Pet"), ai->gameObject());
