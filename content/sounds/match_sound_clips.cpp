@@ -5,21 +5,23 @@
 #include "content/sounds/sound_synth.h"
 #include "platform/audio/audio_clip.h"
 
-namespace {
 using namespace SoundSynth;
+
+namespace {
 
 std::shared_ptr<AudioClip> Clip(const std::string& name, std::vector<float> samples) {
     return std::make_shared<AudioClip>(name, std::move(samples), kRate);
 }
 
-// Semitones above a root, shifted a little per variant so repeats never sound identical.
+// The frequencies of notes this many semitones above a root.
 std::vector<float> Chord(float rootMidi, std::initializer_list<float> steps) {
     std::vector<float> hz;
     for (float s : steps) hz.push_back(NoteHz(rootMidi + s));
     return hz;
 }
+}  // namespace
 
-MatchSoundClips Build() {
+MatchSoundClips MatchSoundClips::Synthesise() {
     MatchSoundClips c;
     // Racket hits: 1.1-1.9 kHz, 45-70 ms.
     const float pock[][2] = {{1350, 0.055f}, {1600, 0.048f}, {1150, 0.065f}, {1850, 0.045f}};
@@ -41,9 +43,8 @@ MatchSoundClips Build() {
     c.click = Clip("Click", Click(2800, 0.01f));
     return c;
 }
-}  // namespace
 
 const MatchSoundClips& MatchSoundClips::Get() {
-    static const MatchSoundClips clips = Build();
+    static const MatchSoundClips clips = Synthesise();
     return clips;
 }

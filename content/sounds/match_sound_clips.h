@@ -11,5 +11,8 @@ struct MatchSoundClips {
     Clips hits, bounces, swishes, wonPoint, wonRound;
     std::shared_ptr<AudioClip> click;
 
+    // Made on the first call and kept.
     static const MatchSoundClips& Get();
+    // A fresh set, for measuring what the first call costs.
+    static MatchSoundClips Synthesise();
 };
