@@ -12,6 +12,7 @@
 #include "core/game_model.h"
 #include "core/match_format.h"
 #include "frontend/tournament_registry.h"
+#include "platform/audio/audio_system.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/null_input.h"
@@ -207,6 +208,7 @@ int RunHeadless(const Options& o) {
     Engine& engine = Engine::Get();
     NullInput input;
     NullRenderer renderer;
+    AudioSystem::Get().ForceSilent();
     engine.AddSystem(&input);
     engine.AddSystem(&renderer);
     // A fixed 60 Hz step with no sleeping, as fast as the machine goes.
@@ -297,6 +299,7 @@ int RunWindowed(const Options& o, const std::string& dataDir) {
     input.reset();
     renderer.reset();
     window.Close();
+    AudioSystem::Get().Close();
     SDL_Quit();
     MatchRecorder::Close();
     PlayerPrefs::Close();

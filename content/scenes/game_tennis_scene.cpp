@@ -12,6 +12,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "content/scenes/match_hud.h"
 #include "content/scenes/tennis_court_physics.h"
+#include "content/sounds/match_sounds_builder.h"
 #include "core/cs_game_manager.h"
 #include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
@@ -101,6 +102,6 @@ void BuildGameTennisScene() {
     Point("PetSpawnPoint", nullptr, {2.5f, 0, -HalfLength + 1.0f});
     BuildCameraRig(gm, gm->_servePosA->transform()->position());
     BuildMatchHud(gm);
-    GameObject::Create("SoundsController")->AddComponent<SoundsController>();
+    MatchSoundsBuilder::Build(GameObject::Create("SoundsController")->AddComponent<SoundsController>());
     if (AutoplayBot::Enabled) GameObject::Create("Autoplay")->AddComponent<AutoplayBot>();
 }
