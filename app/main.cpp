@@ -12,6 +12,7 @@
 #include "core/game_model.h"
 #include "core/match_format.h"
 #include "frontend/tournament_registry.h"
+#include "platform/audio/audio_system.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/null_input.h"
@@ -32,7 +33,7 @@
 
 namespace {
 struct Options {
-    std::string scene = "GameTennis";
+    std::string scene;  // empty: the menu, or the match when --mode has chosen one
     bool headless = false;
     bool autoplay = false;
     bool dev = false;
@@ -55,7 +56,7 @@ struct Options {
 void PrintHelp() {
     std::puts(
         "Usage: courtside [options]\n"
-        "  --scene NAME       start in this scene (default: GameTennis)\n"
+        "  --scene NAME       start in this scene (default: MainMenu, or GameTennis with --mode)\n"
         "  --headless         no window, no audio, fixed time step, as fast as the machine goes\n"
         "  --autoplay         a bot plays the human's side\n"
         "  --seed N           make every random draw repeatable\n"
@@ -213,6 +214,7 @@ int RunHeadless(const Options& o) {
     Engine& engine = Engine::Get();
     NullInput input;
     NullRenderer renderer;
+    AudioSystem::Get().ForceSilent();
     engine.AddSystem(&input);
     engine.AddSystem(&renderer);
     // A fixed 60 Hz step with no sleeping, as fast as the machine goes.
@@ -303,6 +305,7 @@ int RunWindowed(const Options& o, const std::string& dataDir) {
     input.reset();
     renderer.reset();
     window.Close();
+    AudioSystem::Get().Close();
     SDL_Quit();
     MatchRecorder::Close();
     PlayerPrefs::Close();
@@ -336,6 +339,8 @@ int main(int argc, char** argv) {
     Engine& engine = Engine::Get();
     engine.isEditor = o.dev;
     RegisterContent();
+    // --mode stands in for the menu's choice, so it goes straight to the match.
+    if (o.scene.empty()) o.scene = o.mode.empty() ? "MainMenu" : "GameTennis";
     if (!engine.HasScene(o.scene)) {
         std::fprintf(stderr, "courtside: there is no scene '%s'\n", o.scene.c_str());
         return 2;

@@ -11,15 +11,8 @@
 #include "players/cs_setting.h"
 
 namespace {
-// Adds one clip under its static name; a clip the settings object lacks is skipped.
 AnimationState* AddClip(Animation* animation, const csSetting::Clip& clip, const std::string& name, WrapMode wrap) {
-    if (!clip || name.empty()) {
-        Log::Write("csPlayer: the settings object has no clip for \"" + name + "\"; skipped");
-        return nullptr;
-    }
-    AnimationState* state = animation->AddClip(clip, name);
-    if (state) state->wrapMode = wrap;
-    return state;
+    return csSetting::AddClip(animation, clip, name, wrap, "csPlayer");
 }
 }  // namespace
 

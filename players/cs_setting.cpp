@@ -1,6 +1,8 @@
 #include "players/cs_setting.h"
 
+#include "platform/animation/animation.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/scene.h"
 
 namespace {
@@ -16,6 +18,8 @@ void csSetting::PublishNames() {
     playerAttack02Animation = NameOf(playerAttack02);
     playerAttack03Animation = NameOf(playerAttack03);
     playerAttack04Animation = NameOf(playerAttack04);
+    petStand01Animation = NameOf(petStand01);
+    petAttack01Animation = NameOf(petAttack01);
 }
 
 csSetting* csSetting::Find() {
@@ -27,4 +31,15 @@ csSetting* csSetting::Find() {
             if (auto* s = dynamic_cast<csSetting*>(c)) found = s;
     });
     return found;
+}
+
+AnimationState* csSetting::AddClip(Animation* animation, const Clip& clip, const std::string& name, WrapMode wrap,
+                                   const char* owner) {
+    if (!clip || name.empty()) {
+        Log::Write(std::string(owner) + ": the settings object has no clip for \"" + name + "\"; skipped");
+        return nullptr;
+    }
+    AnimationState* state = animation->AddClip(clip, name);
+    if (state) state->wrapMode = wrap;
+    return state;
 }

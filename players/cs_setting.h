@@ -1,5 +1,6 @@
 #pragma once
-// The scene's settings object: the clips the player's figure plays and where its racket hangs.
+// The scene's settings object: the clips the player's figure and the companion bird play, and
+// where the racket hangs.
 // When it wakes it publishes the clips' names in the static names every shot and movement rule
 // refers to, so the code never fixes a clip name itself.
 #include <memory>
@@ -8,6 +9,9 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/component.h"
 
+class Animation;
+class AnimationState;
+
 class csSetting : public Component {
 public:
     using Clip = std::shared_ptr<const AnimationClip>;
@@ -15,6 +19,7 @@ public:
     // Set in the scene.
     Clip playerIdle01, playerRun01, playerJump;
     Clip playerAttack01, playerAttack02, playerAttack03, playerAttack04;
+    Clip petStand01, petAttack01;
     static constexpr const char* kDefaultWeaponPivot =
         "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2/b_Neck/b_RightClav/b_RightArm/b_RightForeArm/b_RightHand/"
         "WeaponPivotRight";
@@ -27,6 +32,8 @@ public:
     static inline std::string playerAttack02Animation;
     static inline std::string playerAttack03Animation;
     static inline std::string playerAttack04Animation;
+    static inline std::string petStand01Animation;
+    static inline std::string petAttack01Animation;
 
     // The names are published on Awake already, so a figure made in the same build as this
     // object (a scene that holds both) finds them set.
@@ -35,6 +42,10 @@ public:
 
     // The settings object of the current scene, or nullptr.
     static csSetting* Find();
+    // Adds one of these clips to a figure's player under its static name, with its wrap mode; a
+    // clip the settings object lacks is skipped with one log line naming the figure (`owner`).
+    static AnimationState* AddClip(Animation* animation, const Clip& clip, const std::string& name, WrapMode wrap,
+                                   const char* owner);
 
 private:
     void PublishNames();

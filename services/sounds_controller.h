@@ -3,20 +3,32 @@
 // GameModel::SoundsController and never touch clips or sources.
 #include "platform/component.h"
 
+class AudioSource;
+class SoundsGroup;
+
 class SoundsController : public Component {
 public:
+    // Scene data: one group per cue, and the in-match buttons' click.
+    SoundsGroup* _tennisBallHits = nullptr;
+    SoundsGroup* _tennisBallBounce = nullptr;
+    SoundsGroup* _swordSlashGroup = nullptr;
+    SoundsGroup* _wonPoint = nullptr;
+    SoundsGroup* _wonRound = nullptr;
+    AudioSource* _buttonAudio = nullptr;
+
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
 
-    void PlayTennisBallHit() { ++played.hit; }
-    void PlayTennisBallBounce() { ++played.bounce; }
+    void PlayTennisBallHit();
+    void PlayTennisBallBounce();
     void PlaySwordSlash();
-    void WonPoint() { ++played.wonPoint; }
-    void WonRound() { ++played.wonRound; }
-    void PlayButtonAudio() { ++played.button; }
+    void WonPoint();
+    void WonRound();
+    void PlayButtonAudio();
 
-    // How often each cue sounded: what a listener would have heard, for the log and the tests.
+    // How often each cue was asked for and let through (the swish after its limiter): what a
+    // listener would have heard, for the log and the tests.
     struct Counts {
         int hit = 0, bounce = 0, slash = 0, wonPoint = 0, wonRound = 0, button = 0;
     } played;

@@ -2,6 +2,8 @@
 
 #include "content/effects/hit_effects.h"
 #include "content/figures/ball_machine_builder.h"
+#include "content/figures/bird_builder.h"
+#include "content/figures/bird_clips.h"
 #include "content/figures/stick_figure.h"
 #include "content/figures/stick_figure_clips.h"
 #include "customization/character_customization_visuals.h"
@@ -14,6 +16,7 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/resources.h"
+#include "players/cs_pet.h"
 #include "players/cs_player.h"
 #include "players/cs_setting.h"
 #include "players/cs_weapon_single_sword.h"
@@ -79,6 +82,19 @@ GameObject* BuildTrainingMachine() {
     return root;
 }
 
+// The companion bird: its look, an animation player for its clips, a box around it (made a
+// trigger by csPet, so it never gets in the ball's way) and csPet last, which sets it up.
+GameObject* BuildPet() {
+    GameObject* root = GameObject::Create("Pet");
+    BirdBuilder::Build(root->transform());
+    auto* animation = root->AddComponent<Animation>();
+    animation->playAutomatically = false;
+    auto* box = root->AddComponent<BoxCollider>();
+    box->size = {0.9f, 0.35f, 0.6f};
+    root->AddComponent<csPet>();
+    return root;
+}
+
 // The racket's swing trail: the driver on the object, the ribbon on its child "Trail".
 GameObject* BuildWeaponSingleSword() {
     GameObject* root = GameObject::Create("WeaponSingleSword");
@@ -97,6 +113,7 @@ void RegisterFigureResources() {
     Resources::Register("TennisGame/Opponent", BuildOpponent);
     Resources::Register("TennisGame/TrainingMachine", BuildTrainingMachine);
     Resources::Register("WeaponSingleSword", BuildWeaponSingleSword);
+    Resources::Register("Pet", BuildPet);
     RegisterHitEffectResources();
 }
 
@@ -110,6 +127,8 @@ void BuildPlayerSceneObjects() {
     setting->playerAttack02 = StickFigureClips::Attack02();
     setting->playerAttack03 = StickFigureClips::Attack03();
     setting->playerAttack04 = StickFigureClips::Attack04();
+    setting->petStand01 = BirdClips::Stand();
+    setting->petAttack01 = BirdClips::Attack();
 
     // A ring on the ground around the figure's feet, drawn over the court.
     GameObject* reticleObj = GameObject::Create("TargetReticle");

@@ -13,6 +13,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "content/scenes/match_hud.h"
 #include "content/scenes/tennis_court_physics.h"
+#include "content/sounds/match_sounds_builder.h"
 #include "core/cs_game_manager.h"
 #include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
@@ -57,6 +58,22 @@ Transform* BuildCameraRig(csGameManager* gm, const Vector3& playerStart) {
     return rig.pivot;
 }
 
+// Where the player serves from: an optic-yellow ring on the ground, shown while he serves there.
+GameObject* BuildServeMarker(const char* name, const Vector3& at) {
+    static std::shared_ptr<Mesh> ring = MeshBuilder::Ring(0.42f, 0.5f, 28);
+    static std::shared_ptr<Material> material = [] {
+        auto m = std::make_shared<Material>(ShaderKind::Unlit, Color(1.0f, 0.82f, 0.25f, 0.8f));
+        m->blend = BlendMode::Alpha;
+        return m;
+    }();
+    GameObject* marker = GameObject::Create(name);
+    marker->transform()->SetPosition(at);
+    GameObject* look = GameObject::Create("Ring", marker->transform());
+    look->transform()->SetLocalPosition({0, 0.01f, 0});
+    look->AddComponent<MeshFilter>()->mesh = ring;
+    look->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    return marker;
+}
 }  // namespace
 
 void BuildGameTennisScene() {
@@ -69,10 +86,8 @@ void BuildGameTennisScene() {
 
     GameObject* gmObj = GameObject::Create("GameManager");
     auto* gm = gmObj->AddComponent<csGameManager>();
-    gm->_servePosA = GameObject::Create("ServePosA");
-    gm->_servePosA->transform()->SetPosition({1.5f, 0, -HalfLength - 0.5f});
-    gm->_servePosB = GameObject::Create("ServePosB");
-    gm->_servePosB->transform()->SetPosition({-1.5f, 0, -HalfLength - 0.5f});
+    gm->_servePosA = BuildServeMarker("ServePosA", {1.5f, 0, -HalfLength - 0.5f});
+    gm->_servePosB = BuildServeMarker("ServePosB", {-1.5f, 0, -HalfLength - 0.5f});
     // Serves go diagonally into the service box across the net.
     gm->PlayerServeTargetA = Point("PlayerServeTargetA", courtT, {-2.0f, 0, ServiceLine - 1.8f});
     gm->PlayerServeTargetB = Point("PlayerServeTargetB", courtT, {2.0f, 0, ServiceLine - 1.8f});
@@ -90,6 +105,6 @@ void BuildGameTennisScene() {
     Transform* pivot = BuildCameraRig(gm, gm->_servePosA->transform()->position());
     SurroundingsBuilder::Build(parts, pivot);
     BuildMatchHud(gm);
-    GameObject::Create("SoundsController")->AddComponent<SoundsController>();
+    MatchSoundsBuilder::Build(GameObject::Create("SoundsController")->AddComponent<SoundsController>());
     if (AutoplayBot::Enabled) GameObject::Create("Autoplay")->AddComponent<AutoplayBot>();
 }

@@ -4,7 +4,9 @@
 #include "content/ui/hud_palette.h"
 #include "content/ui/ui_clips.h"
 #include "content/ui/ui_kit.h"
+#include "content/ui/tournament_bracket.h"
 #include "core/cs_game_manager.h"
+#include "frontend/tournament_tree_ui_pause.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
 #include "platform/game_object.h"
@@ -208,17 +210,37 @@ RectTransform* Screen(RectTransform* root, const char* title, float panelHeight)
     return panel;
 }
 
+// The tournament strip above the pause panel: stage and opponent on the left, the small ladder
+// with the current stage lit on the right. Outside a tournament it hides itself.
+void BuildStageView(Transform* pauseRoot) {
+    RectTransform* strip = Node("TournamentStageView", pauseRoot, {0.5f, 1}, {0, -26}, {1240, 196});
+    Panel(strip, {0.03f, 0.04f, 0.07f, 0.82f}, HudPalette::CornerRadius)->raycastTarget = false;
+    auto* view = strip->gameObject()->AddComponent<TournamentTreeUIPause>();
+    view->_textStageNumber = Cell("TextStageNumber", strip->transform(), kTopLeft, {40, -24}, {460, 70}, 56, true,
+                                  HudPalette::Accent, TextAnchor::MiddleLeft);
+    view->_textOpponentName = Cell("TextOpponentName", strip->transform(), kTopLeft, {40, -104}, {460, 64}, 44, true,
+                                   Color::White(), TextAnchor::MiddleLeft);
+    Text* vs = Cell("Vs", strip->transform(), kTopLeft, {40, -92}, {460, 20}, 22, true, HudPalette::TextDim, TextAnchor::MiddleLeft);
+    vs->text = "NEXT OPPONENT";
+    vs->outlineWidth = 0;
+    view->_stageHighlights = TournamentBracket::Build(strip->transform(), {1, 0.5f}, {-30, -6}, 0.42f, false).highlights;
+}
+
 GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm) {
     RectTransform* root = Fill("GamePausedUI", canvas);
     auto* marker = root->gameObject()->AddComponent<GamePausedUI>();
     RectTransform* panel = Screen(root, "PAUSED", 600);
     BuildSetPanel(panel->transform(), {0, 20});
+    BuildStageView(root->transform());
     Button* resume = PillButton("ButtonResume", panel->transform(), {0.5f, 0}, {-195, 90}, {360, 96}, HudPalette::Won,
                                 "RESUME", &HudSprites::Play);
     resume->onClick.Subscribe(gm, [gm] { gm->OnButtonResume(); });
     Button* menu = PillButton("ButtonMainMenu", panel->transform(), {0.5f, 0}, {195, 90}, {360, 96}, {1, 1, 1, 0.16f},
                               "MAIN MENU", &HudSprites::Home);
     menu->onClick.Subscribe(gm, [gm] { gm->GoToMainMenu(); });
+    // Built hidden, so the stage view reads the tournament when the player pauses and not while
+    // the match is still being set up.
+    root->gameObject()->SetActive(false);
     return marker;
 }
 
@@ -236,19 +258,6 @@ MatchOverUI* BuildMatchOverScreen(Transform* canvas, csGameManager* gm) {
     return marker;
 }
 
-// A full-screen overlay that only its fades show; it never catches pointers.
-Animation* Overlay(Transform* canvas, const char* name, Color color, std::initializer_list<std::shared_ptr<const AnimationClip>> clips,
-                   float startAlpha) {
-    RectTransform* rt = Fill(name, canvas);
-    AddImage(rt, color)->raycastTarget = false;
-    auto* group = rt->gameObject()->AddComponent<CanvasGroup>();
-    group->alpha = startAlpha;
-    group->blocksRaycasts = false;
-    auto* anim = rt->gameObject()->AddComponent<Animation>();
-    anim->playAutomatically = false;
-    for (const auto& c : clips) anim->AddClip(c);
-    return anim;
-}
 }  // namespace
 
 void BuildMatchHud(csGameManager* gm) {
@@ -261,9 +270,9 @@ void BuildMatchHud(csGameManager* gm) {
 
     // Fades cover everything, the screens included.
     GameObject* top = UiKit::Canvas("FadeCanvas", 100);
-    gameUI->_fadeOutWhite = Overlay(top->transform(), "FadeOutWhite", Color::White(),
+    gameUI->_fadeOutWhite = UiKit::FadeOverlay(top->transform(), "FadeOutWhite", Color::White(),
                                     {UiClips::FadeFromWhite(), UiClips::FadeToWhite()}, 1.0f);
-    gameUI->_uiFadeBlack = Overlay(top->transform(), "FadeBlack", Color::Black(), {UiClips::FadeBlack()}, 0.0f);
+    gameUI->_uiFadeBlack = UiKit::FadeOverlay(top->transform(), "FadeBlack", Color::Black(), {UiClips::FadeBlack()}, 0.0f);
     gameUI->_uiFadeBlack->gameObject()->SetActive(false);
 
     GameObject* managerObj = GameObject::Create("GameUIManager", c);

@@ -2,7 +2,9 @@
 
 #include "content/ui/hud_icons.h"
 #include "content/ui/hud_palette.h"
+#include "platform/animation/animation.h"
 #include "platform/game_object.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -97,4 +99,17 @@ Button* UiKit::PillButton(const char* name, Transform* parent, Vector2 anchor, V
     auto* b = root->gameObject()->AddComponent<Button>();
     b->targetGraphic = faceImg;
     return b;
+}
+
+Animation* UiKit::FadeOverlay(Transform* canvas, const char* name, Color color,
+                              std::initializer_list<std::shared_ptr<const AnimationClip>> clips, float startAlpha) {
+    RectTransform* rt = Fill(name, canvas);
+    AddImage(rt, color)->raycastTarget = false;
+    auto* group = rt->gameObject()->AddComponent<CanvasGroup>();
+    group->alpha = startAlpha;
+    group->blocksRaycasts = false;
+    auto* anim = rt->gameObject()->AddComponent<Animation>();
+    anim->playAutomatically = false;
+    for (const auto& c : clips) anim->AddClip(c);
+    return anim;
 }

@@ -2,6 +2,8 @@
 // Small builders the screens are made of, so every screen shares one look: nodes placed by
 // anchor, rounded panels, labels with the outline that keeps them readable over the court,
 // round and pill-shaped buttons.
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "platform/mathf.h"
@@ -12,6 +14,8 @@ class RectTransform;
 class Image;
 class Text;
 class Button;
+class Animation;
+class AnimationClip;
 struct Sprite;
 
 namespace UiKit {
@@ -35,4 +39,8 @@ Button* RoundButton(const char* name, Transform* parent, Vector2 anchor, Vector2
 // A pill-shaped button with an icon on the left and a label.
 Button* PillButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size, Color face,
                    const std::string& label, const Sprite* icon, Color labelColor = Color::White());
+// A full-screen overlay that only its fades show (they drive its group's alpha); it never
+// catches pointers.
+Animation* FadeOverlay(Transform* canvas, const char* name, Color color,
+                       std::initializer_list<std::shared_ptr<const AnimationClip>> clips, float startAlpha);
 }  // namespace UiKit

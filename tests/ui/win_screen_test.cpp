@@ -1,4 +1,4 @@
-// The win screen names the player and moves on to the next match after its time; the message
+// The win screen names the player and moves on to the ladder after its time; the message
 // window shows and closes.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 class WinScreen : public MatchTest {};
 
-TEST_F(WinScreen, NamesThePlayerThenLoadsTheNextMatch) {
+TEST_F(WinScreen, NamesThePlayerThenShowsTheLadder) {
     GameModel::SetPlayerName("Ada");
     RegisterPlayerWinMatchAnimationScene();  // other suites stand a blank scene in under this name
     ASSERT_TRUE(Engine::Get().LoadSceneNow("PlayerWinMatchAnimation"));
@@ -22,7 +22,7 @@ TEST_F(WinScreen, NamesThePlayerThenLoadsTheNextMatch) {
     StepSeconds(5.9f);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "PlayerWinMatchAnimation");
     StepSeconds(0.2f);
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "GameTennis");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "TournamentIntro");
 }
 
 TEST_F(WinScreen, MessageWindowShowsAndClosesOnOk) {

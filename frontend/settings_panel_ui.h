@@ -1,0 +1,24 @@
+#pragma once
+// The settings panel: the ball-trail style (a button that cycles Type A, Type B, Off) and two
+// switches, the companion bird and whether the ball passes through the player's figure.
+#include "platform/component.h"
+
+class Text;
+class Toggle;
+
+class SettingsPanelUI : public Component {
+public:
+    Text* _textBallTrail = nullptr;
+    Toggle* _toggleBirdEnabled = nullptr;
+    Toggle* _toggleBallPassThroughPlayer = nullptr;
+    int buttonSounds = 0;  // clicks a listener would have heard
+
+    void OnEnable() override { RefreshSettings(); }
+
+    void OnPressButtonTrail();
+    void OnTogglePressed();
+    void RefreshSettings();
+    void PlayButtonSound() { ++buttonSounds; }
+
+    static const char* TrailLabel(int ballTrail);
+};

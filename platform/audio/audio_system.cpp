@@ -1,0 +1,119 @@
+#include "platform/audio/audio_system.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/audio/audio_source.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace {
+constexpr int kRate = 44100;
+constexpr int kChunkSize = 1024;  // about 23 ms: short enough that a hit sounds on its frame
+constexpr int kInitialChannels = 16;
+}  // namespace
+
+AudioSystem& AudioSystem::Get() {
+    // Never destroyed: sources may still end after static destruction began.
+    static AudioSystem* instance = [] {
+        auto* s = new AudioSystem();
+        Engine::Get().AddSystem(s);
+        return s;
+    }();
+    return *instance;
+}
+
+void AudioSystem::EnsureOpen() {
+    if (_mode != Mode::Closed) return;
+    if (_forcedSilent) {
+        _mode = Mode::Silent;
+        return;
+    }
+    // SDL's own choice first (it honours SDL_AUDIODRIVER), then the dummy driver, which always
+    // opens and keeps the mixer's timing real even with no sound card.
+    OpenWith({"", "dummy"});
+}
+
+bool AudioSystem::TryDriver(const std::string& driver, std::string& error) {
+    if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (ok && Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkSize) != 0) {
+        ok = false;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (!ok) error = SDL_GetError();
+    if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // back to SDL_AUDIODRIVER, if set
+    return ok;
+}
+
+void AudioSystem::OpenWith(const std::vector<std::string>& drivers) {
+    Close();
+    std::string firstError;
+    for (size_t i = 0; i < drivers.size(); ++i) {
+        std::string error;
+        if (!TryDriver(drivers[i], error)) {
+            if (firstError.empty()) firstError = error;
+            continue;
+        }
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&freq, &format, &channels);
+        _rate = freq;
+        _channels = channels;
+        _format = format;
+        ++_generation;
+        _owners.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), nullptr);
+        const char* name = SDL_GetCurrentAudioDriver();
+        const std::string driver = name ? name : "unknown";
+        _mode = driver == "dummy" || driver == "disk" ? Mode::Dummy : Mode::Device;
+        if (i == 0)
+            Log::Write("Audio: " + driver + " driver, " + std::to_string(freq) + " Hz, " +
+                       std::to_string(channels) + " channels");
+        else
+            Log::Write("Audio: no sound device (" + firstError + "), using the " + driver + " driver");
+        return;
+    }
+    _mode = Mode::Silent;
+    Log::Write("Audio: no sound device (" + firstError + "), playing silently");
+}
+
+void AudioSystem::ForceSilent() {
+    Close();
+    _forcedSilent = true;
+    _mode = Mode::Silent;
+    Log::Write("Audio: no sound device in a headless run, playing silently");
+}
+
+void AudioSystem::Close() {
+    if (hasDevice()) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    _owners.clear();
+    _mode = Mode::Closed;
+    _forcedSilent = false;
+}
+
+int AudioSystem::AcquireChannel(AudioSource* source) {
+    if (!hasDevice()) return -1;
+    auto it = std::find(_owners.begin(), _owners.end(), nullptr);
+    if (it == _owners.end()) {
+        // More sources than channels: double them. Happens while scenes are built, not per frame.
+        const size_t old = _owners.size();
+        _owners.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(old * 2 + 1))), nullptr);
+        if (_owners.size() <= old) return -1;
+        it = _owners.begin() + static_cast<long>(old);
+    }
+    *it = source;
+    return static_cast<int>(it - _owners.begin());
+}
+
+void AudioSystem::ReleaseChannel(int channel, AudioSource* source) {
+    if (channel < 0 || static_cast<size_t>(channel) >= _owners.size()) return;
+    if (_owners[static_cast<size_t>(channel)] != source) return;
+    Mix_HaltChannel(channel);
+    _owners[static_cast<size_t>(channel)] = nullptr;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The sound device, opened once when the first audio source wakes. The default device is tried
+// first, then SDL's dummy driver, then nothing: the game carries on silently, with one log line
+// saying which. Headless runs never open a device. Each source gets a mixer channel of its own.
+#include <string>
+#include <vector>
+
+#include "platform/engine_system.h"
+
+class AudioSource;
+
+class AudioSystem : public EngineSystem {
+public:
+    enum class Mode { Closed, Device, Dummy, Silent };
+
+    static AudioSystem& Get();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    // Opens the device if it was not tried yet; cheap afterwards.
+    void EnsureOpen();
+    // Opens with these drivers in order ("" = SDL's choice), falling back to silence. Tests
+    // name the drivers; the game uses EnsureOpen.
+    void OpenWith(const std::vector<std::string>& drivers);
+    // Never open a device (headless runs); closes one that is open.
+    void ForceSilent();
+    // Closes the device; the next EnsureOpen tries again.
+    void Close();
+
+    Mode mode() const { return _mode; }
+    bool hasDevice() const { return _mode == Mode::Device || _mode == Mode::Dummy; }
+    // Counts the openings of the device, so clips and channels made for an old one are remade.
+    int generation() const { return _generation; }
+    int deviceRate() const { return _rate; }
+    int deviceChannels() const { return _channels; }
+    unsigned short deviceFormat() const { return _format; }
+
+    // A mixer channel for a source, and back; -1 when there is no device.
+    int AcquireChannel(AudioSource* source);
+    void ReleaseChannel(int channel, AudioSource* source);
+
+    void OnSceneUnloading() override {}
+
+private:
+    AudioSystem() = default;
+    bool TryDriver(const std::string& driver, std::string& error);
+
+    Mode _mode = Mode::Closed;
+    bool _forcedSilent = false;
+    int _generation = 0;
+    int _rate = 0;
+    int _channels = 0;
+    unsigned short _format = 0;
+    std::vector<AudioSource*> _owners;  // per mixer channel, null when free
+};

@@ -1,0 +1,147 @@
+// The sound device: opened once with its fallbacks, sources on real mixer channels, silence
+// when no driver opens, and what the mixer really outputs (through SDL's disk driver).
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "content/sounds/match_sound_clips.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/game_object.h"
+#include "tests/content/sound_probe.h"
+#include "tests/test_support.h"
+
+class AudioSystemTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        audio().Close();
+        LoadScene("Audio", [] {});
+    }
+    void TearDown() override {
+        audio().Close();  // later tests open the device afresh
+        EngineTest::TearDown();
+    }
+    static AudioSystem& audio() { return AudioSystem::Get(); }
+    AudioSource* Source(std::shared_ptr<AudioClip> clip) {
+        auto* s = GameObject::Create("Source")->AddComponent<AudioSource>();
+        s->SetClip(std::move(clip));
+        return s;
+    }
+    static std::shared_ptr<AudioClip> Tone(float seconds) {
+        return std::make_shared<AudioClip>("Tone", std::vector<float>(static_cast<size_t>(seconds * 44100), 0.2f), 44100);
+    }
+};
+
+TEST_F(AudioSystemTest, TheDeviceOpensOnceWhenTheFirstSourceWakesAndPlaysOnTheMixer) {
+    EXPECT_EQ(audio().mode(), AudioSystem::Mode::Closed);
+    AudioSource* a = Source(Tone(0.5f));
+    AudioSource* b = Source(Tone(0.5f));
+    // The tests' SDL_AUDIODRIVER=dummy, or the default device falling back to it.
+    EXPECT_TRUE(audio().hasDevice());
+    EXPECT_EQ(Log::Count("Audio: "), 1);
+    a->Play();
+    b->Play();
+    EXPECT_EQ(Mix_Playing(-1), 2) << "each source has a channel of its own";
+    EXPECT_TRUE(a->isPlaying());
+    a->Stop();
+    EXPECT_FALSE(a->isPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(b->isPlaying()) << "the game clock, not the device, tells when a clip is over";
+}
+
+TEST_F(AudioSystemTest, ManySourcesGetChannelsBeyondTheFirstSixteen) {
+    auto clip = Tone(0.5f);
+    audio().EnsureOpen();
+    ASSERT_TRUE(audio().hasDevice());
+    for (int i = 0; i < 20; ++i) Source(clip)->Play();
+    EXPECT_EQ(Mix_Playing(-1), 20);
+}
+
+TEST_F(AudioSystemTest, ADriverThatFailsFallsBackToTheNextWithOneLogLine) {
+    audio().OpenWith({"no-such-driver", "dummy"});
+    EXPECT_EQ(audio().mode(), AudioSystem::Mode::Dummy);
+    EXPECT_EQ(Log::Count("Audio: "), 1);
+    EXPECT_EQ(Log::Count("using the dummy driver"), 1);
+}
+
+TEST_F(AudioSystemTest, WithNoDriverAtAllTheGameCarriesOnSilently) {
+    audio().OpenWith({"no-such-driver", "nor-this-one"});
+    EXPECT_EQ(audio().mode(), AudioSystem::Mode::Silent);
+    EXPECT_EQ(Log::Count("Audio: "), 1);
+    EXPECT_EQ(Log::Count("playing silently"), 1);
+    auto clip = Tone(0.5f);
+    AudioSource* s = Source(clip);
+    EXPECT_EQ(clip->chunk(), nullptr);
+    s->Play();
+    StepSeconds(0.4f);
+    EXPECT_TRUE(s->isPlaying()) << "a silent source still lasts as long as its clip";
+    StepSeconds(0.2f);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_EQ(audio().mode(), AudioSystem::Mode::Silent) << "not retried";
+}
+
+TEST_F(AudioSystemTest, AHeadlessRunNeverOpensADevice) {
+    audio().ForceSilent();
+    AudioSource* s = Source(Tone(0.2f));
+    audio().EnsureOpen();
+    EXPECT_EQ(audio().mode(), AudioSystem::Mode::Silent);
+    s->Play();
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_EQ(Log::Count("Audio: "), 1);
+}
+
+// SDL's disk driver writes what the mixer plays to a file: the pock that comes out must still
+// be a pock, its energy between 1 and 2 kHz.
+TEST_F(AudioSystemTest, TheMixerOutputOfAHitHasItsEnergyWhereThePockHasIt) {
+    const std::string file = (dir / "mix.raw").string();
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "5", 1);  // a few times faster than real time
+    audio().OpenWith({"disk"});
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
+    ASSERT_EQ(audio().mode(), AudioSystem::Mode::Dummy);
+    ASSERT_EQ(audio().deviceFormat(), AUDIO_S16SYS);
+    const auto& hit = MatchSoundClips::Get().hits[0];
+    Source(hit)->Play();
+    // Wait for half a second of output after the hit, or give up after a while.
+    const size_t frameBytes = static_cast<size_t>(2 * audio().deviceChannels());
+    const size_t want = static_cast<size_t>(audio().deviceRate()) / 2 * frameBytes;
+    for (int i = 0; i < 500; ++i) {
+        std::ifstream probe(file, std::ios::binary | std::ios::ate);
+        if (probe && static_cast<size_t>(probe.tellg()) >= want) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    audio().Close();
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), want);
+    const size_t frames = bytes.size() / frameBytes;
+    std::vector<float> left(frames);
+    for (size_t i = 0; i < frames; ++i) {
+        int16_t v;
+        std::memcpy(&v, bytes.data() + i * frameBytes, 2);
+        left[i] = static_cast<float>(v) / 32768.0f;
+    }
+    // The hit's stretch of the output: from the first loud sample, the clip's length.
+    size_t start = 0;
+    while (start < frames && std::fabs(left[start]) < 0.01f) ++start;
+    ASSERT_LT(start, frames) << "the hit was heard";
+    const size_t end = std::min(frames, start + hit->samples().size());
+    std::vector<float> heard(left.begin() + static_cast<long>(start), left.begin() + static_cast<long>(end));
+    const double f = SoundProbe::Dominant(heard, audio().deviceRate());
+    EXPECT_GE(f, 1000);
+    EXPECT_LE(f, 2000);
+    EXPECT_GT(SoundProbe::BandShare(heard, audio().deviceRate(), 900, 2100), 0.5);
+    EXPECT_GT(SoundProbe::Peak(heard), 0.3f) << "at the source's full volume";
+}
