@@ -21,6 +21,7 @@
 #include "platform/render/gl_renderer.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/render/null_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/screen.h"
 #include "platform/window/window.h"
 #include "platform/window/window_hotkeys.h"
@@ -211,6 +212,7 @@ void ApplyMatchOptions(const Options& o) {
 }
 // The frame order is Engine::Frame's; these loops only feed it time and pick the backends.
 int RunHeadless(const Options& o) {
+    ParticleSystem::simulate = false;  // nothing is drawn, so effects need not move
     Engine& engine = Engine::Get();
     NullInput input;
     NullRenderer renderer;

@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
+#include "platform/render/particle_system.h"
 #include "platform/time.h"
 #include "players/autoplay_bot.h"
 #include "services/match_recorder.h"
@@ -22,6 +23,7 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
     PlayerPrefs::OpenInMemory();
     RegisterContent();
     AutoplayBot::Enabled = true;
+    ParticleSystem::simulate = false;  // as the headless game runs
     double sceneSeconds = 0, wallSeconds = 0;
     double rallyFrames = 0, rallyAllocs = 0, framesWithAllocs = 0;
     uint32_t seed = 1;
@@ -59,6 +61,7 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
         static_cast<double>(MatchRecorder::HitCount("player") + MatchRecorder::HitCount("opponent")) /
         static_cast<double>(state.iterations());
     AutoplayBot::Enabled = false;
+    ParticleSystem::simulate = true;
     Engine::Get().Reset();
 }
 BENCHMARK(BM_WholeMatchHeadless)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -71,6 +71,9 @@ private:
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
+    // Which per-frame passes this component's class overrides; the scene skips the others.
+    static constexpr unsigned char kPassFixedUpdate = 1, kPassUpdate = 2, kPassLateUpdate = 4;
+    unsigned char _passes = kPassFixedUpdate | kPassUpdate | kPassLateUpdate;
     bool _enabledCalled = false;  // OnEnable ran and no OnDisable since
     bool _destroyed = false;
 };

@@ -50,6 +50,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        raw->_passes = PassesOf<T>();
         Attach(std::move(owned));
         return raw;
     }
@@ -85,6 +86,16 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
 private:
+    // A hook the class does not override names Component's own, so its type says so.
+    template <typename T>
+    static constexpr unsigned char PassesOf() {
+        unsigned char p = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) p |= Component::kPassFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) p |= Component::kPassUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) p |= Component::kPassLateUpdate;
+        return p;
+    }
+
     friend class Scene;
     friend class Transform;
     friend class Component;

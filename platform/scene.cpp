@@ -65,7 +65,10 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-void Scene::Register(Component* c) { _components.push_back(c); }
+void Scene::Register(Component* c) {
+    _components.push_back(c);
+    ++_unstarted;
+}
 
 void Scene::Wake(Component* c) {
     if (_buildDepth > 0) {
@@ -100,6 +103,7 @@ void Scene::DestroyComponent(Component* c) {
         c->OnDisable();
     }
     c->_destroyed = true;
+    if (!c->_started) --_unstarted;
     if (c->_awoken) c->OnDestroy();
     Cancel(c, InvokeKey{}, false);
     std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
@@ -147,10 +151,12 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::RunStarts() {
+    if (_unstarted == 0) return;  // the usual case once a scene has settled
     for (size_t i = 0, n = _components.size(); i < n; ++i) {
         Component* c = _components[i];
         if (!c || c->_started || !c->_awoken || !c->isActiveAndEnabled()) continue;
         c->_started = true;
+        --_unstarted;
         c->Start();
     }
 }
@@ -158,21 +164,21 @@ void Scene::RunStarts() {
 void Scene::RunFixedUpdate() {
     for (size_t i = 0, n = _components.size(); i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->isActiveAndEnabled()) c->FixedUpdate();
+        if (c && (c->_passes & Component::kPassFixedUpdate) && c->_started && c->isActiveAndEnabled()) c->FixedUpdate();
     }
 }
 
 void Scene::RunUpdate() {
     for (size_t i = 0, n = _components.size(); i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->isActiveAndEnabled()) c->Update();
+        if (c && (c->_passes & Component::kPassUpdate) && c->_started && c->isActiveAndEnabled()) c->Update();
     }
 }
 
 void Scene::RunLateUpdate() {
     for (size_t i = 0, n = _components.size(); i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
+        if (c && (c->_passes & Component::kPassLateUpdate) && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
     }
 }
 

@@ -80,6 +80,7 @@ private:
     std::vector<Component*> _componentDestroyQueue;
     unsigned long long _invokeSeq = 0;
     int _buildDepth = 0;
+    size_t _unstarted = 0;  // registered components whose Start has not run
     int _invokePass = 0;
     bool _ending = false;
 };

@@ -87,7 +87,9 @@ void ParticleSystem::Emit(int n) {
     }
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime); }
+void ParticleSystem::Update() {
+    if (simulate) Simulate(Time::deltaTime);
+}
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
