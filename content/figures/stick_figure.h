@@ -72,7 +72,13 @@ public:
     // Builds the skeleton, the marker points and the drawn body under `root`: capsule limbs and
     // spine, a round head, and the starting racket in the right hand. The body is black until
     // an outfit colours it.
+    // The torso, upper arms and shoulders wear the shirt's colour, pelvis and thighs the shorts,
+    // the feet the shoes' (colour pieces that paint as the player until told otherwise).
     static StickFigureRig Build(GameObject* root);
+    // A racket named "Racket" under `pivot`: grip, frame in `frameColor`, strings; `headScale`
+    // grows the head. Build hangs the starting one; the worn rackets are made the same way.
+    static Transform* BuildRacket(Transform* pivot, const Color& frameColor, float headScale);
+    static constexpr Color StarterRacketColor = Color::Hex(0xE5484D);
     // Number of bones Build makes (the racket pivot included, the marker points not).
     static int BoneCount();
 };
