@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "content/figures/stick_figure.h"
 #include "core/game_model.h"
@@ -107,7 +108,13 @@ void CharacterCustomizationVisuals::Refresh() {
     if (_sword && _swordTransform)
         if (Transform* bare = _swordTransform->Find("Racket")) bare->gameObject()->SetActive(false);
 
-    if (!_isPlayer && hat > 0 && _helmet && _helmet->transform()->childCount() > 0)
-        if (auto* paint = _helmet->transform()->GetChild(0)->gameObject()->GetComponent<CharacterCustomizationItemColor>())
-            paint->SetIsPlayer(false);
+    // An opponent's pieces paint from its record: the hat's crown, and here also the shoes and
+    // shorts legs, which our item models carry rather than the body.
+    if (!_isPlayer) {
+        std::vector<CharacterCustomizationItemColor*> pieces;
+        for (GameObject* o : {_helmet, _rightArmPad, _leftArmPad, _rightShoulderPad, _leftShoulderPad, _kneePadR,
+                              _kneePadL, _sword, _footL, _footR, _upperLegR, _upperLegL})
+            if (o) o->GetComponentsInChildren(pieces, true);
+        for (auto* piece : pieces) piece->SetIsPlayer(false);
+    }
 }
