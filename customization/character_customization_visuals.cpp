@@ -16,6 +16,38 @@
 
 namespace {
 using Types = CharacterCustomizationTypes;
+using V = CharacterCustomizationVisuals;
+enum class Pick { Hat, Arms, Legs, Racket };
+
+// The outfit, in attaching order: the model's path prefix, which worn index picks it, the bone
+// it hangs on (found by path on a stick figure) and where the created object is kept.
+struct Slot {
+    const char* prefix;
+    Pick pick;
+    std::string_view bone;
+    Transform* V::*point;
+    GameObject* V::*created;
+};
+namespace P = StickFigurePaths;
+// The foot models are named from the other side: FootR belongs on the left foot.
+const Slot kSlots[] = {
+    {"PlayerCustomization/Helmets/Helmet", Pick::Hat, P::Head, &V::_headTransform, &V::_helmet},
+    {"PlayerCustomization/ArmsR/ArmPadR", Pick::Arms, P::RightForeArm, &V::_rightForeArmTransform, &V::_rightArmPad},
+    {"PlayerCustomization/ArmsL/ArmPadL", Pick::Arms, P::LeftForeArm, &V::_leftForeArmTransform, &V::_leftArmPad},
+    {"PlayerCustomization/ShoulderPadR/ShoulderPadR", Pick::Arms, P::RightArm, &V::_rightArmTransform,
+     &V::_rightShoulderPad},
+    {"PlayerCustomization/ShoulderPadL/ShoulderPadL", Pick::Arms, P::LeftArm, &V::_lefttArmTransform,
+     &V::_leftShoulderPad},
+    {"PlayerCustomization/KneePadR/KneePadR", Pick::Legs, P::RightCalf, &V::_rightLegTransform, &V::_kneePadR},
+    {"PlayerCustomization/KneePadL/KneePadL", Pick::Legs, P::LeftCalf, &V::_leftLegTransform, &V::_kneePadL},
+    {"PlayerCustomization/Swords/Sword", Pick::Racket, P::WeaponPivotRight, &V::_swordTransform, &V::_sword},
+    {"PlayerCustomization/FootR/FootR", Pick::Legs, P::LeftFoot, &V::_leftFootTransform, &V::_footL},
+    {"PlayerCustomization/FootL/FootL", Pick::Legs, P::RightFoot, &V::_rightFootTransform, &V::_footR},
+    {"PlayerCustomization/UpperFootR/UpperFootR", Pick::Legs, P::RightThigh, &V::_rightUpperLegTransform,
+     &V::_upperLegR},
+    {"PlayerCustomization/UpperFootL/UpperFootL", Pick::Legs, P::LeftThigh, &V::_leftUpperLegTransform,
+     &V::_upperLegL},
+};
 
 void Discard(GameObject*& obj) {
     if (!obj) return;
@@ -35,28 +67,12 @@ void CharacterCustomizationVisuals::FindAttachmentPoints() {
         Log::Write("CharacterCustomizationVisuals: no figure skeleton found; the outfit is not attached");
         return;
     }
-    auto bone = [root](Transform*& slot, std::string_view path) {
-        if (!slot) slot = root->Find(path);
-    };
-    namespace P = StickFigurePaths;
-    bone(_headTransform, P::Head);
-    bone(_rightForeArmTransform, P::RightForeArm);
-    bone(_leftForeArmTransform, P::LeftForeArm);
-    bone(_rightArmTransform, P::RightArm);
-    bone(_lefttArmTransform, P::LeftArm);
-    bone(_rightLegTransform, P::RightCalf);
-    bone(_leftLegTransform, P::LeftCalf);
-    bone(_swordTransform, P::WeaponPivotRight);
-    bone(_leftFootTransform, P::LeftFoot);
-    bone(_rightFootTransform, P::RightFoot);
-    bone(_rightUpperLegTransform, P::RightThigh);
-    bone(_leftUpperLegTransform, P::LeftThigh);
+    for (const Slot& s : kSlots)
+        if (!(this->*s.point)) this->*s.point = root->Find(s.bone);
 }
 
 void CharacterCustomizationVisuals::ClearCustomizationVisuals() {
-    for (GameObject** o : {&_helmet, &_rightArmPad, &_leftArmPad, &_rightShoulderPad, &_leftShoulderPad, &_kneePadR,
-                           &_kneePadL, &_sword, &_footL, &_footR, &_upperLegR, &_upperLegL})
-        Discard(*o);
+    for (const Slot& s : kSlots) Discard(this->*s.created);
 }
 
 GameObject* CharacterCustomizationVisuals::AttachItem(const std::string& path, Transform* parentTransform,
@@ -77,32 +93,19 @@ void CharacterCustomizationVisuals::Refresh() {
     if (!_headTransform) FindAttachmentPoints();
     ClearCustomizationVisuals();
 
-    int hat = 0, arms = 0, racket = 0, legs = 0;
+    int worn[4] = {0, 0, 0, 0};  // by Pick
     if (_isPlayer) {
-        hat = CharacterCustomizationRegistry::GetActiveItemIndex(Types::Hat);
-        arms = CharacterCustomizationRegistry::GetActiveItemIndex(Types::Arms);
-        racket = CharacterCustomizationRegistry::GetActiveItemIndex(Types::Racket);
-        legs = CharacterCustomizationRegistry::GetActiveItemIndex(Types::Legs);
+        worn[static_cast<int>(Pick::Hat)] = CharacterCustomizationRegistry::GetActiveItemIndex(Types::Hat);
+        worn[static_cast<int>(Pick::Arms)] = CharacterCustomizationRegistry::GetActiveItemIndex(Types::Arms);
+        worn[static_cast<int>(Pick::Legs)] = CharacterCustomizationRegistry::GetActiveItemIndex(Types::Legs);
+        worn[static_cast<int>(Pick::Racket)] = CharacterCustomizationRegistry::GetActiveItemIndex(Types::Racket);
     } else {
         if (!GameModel::OpponentInfo) GameModel::OpponentInfo = std::make_shared<EnemyTennisPlayerInfo>();
-        hat = GameModel::OpponentInfo->HatIndex;
-        racket = GameModel::OpponentInfo->RacketIndex;
+        worn[static_cast<int>(Pick::Hat)] = GameModel::OpponentInfo->HatIndex;
+        worn[static_cast<int>(Pick::Racket)] = GameModel::OpponentInfo->RacketIndex;
     }
-    const std::string h = std::to_string(hat), a = std::to_string(arms), r = std::to_string(racket),
-                      l = std::to_string(legs);
-    AttachItem("PlayerCustomization/Helmets/Helmet" + h, _headTransform, _helmet);
-    AttachItem("PlayerCustomization/ArmsR/ArmPadR" + a, _rightForeArmTransform, _rightArmPad);
-    AttachItem("PlayerCustomization/ArmsL/ArmPadL" + a, _leftForeArmTransform, _leftArmPad);
-    AttachItem("PlayerCustomization/ShoulderPadR/ShoulderPadR" + a, _rightArmTransform, _rightShoulderPad);
-    AttachItem("PlayerCustomization/ShoulderPadL/ShoulderPadL" + a, _lefttArmTransform, _leftShoulderPad);
-    AttachItem("PlayerCustomization/KneePadR/KneePadR" + l, _rightLegTransform, _kneePadR);
-    AttachItem("PlayerCustomization/KneePadL/KneePadL" + l, _leftLegTransform, _kneePadL);
-    AttachItem("PlayerCustomization/Swords/Sword" + r, _swordTransform, _sword);
-    // The foot models are named from the other side: FootR belongs on the left foot.
-    AttachItem("PlayerCustomization/FootR/FootR" + l, _leftFootTransform, _footL);
-    AttachItem("PlayerCustomization/FootL/FootL" + l, _rightFootTransform, _footR);
-    AttachItem("PlayerCustomization/UpperFootR/UpperFootR" + l, _rightUpperLegTransform, _upperLegR);
-    AttachItem("PlayerCustomization/UpperFootL/UpperFootL" + l, _leftUpperLegTransform, _upperLegL);
+    for (const Slot& s : kSlots)
+        AttachItem(s.prefix + std::to_string(worn[static_cast<int>(s.pick)]), this->*s.point, this->*s.created);
 
     // The worn racket takes the place of the bare one the figure was built with.
     if (_sword && _swordTransform)
@@ -112,9 +115,8 @@ void CharacterCustomizationVisuals::Refresh() {
     // shorts legs, which our item models carry rather than the body.
     if (!_isPlayer) {
         std::vector<CharacterCustomizationItemColor*> pieces;
-        for (GameObject* o : {_helmet, _rightArmPad, _leftArmPad, _rightShoulderPad, _leftShoulderPad, _kneePadR,
-                              _kneePadL, _sword, _footL, _footR, _upperLegR, _upperLegL})
-            if (o) o->GetComponentsInChildren(pieces, true);
+        for (const Slot& s : kSlots)
+            if (GameObject* o = this->*s.created) o->GetComponentsInChildren(pieces, true);
         for (auto* piece : pieces) piece->SetIsPlayer(false);
     }
 }

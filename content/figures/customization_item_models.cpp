@@ -5,10 +5,8 @@
 
 #include "content/figures/stick_figure.h"
 #include "content/meshes/mesh_builder.h"
-#include "customization/character_customization_item_color.h"
 #include "platform/game_object.h"
 #include "platform/render/material.h"
-#include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/resources.h"
 
@@ -22,24 +20,16 @@ constexpr Color kRacketColors[] = {StickFigure::StarterRacketColor, Color::Hex(0
                                    Color::Hex(0xF4F4F4)};
 
 MeshRenderer* Solid(const char* name, Transform* parent, std::shared_ptr<Mesh> mesh, const Color& color,
-                    const Vector3& at, const Vector3& scale = Vector3(1), const Quaternion& rotation = Quat::identity) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalRotation(rotation);
-    go->transform()->SetLocalScale(scale);
-    go->AddComponent<MeshFilter>()->mesh = std::move(mesh);
-    auto* r = go->AddComponent<MeshRenderer>();
-    r->SetSharedMaterial(std::make_shared<Material>(ShaderKind::Lit, color));
-    return r;
+                    const Vector3& at, const Vector3& scale = Vector3(1)) {
+    return StickFigure::AddSolid(name, parent, std::move(mesh), std::make_shared<Material>(ShaderKind::Lit, color), at,
+                                 Quat::identity, scale);
 }
 
 // A solid that wears the colour of `type`.
 MeshRenderer* Painted(const char* name, Transform* parent, std::shared_ptr<Mesh> mesh, Types type, const Vector3& at,
-                      const Vector3& scale = Vector3(1), const Quaternion& rotation = Quat::identity) {
-    MeshRenderer* r = Solid(name, parent, std::move(mesh), Color::Black(), at, scale, rotation);
-    auto* piece = r->gameObject()->AddComponent<CharacterCustomizationItemColor>();
-    piece->_renderer = r;
-    piece->_type = type;
+                      const Vector3& scale = Vector3(1)) {
+    MeshRenderer* r = Solid(name, parent, std::move(mesh), Color::Black(), at, scale);
+    StickFigure::AddColorPiece(r, type);
     return r;
 }
 

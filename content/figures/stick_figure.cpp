@@ -55,19 +55,6 @@ Transform* Marker(const char* name, Transform* parent, Vector3 at) {
     return o->transform();
 }
 
-MeshRenderer* AddSolid(const char* name, Transform* parent, std::shared_ptr<Mesh> mesh,
-                       const std::shared_ptr<Material>& material, const Vector3& at, const Quaternion& rotation,
-                       const Vector3& scale = Vector3(1)) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalRotation(rotation);
-    go->transform()->SetLocalScale(scale);
-    go->AddComponent<MeshFilter>()->mesh = std::move(mesh);
-    auto* r = go->AddComponent<MeshRenderer>();
-    r->SetSharedMaterial(material);
-    return r;
-}
-
 // Limbs of one length share a capsule across every figure, so both arms and both legs of a
 // figure (and of every figure) draw in one batch per length.
 std::shared_ptr<Mesh> LimbMesh(float length) {
@@ -90,18 +77,16 @@ MeshRenderer* AddLimb(const char* name, Transform* bone, const Vector3& from, co
     Vector3 axis = glm::cross(Vector3(0, 1, 0), dir);
     Quaternion q = glm::length(axis) < 1e-5f ? Quat::identity
                                               : glm::angleAxis(std::acos(Mathf::Clamp(dir.y, -1.0f, 1.0f)), glm::normalize(axis));
-    return AddSolid(name, bone, LimbMesh(length), material, (from + to) * 0.5f, q);
+    return StickFigure::AddSolid(name, bone, LimbMesh(length), material, (from + to) * 0.5f, q);
 }
 
 // `paint`: the outfit part whose colour the limb wears; the bare (black) limbs have none.
 enum class Paint { None, Shirt, Shorts, Shoes };
 void AddPaint(MeshRenderer* r, Paint paint) {
     if (!r || paint == Paint::None) return;
-    auto* piece = r->gameObject()->AddComponent<CharacterCustomizationItemColor>();
-    piece->_renderer = r;
-    piece->_type = paint == Paint::Shirt    ? CharacterCustomizationTypes::Shirt
-                   : paint == Paint::Shorts ? CharacterCustomizationTypes::Shorts
-                                            : CharacterCustomizationTypes::Shoes;
+    StickFigure::AddColorPiece(r, paint == Paint::Shirt    ? CharacterCustomizationTypes::Shirt
+                                  : paint == Paint::Shorts ? CharacterCustomizationTypes::Shorts
+                                                           : CharacterCustomizationTypes::Shoes);
 }
 
 // One limb per segment of the skeleton: the bone it hangs on and the two ends in its space.
@@ -136,6 +121,25 @@ constexpr int kHead = 6;
 }  // namespace
 
 int StickFigure::BoneCount() { return kBoneCount; }
+
+MeshRenderer* StickFigure::AddSolid(const char* name, Transform* parent, std::shared_ptr<Mesh> mesh,
+                                    const std::shared_ptr<Material>& material, const Vector3& at,
+                                    const Quaternion& rotation, const Vector3& scale) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(at);
+    go->transform()->SetLocalRotation(rotation);
+    go->transform()->SetLocalScale(scale);
+    go->AddComponent<MeshFilter>()->mesh = std::move(mesh);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->SetSharedMaterial(material);
+    return r;
+}
+
+void StickFigure::AddColorPiece(MeshRenderer* renderer, CharacterCustomizationTypes type) {
+    auto* piece = renderer->gameObject()->AddComponent<CharacterCustomizationItemColor>();
+    piece->_renderer = renderer;
+    piece->_type = type;
+}
 
 // A grip running on from the hand and an oval head whose face lies in the pivot's x-y plane, a
 // bright frame around darker strings so the head reads from above.
