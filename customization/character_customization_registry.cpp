@@ -138,7 +138,13 @@ Color CharacterCustomizationRegistry::GetItemColor(Types t) {
     const std::string key = ColorKey(t);
     if (!PlayerPrefs::HasKey(key)) return DefaultColor(t);
     if (auto c = DecodeColor(PlayerPrefs::GetString(key))) return *c;
-    Log::Write("Stored colour " + key + " is unreadable; using the default");
+    // Said once per part: every piece of that part reads it again.
+    static bool told[7] = {};
+    const auto part = static_cast<size_t>(t);
+    if (part < 7 && !told[part]) {
+        told[part] = true;
+        Log::Write("Stored colour " + key + " is unreadable; using the default");
+    }
     return DefaultColor(t);
 }
 
