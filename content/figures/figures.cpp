@@ -1,11 +1,15 @@
 #include "content/figures/figures.h"
 
+#include <vector>
+
 #include "content/effects/hit_effects.h"
 #include "content/figures/ball_machine_builder.h"
 #include "content/figures/bird_builder.h"
 #include "content/figures/bird_clips.h"
+#include "content/figures/customization_item_models.h"
 #include "content/figures/stick_figure.h"
 #include "content/figures/stick_figure_clips.h"
+#include "customization/character_customization_item_color.h"
 #include "customization/character_customization_visuals.h"
 #include "content/meshes/mesh_builder.h"
 #include "platform/animation/animation.h"
@@ -71,6 +75,11 @@ GameObject* BuildOpponent() {
     animation->AddClip(StickFigureClips::PlayerAttackLob())->wrapMode = WrapMode::Once;
     auto* ai = root->AddComponent<TennisOpponentAI>();
     ai->Visuals = AddVisuals(root, rig);
+    // Dressed and painted from the opponent's record, not the player's saved outfit.
+    ai->Visuals->_isPlayer = false;
+    std::vector<CharacterCustomizationItemColor*> pieces;
+    root->GetComponentsInChildren(pieces, true);
+    for (auto* piece : pieces) piece->SetIsPlayer(false);
     ai->_animation = animation;
     return root;
 }
@@ -115,6 +124,7 @@ void RegisterFigureResources() {
     Resources::Register("WeaponSingleSword", BuildWeaponSingleSword);
     Resources::Register("Pet", BuildPet);
     RegisterHitEffectResources();
+    CustomizationItemModels::Register();
 }
 
 void BuildPlayerSceneObjects() {

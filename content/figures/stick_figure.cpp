@@ -1,6 +1,11 @@
 #include "content/figures/stick_figure.h"
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "content/meshes/mesh_builder.h"
+#include "customization/character_customization_item_color.h"
 #include "platform/game_object.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_filter.h"
@@ -50,9 +55,76 @@ Transform* Marker(const char* name, Transform* parent, Vector3 at) {
     return o->transform();
 }
 
-MeshRenderer* AddSolid(const char* name, Transform* parent, std::shared_ptr<Mesh> mesh,
-                       const std::shared_ptr<Material>& material, const Vector3& at, const Quaternion& rotation,
-                       const Vector3& scale = Vector3(1)) {
+// Limbs of one length share a capsule across every figure, so both arms and both legs of a
+// figure (and of every figure) draw in one batch per length.
+std::shared_ptr<Mesh> LimbMesh(float length) {
+    static std::vector<std::pair<float, std::shared_ptr<Mesh>>> meshes;
+    for (const auto& m : meshes)
+        if (std::fabs(m.first - length) < 1e-5f) return m.second;
+    meshes.emplace_back(length, MeshBuilder::Capsule(StickFigure::LimbRadius, length + 2.0f * StickFigure::LimbRadius, 8, 3));
+    return meshes.back().second;
+}
+
+// A capsule on a bone from its origin to `to` (in the bone's space). A capsule is symmetric, so
+// only the line matters: it is turned from y onto the segment's direction or its opposite.
+MeshRenderer* AddLimb(const char* name, Transform* bone, const Vector3& from, const Vector3& to,
+                      const std::shared_ptr<Material>& material) {
+    Vector3 d = to - from;
+    float length = glm::length(d);
+    if (length < 1e-4f) return nullptr;
+    Vector3 dir = d / length;
+    if (dir.y < 0) dir = -dir;
+    Vector3 axis = glm::cross(Vector3(0, 1, 0), dir);
+    Quaternion q = glm::length(axis) < 1e-5f ? Quat::identity
+                                              : glm::angleAxis(std::acos(Mathf::Clamp(dir.y, -1.0f, 1.0f)), glm::normalize(axis));
+    return StickFigure::AddSolid(name, bone, LimbMesh(length), material, (from + to) * 0.5f, q);
+}
+
+// `paint`: the outfit part whose colour the limb wears; the bare (black) limbs have none.
+enum class Paint { None, Shirt, Shorts, Shoes };
+void AddPaint(MeshRenderer* r, Paint paint) {
+    if (!r || paint == Paint::None) return;
+    StickFigure::AddColorPiece(r, paint == Paint::Shirt    ? CharacterCustomizationTypes::Shirt
+                                  : paint == Paint::Shorts ? CharacterCustomizationTypes::Shorts
+                                                           : CharacterCustomizationTypes::Shoes);
+}
+
+// One limb per segment of the skeleton: the bone it hangs on and the two ends in its space.
+struct LimbDef {
+    const char* name;
+    int bone;
+    Vector3 from, to;
+    Paint paint = Paint::None;
+};
+constexpr LimbDef kLimbs[] = {
+    {"Pelvis", 1, {-0.1f, -0.03f, 0}, {0.1f, -0.03f, 0}, Paint::Shorts},
+    {"Spine", 2, {0, -0.06f, 0}, {0, 0.13f, 0}, Paint::Shirt},
+    {"Spine1", 3, {0, 0, 0}, {0, 0.13f, 0}, Paint::Shirt},
+    {"Chest", 4, {0, 0, 0}, {0, 0.19f, 0}, Paint::Shirt},
+    {"Neck", 5, {0, 0, 0}, {0, 0.08f, 0}},
+    {"Shoulders", 5, {-0.2f, -0.04f, 0}, {0.2f, -0.04f, 0}, Paint::Shirt},
+    {"UpperArmL", 8, {0, 0, 0}, {0, -0.29f, 0}, Paint::Shirt},
+    {"ForeArmL", 9, {0, 0, 0}, {0, -0.26f, 0}},
+    {"HandL", 10, {0, 0, 0}, {0, -0.06f, 0}},
+    {"UpperArmR", 12, {0, 0, 0}, {0, -0.29f, 0}, Paint::Shirt},
+    {"ForeArmR", 13, {0, 0, 0}, {0, -0.26f, 0}},
+    {"HandR", 14, {0, 0, 0}, {0, -0.06f, 0}},
+    {"ThighL", 16, {0, 0, 0}, {0, -0.44f, 0}, Paint::Shorts},
+    {"CalfL", 17, {0, 0, 0}, {0, -0.44f, 0}},
+    {"FootL", 18, {0, 0, -0.04f}, {0, 0, 0.16f}, Paint::Shoes},
+    {"ThighR", 19, {0, 0, 0}, {0, -0.44f, 0}, Paint::Shorts},
+    {"CalfR", 20, {0, 0, 0}, {0, -0.44f, 0}},
+    {"FootR", 21, {0, 0, -0.04f}, {0, 0, 0.16f}, Paint::Shoes},
+};
+constexpr int kHead = 6;
+
+}  // namespace
+
+int StickFigure::BoneCount() { return kBoneCount; }
+
+MeshRenderer* StickFigure::AddSolid(const char* name, Transform* parent, std::shared_ptr<Mesh> mesh,
+                                    const std::shared_ptr<Material>& material, const Vector3& at,
+                                    const Quaternion& rotation, const Vector3& scale) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(at);
     go->transform()->SetLocalRotation(rotation);
@@ -63,72 +135,32 @@ MeshRenderer* AddSolid(const char* name, Transform* parent, std::shared_ptr<Mesh
     return r;
 }
 
-// A capsule on a bone from its origin to `to` (in the bone's space). A capsule is symmetric, so
-// only the line matters: it is turned from y onto the segment's direction or its opposite.
-void AddLimb(const char* name, Transform* bone, const Vector3& from, const Vector3& to,
-             const std::shared_ptr<Material>& material) {
-    Vector3 d = to - from;
-    float length = glm::length(d);
-    if (length < 1e-4f) return;
-    Vector3 dir = d / length;
-    if (dir.y < 0) dir = -dir;
-    Vector3 axis = glm::cross(Vector3(0, 1, 0), dir);
-    Quaternion q = glm::length(axis) < 1e-5f ? Quat::identity
-                                              : glm::angleAxis(std::acos(Mathf::Clamp(dir.y, -1.0f, 1.0f)), glm::normalize(axis));
-    auto mesh = MeshBuilder::Capsule(StickFigure::LimbRadius, length + 2.0f * StickFigure::LimbRadius, 8, 3);
-    AddSolid(name, bone, std::move(mesh), material, (from + to) * 0.5f, q);
+void StickFigure::AddColorPiece(MeshRenderer* renderer, CharacterCustomizationTypes type) {
+    auto* piece = renderer->gameObject()->AddComponent<CharacterCustomizationItemColor>();
+    piece->_renderer = renderer;
+    piece->_type = type;
 }
 
-// One limb per segment of the skeleton: the bone it hangs on and the two ends in its space.
-struct LimbDef {
-    const char* name;
-    int bone;
-    Vector3 from, to;
-};
-constexpr LimbDef kLimbs[] = {
-    {"Pelvis", 1, {-0.1f, -0.03f, 0}, {0.1f, -0.03f, 0}},
-    {"Spine", 2, {0, -0.06f, 0}, {0, 0.13f, 0}},
-    {"Spine1", 3, {0, 0, 0}, {0, 0.13f, 0}},
-    {"Chest", 4, {0, 0, 0}, {0, 0.19f, 0}},
-    {"Neck", 5, {0, 0, 0}, {0, 0.08f, 0}},
-    {"Shoulders", 5, {-0.2f, -0.04f, 0}, {0.2f, -0.04f, 0}},
-    {"UpperArmL", 8, {0, 0, 0}, {0, -0.29f, 0}},
-    {"ForeArmL", 9, {0, 0, 0}, {0, -0.26f, 0}},
-    {"HandL", 10, {0, 0, 0}, {0, -0.06f, 0}},
-    {"UpperArmR", 12, {0, 0, 0}, {0, -0.29f, 0}},
-    {"ForeArmR", 13, {0, 0, 0}, {0, -0.26f, 0}},
-    {"HandR", 14, {0, 0, 0}, {0, -0.06f, 0}},
-    {"ThighL", 16, {0, 0, 0}, {0, -0.44f, 0}},
-    {"CalfL", 17, {0, 0, 0}, {0, -0.44f, 0}},
-    {"FootL", 18, {0, 0, -0.04f}, {0, 0, 0.16f}},
-    {"ThighR", 19, {0, 0, 0}, {0, -0.44f, 0}},
-    {"CalfR", 20, {0, 0, 0}, {0, -0.44f, 0}},
-    {"FootR", 21, {0, 0, -0.04f}, {0, 0, 0.16f}},
-};
-constexpr int kHead = 6;
-
-// The starting racket: a grip running on from the hand and an oval head whose face lies in the
-// pivot's x-y plane, a bright frame around darker strings so the head reads from above.
-void AddRacket(StickFigureRig& rig) {
-    GameObject* racket = GameObject::Create("Racket", rig.weaponPivot);
-    rig.racket = racket->transform();
+// A grip running on from the hand and an oval head whose face lies in the pivot's x-y plane, a
+// bright frame around darker strings so the head reads from above.
+Transform* StickFigure::BuildRacket(Transform* pivot, const Color& frameColor, float headScale) {
+    GameObject* racket = GameObject::Create("Racket", pivot);
+    Transform* t = racket->transform();
     auto grip = std::make_shared<Material>(ShaderKind::Lit, Color::Hex(0x2B2B2B));
-    auto frame = std::make_shared<Material>(ShaderKind::Lit, Color::Hex(0xE5484D));
+    auto frame = std::make_shared<Material>(ShaderKind::Lit, frameColor);
     frame->doubleSided = true;
     auto strings = std::make_shared<Material>(ShaderKind::Lit, Color::Hex(0x3A3A3A));
     strings->doubleSided = true;
-    AddSolid("Grip", rig.racket, MeshBuilder::Capsule(0.018f, 0.34f, 8, 2), grip, {0, -0.13f, 0}, Quat::identity);
+    AddSolid("Grip", t, MeshBuilder::Capsule(0.018f, 0.34f, 8, 2), grip, {0, -0.13f, 0}, Quat::identity);
     // Ring and disc lie in x-z; turned a quarter about x they stand in x-y, and the scale along
     // their z (the racket's length after the turn) makes them oval.
     const Quaternion face = Quat::Euler(90, 0, 0);
-    const Vector3 oval(1.0f, 1.0f, 1.3f);
-    const Vector3 head(0, -0.44f, 0);
-    rig.racketFrame = AddSolid("Frame", rig.racket, MeshBuilder::Ring(0.098f, 0.118f, 20), frame, head, face, oval);
-    rig.racketStrings = AddSolid("Strings", rig.racket, MeshBuilder::Disc(0.1f, 20), strings, head, face, oval);
+    const Vector3 oval = Vector3(1.0f, 1.0f, 1.3f) * headScale;
+    const Vector3 head(0, -0.34f - 0.1f * headScale, 0);
+    AddSolid("Frame", t, MeshBuilder::Ring(0.098f, 0.118f, 20), frame, head, face, oval);
+    AddSolid("Strings", t, MeshBuilder::Disc(0.1f, 20), strings, head, face, oval);
+    return t;
 }
-}  // namespace
-
-int StickFigure::BoneCount() { return kBoneCount; }
 
 StickFigureRig StickFigure::Build(GameObject* root) {
     Transform* bones[kBoneCount] = {};
@@ -152,9 +184,11 @@ StickFigureRig StickFigure::Build(GameObject* root) {
     rig.ballHitArea = Marker("BallHitArea", rig.root, {0.0f, 1.0f, 0.4f});
 
     rig.bodyMaterial = std::make_shared<Material>(ShaderKind::Lit, Color::Black());
-    for (const LimbDef& l : kLimbs) AddLimb(l.name, bones[l.bone], l.from, l.to, rig.bodyMaterial);
+    for (const LimbDef& l : kLimbs) AddPaint(AddLimb(l.name, bones[l.bone], l.from, l.to, rig.bodyMaterial), l.paint);
     AddSolid("Head", bones[kHead], MeshBuilder::Sphere(HeadRadius, 14, 9), rig.bodyMaterial, {0, 0.14f, 0},
              Quat::identity);
-    AddRacket(rig);
+    rig.racket = BuildRacket(rig.weaponPivot, StarterRacketColor, 1.0f);
+    rig.racketFrame = rig.racket->Find("Frame")->gameObject()->GetComponent<MeshRenderer>();
+    rig.racketStrings = rig.racket->Find("Strings")->gameObject()->GetComponent<MeshRenderer>();
     return rig;
 }

@@ -8,10 +8,12 @@
 #include <memory>
 #include <string_view>
 
+#include "core/game_enums.h"
 #include "platform/mathf.h"
 
 class GameObject;
 class Material;
+class Mesh;
 class MeshRenderer;
 class Transform;
 
@@ -72,7 +74,19 @@ public:
     // Builds the skeleton, the marker points and the drawn body under `root`: capsule limbs and
     // spine, a round head, and the starting racket in the right hand. The body is black until
     // an outfit colours it.
+    // The torso, upper arms and shoulders wear the shirt's colour, pelvis and thighs the shorts,
+    // the feet the shoes' (colour pieces that paint as the player until told otherwise).
     static StickFigureRig Build(GameObject* root);
+    // A racket named "Racket" under `pivot`: grip, frame in `frameColor`, strings; `headScale`
+    // grows the head. Build hangs the starting one; the worn rackets are made the same way.
+    static Transform* BuildRacket(Transform* pivot, const Color& frameColor, float headScale);
+    // One drawn part on `parent`: its mesh and material at a local pose.
+    static MeshRenderer* AddSolid(const char* name, Transform* parent, std::shared_ptr<Mesh> mesh,
+                                  const std::shared_ptr<Material>& material, const Vector3& at,
+                                  const Quaternion& rotation, const Vector3& scale = Vector3(1));
+    // Makes the part wear the colour of `type` (as the player until told otherwise).
+    static void AddColorPiece(MeshRenderer* renderer, CharacterCustomizationTypes type);
+    static constexpr Color StarterRacketColor = Color::Hex(0xE5484D);
     // Number of bones Build makes (the racket pivot included, the marker points not).
     static int BoneCount();
 };
