@@ -7,6 +7,8 @@
 #include "content/court_builder.h"
 #include "content/ui/hud_icons.h"
 #include "content/ui/hud_palette.h"
+#include "content/ui/privacy_ui_builder.h"
+#include "services/privacy_policy.h"
 #include "content/ui/ui_kit.h"
 #include "frontend/main_menu_controller.h"
 #include "frontend/menu_camera_drift.h"
@@ -303,6 +305,8 @@ void BuildMainMenuScene() {
     BuildTournamentStartContinue(c, menu);
     // Built shown so every panel has its layout; the controller's start shows just one.
     menu->DisableUI();
+    menu->_privacyPolicy = PrivacyUiBuilder::Build(true);
+    menu->_uiPrivacyPolicy = menu->_privacyPolicy->gameObject();
 
     GameObject* top = UiKit::Canvas("FadeCanvas", 100);
     menu->_fadeWhiteInOut = Overlay(top->transform(), "FadeWhiteInOut", Color::White(), FadeWhiteInOutClip());
