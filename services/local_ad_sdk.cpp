@@ -11,7 +11,7 @@ void LocalAdSdk::setConsent(bool consent) {
 }
 
 void LocalAdSdk::init(const std::string& appKey) {
-    Log::Write("ADS init " + appKey);
+    Log::Write("ADS SDK initialising");  // the key stays out of the log
     if (_initStarted) return;  // the SDK initialises once per process
     _appKey = appKey;
     _initStarted = true;
