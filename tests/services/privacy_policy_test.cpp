@@ -178,3 +178,13 @@ TEST_F(Privacy, ThePauseScreenShowsTheBannerAndTheMatchHidesIt) {
     manager->SetGameUI();
     EXPECT_FALSE(Shown(manager->_privacyPolicy->_UIBanner));
 }
+
+TEST_F(Privacy, LeavingAMatchCountsOneRequestWhenTheMenusAdsComponentStarts) {
+    PlayerPrefs::SetInt("AGREED_START_POLICY", 1);
+    InterstitialIntegration::ReturnedFromGame = true;
+    PrivacyPolicy* p = Open("MainMenu");
+    EXPECT_TRUE(Shown(p->_interstitialIntegrationGO));
+    EXPECT_EQ(InterstitialIntegration::requestCount(), 1);
+    EXPECT_FALSE(InterstitialIntegration::ReturnedFromGame);
+    EXPECT_TRUE(Log::Contains("ADS Don't display Interstitial"));
+}
