@@ -31,10 +31,11 @@
 #include "players/autoplay_bot.h"
 #include "scenery/tennis_background.h"
 #include "services/match_recorder.h"
+#include "services/url_opener.h"
 
 namespace {
 struct Options {
-    std::string scene;  // empty: the menu, or the match when --mode has chosen one
+    std::string scene;  // empty: the consent scene, or the match when --mode has chosen one
     bool headless = false;
     bool autoplay = false;
     bool dev = false;
@@ -57,7 +58,7 @@ struct Options {
 void PrintHelp() {
     std::puts(
         "Usage: courtside [options]\n"
-        "  --scene NAME       start in this scene (default: MainMenu, or GameTennis with --mode)\n"
+        "  --scene NAME       start in this scene (default: Privacy, or GameTennis with --mode)\n"
         "  --headless         no window, no audio, fixed time step, as fast as the machine goes\n"
         "  --autoplay         a bot plays the human's side\n"
         "  --seed N           make every random draw repeatable\n"
@@ -341,8 +342,9 @@ int main(int argc, char** argv) {
     Engine& engine = Engine::Get();
     engine.isEditor = o.dev;
     RegisterContent();
+    // The consent scene comes first and forwards to the menu once the policy is accepted;
     // --mode stands in for the menu's choice, so it goes straight to the match.
-    if (o.scene.empty()) o.scene = o.mode.empty() ? "MainMenu" : "GameTennis";
+    if (o.scene.empty()) o.scene = o.mode.empty() ? "Privacy" : "GameTennis";
     if (!engine.HasScene(o.scene)) {
         std::fprintf(stderr, "courtside: there is no scene '%s'\n", o.scene.c_str());
         return 2;
@@ -350,5 +352,7 @@ int main(int argc, char** argv) {
     engine.onSceneRequested = [](const std::string& name) { MatchRecorder::Scene(name); };
     engine.RequestScene(o.scene);
     Input::Reset();
+    // Only a windowed game opens links; a headless run logs them.
+    if (!o.headless) UrlOpener::SetHandler(&UrlOpener::OpenWithSdl);
     return o.headless ? RunHeadless(o) : RunWindowed(o, dir);
 }

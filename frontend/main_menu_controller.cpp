@@ -12,6 +12,7 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "scenery/tennis_background.h"
+#include "services/privacy_policy.h"
 #include "services/analytics_integration.h"
 
 void MainMenuController::Start() {
@@ -159,4 +160,12 @@ void MainMenuController::LoadSceneOrMatch(const std::string& name) {
     }
     Log::Write("MainMenuController: no scene \"" + name + "\" in this build, going to \"GameTennis\"");
     SceneManager::LoadScene("GameTennis");
+}
+
+void MainMenuController::ShowPrivacyBanner() {
+    if (_privacyPolicy) _privacyPolicy->ActivateBanner();
+}
+
+void MainMenuController::ClosePrivacyBanner() {
+    if (_privacyPolicy) _privacyPolicy->ClosePolicyBannerGUI();
 }

@@ -8,6 +8,7 @@
 #include "platform/component.h"
 
 class Animation;
+class PrivacyPolicy;
 class QuickMatchSettingsUI;
 
 class MainMenuController : public Component {
@@ -17,6 +18,7 @@ public:
     GameObject* _uiSettings = nullptr;
     GameObject* _uiTournamentStartContinue = nullptr;
     GameObject* _uiPrivacyPolicy = nullptr;
+    PrivacyPolicy* _privacyPolicy = nullptr;  // its banner goes with the mode-select panel
     Animation* _fadeWhiteInOut = nullptr;
     GameObject* _blackFade = nullptr;
     int buttonSounds = 0;  // clicks a listener would have heard
@@ -58,8 +60,6 @@ private:
     static void Show(GameObject* o, bool on) {
         if (o) o->SetActive(on);
     }
-    // The privacy component's small banner belongs with the mode-select panel; until the
-    // consent screens exist these do nothing.
-    void ShowPrivacyBanner() {}
-    void ClosePrivacyBanner() {}
+    void ShowPrivacyBanner();
+    void ClosePrivacyBanner();
 };

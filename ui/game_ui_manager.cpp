@@ -1,6 +1,7 @@
 #include "ui/game_ui_manager.h"
 
 #include "platform/game_object.h"
+#include "services/privacy_policy.h"
 #include "ui/game_paused_ui.h"
 #include "ui/game_ui.h"
 #include "ui/match_over_ui.h"
@@ -42,4 +43,12 @@ void GameUIManager::SetMatchOverUI() {
 void GameUIManager::SetYouDiedUI() {
     DisableUI();
     Show(_youDiedUI, true);
+}
+
+void GameUIManager::ShowPrivacyBanner() {
+    if (_privacyPolicy) _privacyPolicy->ActivateBanner();
+}
+
+void GameUIManager::ClosePrivacyBanner() {
+    if (_privacyPolicy) _privacyPolicy->ClosePolicyBannerGUI();
 }

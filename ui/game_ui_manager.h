@@ -6,6 +6,7 @@
 class GameUI;
 class GamePausedUI;
 class MatchOverUI;
+class PrivacyPolicy;
 
 class GameUIManager : public Component {
 public:
@@ -14,6 +15,7 @@ public:
     MatchOverUI* _matchOverUI = nullptr;
     GameObject* _youDiedUI = nullptr;
     GameObject* _missionCompleteUI = nullptr;
+    PrivacyPolicy* _privacyPolicy = nullptr;  // its banner shows with the pause screen
 
     void Start() override { SetGameUI(); }
 
@@ -24,8 +26,6 @@ public:
     void SetYouDiedUI();
 
 private:
-    // The small privacy banner of the consent screens belongs on the pause screen; until the
-    // privacy component exists these do nothing.
-    void ShowPrivacyBanner() {}
-    void ClosePrivacyBanner() {}
+    void ShowPrivacyBanner();
+    void ClosePrivacyBanner();
 };

@@ -7,6 +7,9 @@
 #include "content/court_builder.h"
 #include "content/ui/hud_icons.h"
 #include "content/ui/hud_palette.h"
+#include "content/ui/privacy_ui_builder.h"
+#include "services/ask_for_review_ui.h"
+#include "services/privacy_policy.h"
 #include "content/ui/ui_kit.h"
 #include "frontend/main_menu_controller.h"
 #include "frontend/menu_camera_drift.h"
@@ -277,6 +280,24 @@ void BuildTournamentStartContinue(Transform* canvas, MainMenuController* menu) {
     BackButton(p, menu, 0);
 }
 
+// The rating request, above the menu and the privacy banner.
+void BuildReviewWindow() {
+    GameObject* canvas = UiKit::Canvas("ReviewCanvas", 60);
+    auto* review = canvas->AddComponent<AskForReviewUI>();
+    RectTransform* root = Fill("ReviewWindow", canvas->transform());
+    AddImage(root, {0, 0, 0, 0.55f});  // nothing behind it takes a press while it shows
+    RectTransform* panel = PanelWithTitle(root->transform(), "Panel", "ENJOYING COURTSIDE?", {1040, 560}, 0);
+    Transform* p = panel->transform();
+    Label("Message", p, kTop, {0, -190}, {900, 60}, "A rating helps other players find the game.", 34, false,
+          HudPalette::TextDim);
+    Button* later = PillButton("ButtonNotNow", p, kBottom, {-230, 90}, {380, 100}, kQuiet, "NOT NOW", nullptr);
+    later->onClick.Subscribe(review, [review] { review->CloseWindow(); });
+    Button* rate = PillButton("ButtonRate", p, kBottom, {230, 90}, {380, 100}, HudPalette::Accent, "RATE", &HudSprites::WonMatch, kDark);
+    rate->onClick.Subscribe(review, [review] { review->OnButtonDoReview(); });
+    review->_window = root->gameObject();
+    root->gameObject()->SetActive(false);
+}
+
 Animation* Overlay(Transform* canvas, const char* name, Color color, std::shared_ptr<const AnimationClip> clip) {
     RectTransform* rt = Fill(name, canvas);
     AddImage(rt, color);  // catches pointers while shown, so a flash cannot be clicked through
@@ -303,6 +324,9 @@ void BuildMainMenuScene() {
     BuildTournamentStartContinue(c, menu);
     // Built shown so every panel has its layout; the controller's start shows just one.
     menu->DisableUI();
+    menu->_privacyPolicy = PrivacyUiBuilder::Build(true);
+    menu->_uiPrivacyPolicy = menu->_privacyPolicy->gameObject();
+    BuildReviewWindow();
 
     GameObject* top = UiKit::Canvas("FadeCanvas", 100);
     menu->_fadeWhiteInOut = Overlay(top->transform(), "FadeWhiteInOut", Color::White(), FadeWhiteInOutClip());

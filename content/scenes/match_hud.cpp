@@ -3,6 +3,7 @@
 #include "content/ui/hud_icons.h"
 #include "content/ui/hud_palette.h"
 #include "content/ui/ui_clips.h"
+#include "content/ui/privacy_ui_builder.h"
 #include "content/ui/ui_kit.h"
 #include "content/ui/tournament_bracket.h"
 #include "core/cs_game_manager.h"
@@ -280,6 +281,8 @@ void BuildMatchHud(csGameManager* gm) {
     manager->_gameUI = gameUI;
     manager->_gamePausedUI = paused;
     manager->_matchOverUI = over;
+    // No start policy here: a match is reached only through the menu, or from the command line.
+    manager->_privacyPolicy = PrivacyUiBuilder::Build(false);
 
     gm->_gameUI = gameUI;
     gm->_gameUIManager = manager;

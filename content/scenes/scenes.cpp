@@ -8,12 +8,14 @@
 #include "content/scenes/outro_scenes.h"
 #include "content/scenes/player_win_match_animation_scene.h"
 #include "content/scenes/player_win_tournament_animation_scene.h"
+#include "content/scenes/privacy_scene.h"
 #include "content/scenes/tournament_intro_scene.h"
 #include "platform/engine.h"
 
 void RegisterScenes() {
     RegisterFigureResources();
     Engine::Get().RegisterScene("GameTennis", BuildGameTennisScene);
+    RegisterPrivacyScene();
     RegisterMainMenuScene();
     RegisterCourtPreviewScene();
     RegisterFigurePreviewScene();

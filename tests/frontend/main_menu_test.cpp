@@ -31,6 +31,8 @@ protected:
         RegisterContent();
         Input::Reset();
         MainMenuController::_loggedAppStart = false;
+        // A player who has accepted the start policy: otherwise it covers the menu.
+        PlayerPrefs::SetInt("AGREED_START_POLICY", 1);
         Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };
     }
     void TearDown() override {
