@@ -1,6 +1,7 @@
 #include "content/scenes/scenes.h"
 
 #include "content/figures/figures.h"
+#include "content/scenes/character_customization_scene.h"
 #include "content/scenes/court_preview_scene.h"
 #include "content/scenes/figure_preview_scene.h"
 #include "content/scenes/game_tennis_scene.h"
@@ -17,6 +18,7 @@ void RegisterScenes() {
     Engine::Get().RegisterScene("GameTennis", BuildGameTennisScene);
     RegisterPrivacyScene();
     RegisterMainMenuScene();
+    RegisterCharacterCustomizationScene();
     RegisterCourtPreviewScene();
     RegisterFigurePreviewScene();
     RegisterPlayerWinMatchAnimationScene();

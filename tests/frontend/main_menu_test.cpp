@@ -132,10 +132,8 @@ TEST_F(MainMenu, QuickMatchFormatsSetTheMatchNumbersAndStartThroughTheShop) {
         EXPECT_EQ(GameModel::TennisGameMode, TennisGameMode::QuickMatch);
         EXPECT_NE(GameModel::OpponentInfo, nullptr) << "the opponent is drawn before the shop";
         StepSeconds(0.2f);
-        // The shop is not part of this build yet: straight on to the match, said once.
-        EXPECT_EQ(requested, std::vector<std::string>{"GameTennis"});
+        EXPECT_EQ(requested, std::vector<std::string>{"CharacterCustomization"});
     }
-    EXPECT_EQ(Log::Count("no scene \"CharacterCustomization\" in this build, going to \"GameTennis\""), 3);
     EXPECT_EQ(Events("Main Menu Button: QuickMatch"), 3);
     EXPECT_EQ(Events("Main Menu Button: QuickMatchSettings"), 3);
 }
