@@ -1,0 +1,209 @@
+// The shop scene on the headless backend, pressed with the mouse as on desktop: buying with and
+// without enough gold, wearing an owned item, the colour sliders, the name field and the way on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game_model.h"
+#include "customization/character_customization_button.h"
+#include "customization/character_customization_controller.h"
+#include "customization/character_customization_registry.h"
+#include "customization/character_customization_visuals.h"
+#include "customization/color_bar.h"
+#include "customization/color_picker.h"
+#include "customization/uniform_color_select.h"
+#include "platform/game_object.h"
+#include "platform/input/input.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "tests/match_support.h"
+#include "ui/notification_window.h"
+
+using Registry = CharacterCustomizationRegistry;
+using Types = CharacterCustomizationTypes;
+
+class Shop : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ResetMatchStatics();
+        RegisterContent();
+        Input::Reset();
+        Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };
+    }
+    void TearDown() override {
+        Engine::Get().onSceneRequested = nullptr;
+        Input::Reset();
+        EngineTest::TearDown();
+    }
+    void Open(float gold) {
+        GameModel::SetGold(gold);
+        ASSERT_TRUE(Engine::Get().LoadSceneNow("CharacterCustomization"));
+        Step(1);
+        requested.clear();
+        shop = CharacterCustomizationController::Instance;
+        ASSERT_NE(shop, nullptr);
+    }
+    CharacterCustomizationButton* Browser(const char* name) {
+        GameObject* o = GameObject::Find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o ? o->GetComponent<CharacterCustomizationButton>() : nullptr;
+    }
+    // A left click in the middle of the element, then a frame for it to land.
+    void Click(Transform* t) {
+        ASSERT_NE(t, nullptr);
+        const Vector2 p = t->gameObject()->GetComponent<RectTransform>()->CanvasRect().center() * Canvas::active().front()->scaleFactor();
+        Input::SetMouseButton(0, true, p);
+        Input::SetMouseButton(0, false, p);
+        Step(1);
+    }
+    void Click(CharacterCustomizationButton* b, const char* control) { Click(b->transform()->Find(control)); }
+    void Click(const char* name) { Click(GameObject::Find(name)->transform()); }
+    // Which of buy, wear and worn the browser shows.
+    static std::string Control(CharacterCustomizationButton* b) {
+        std::string s;
+        for (GameObject* o : {b->_buttonBuy, b->_buttonActivate, b->_buttonActivated})
+            if (o->activeSelf()) s += (s.empty() ? "" : " ") + o->name;
+        return s;
+    }
+    CharacterCustomizationController* shop = nullptr;
+    std::vector<std::string> requested;
+};
+
+TEST_F(Shop, BuyingTakesThePriceOnlyWhenTheGoldCovers) {
+    const struct {
+        float gold;
+        bool bought;
+        const char* goldShown;
+    } cases[] = {{7.0f, true, "0.00 KG"}, {6.99f, false, "6.99 KG"}, {12.5f, true, "5.50 KG"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gold);
+        Log::StartCapture();
+        Registry::SetItemNotPurchased(Types::Hat, 1);
+        Registry::SetActiveItemIndex(Types::Hat, 0);
+        Open(c.gold);
+        CharacterCustomizationButton* hat = Browser("CustomizationHat");
+        Click(hat, "ButtonNext");
+        EXPECT_EQ(hat->_selectedItemIndex, 1);
+        EXPECT_EQ(hat->_price->text, "7 KG");
+        EXPECT_EQ(hat->_percent->text, "LVL  20");
+        EXPECT_EQ(Control(hat), "ButtonBuy");
+        Click(hat, "ButtonBuy");
+        EXPECT_EQ(Registry::GetIsItemPurchased(Types::Hat, 1), c.bought);
+        EXPECT_EQ(Registry::GetActiveItemIndex(Types::Hat), c.bought ? 1 : 0) << "a bought item is worn at once";
+        EXPECT_EQ(Control(hat), c.bought ? "Activated" : "ButtonBuy");
+        EXPECT_EQ(shop->_textGoldCount->text, c.goldShown);
+        EXPECT_EQ(NotificationWindow::Instance->_window->activeSelf(), !c.bought);
+        if (!c.bought) {
+            EXPECT_EQ(NotificationWindow::Instance->_notificationText->text, "Not enough gold :(");
+        }
+        EXPECT_EQ(Log::Count("Analytics event: Purchased Hat LVL  20"), c.bought ? 1 : 0);
+        // The figure wears what the registry says is worn.
+        EXPECT_EQ(shop->characterCustomizationVisuals->_helmet->name, c.bought ? "Helmet1" : "Helmet0");
+    }
+}
+
+TEST_F(Shop, AnOwnedItemIsWornByItsWearControlAndTheOldOneOffersWearAgain) {
+    Registry::Init();
+    Registry::PurchaseItem(Types::Racket, 6);
+    Open(0);
+    CharacterCustomizationButton* racket = Browser("CustomizationRacket");
+    EXPECT_EQ(Control(racket), "Activated");
+    Click(racket, "ButtonPrevious");
+    EXPECT_EQ(racket->_selectedItemIndex, 6) << "back from the first item is the last";
+    EXPECT_EQ(Control(racket), "ButtonActivate");
+    const int before = shop->characterCustomizationVisuals->refreshCount;
+    Click(racket, "ButtonActivate");
+    EXPECT_EQ(Registry::GetActiveItemIndex(Types::Racket), 6);
+    EXPECT_GT(shop->characterCustomizationVisuals->refreshCount, before) << "the figure is redressed";
+    EXPECT_EQ(Control(racket), "Activated");
+    Click(racket, "ButtonNext");
+    EXPECT_EQ(racket->_selectedItemIndex, 0) << "past the last item is the first";
+    EXPECT_EQ(Control(racket), "ButtonActivate");
+    EXPECT_EQ(shop->_textGoldCount->text, "0.00 KG");
+}
+
+TEST_F(Shop, TheUniformSliderSavesTheColourOfTheSelectedPartOnly) {
+    Open(0);
+    auto* select = GameObject::Find("UniformColorSelect")->GetComponent<UniformColorSelect>();
+    Click("ButtonShorts");
+    EXPECT_TRUE(select->_iconShortsSelectedStuff->activeSelf());
+    EXPECT_FALSE(select->_iconShirtSelectedStuff->activeSelf());
+    int repaints = 0;
+    Registry::OnChangeColor.Subscribe(this, [&](Types t) { repaints += t == Types::Shorts; });
+    select->_colorPicker->SetValue(0.25f);
+    Registry::OnChangeColor.Unsubscribe(this);
+    const Color expected = ColorBar::Pixel(static_cast<int>(0.25f * ColorBar::Width), 35);
+    ASSERT_TRUE(Registry::GetIsColorSet(Types::Shorts));
+    EXPECT_EQ(Registry::GetItemColor(Types::Shorts), expected);
+    EXPECT_FLOAT_EQ(Registry::GetItemSliderValue(Types::Shorts), 0.25f);
+    EXPECT_EQ(select->_iconShortsColor->color, expected);
+    EXPECT_EQ(repaints, 1);
+    EXPECT_FALSE(Registry::GetIsColorSet(Types::Shirt));
+    EXPECT_FALSE(Registry::GetIsColorSet(Types::Shoes));
+    // Back on the shirt, the slider shows the shirt's own position.
+    Click("ButtonShirt");
+    EXPECT_FLOAT_EQ(select->_colorPicker->_slider->value(), 0.79f);
+}
+
+TEST_F(Shop, AWornItemAboveTheFirstGetsThePickerAndTheRightEndColourTheFirstTime) {
+    Registry::Init();
+    Registry::PurchaseItem(Types::Hat, 2);
+    Open(0);
+    CharacterCustomizationButton* hat = Browser("CustomizationHat");
+    EXPECT_FALSE(hat->_colorPicker->gameObject()->activeSelf()) << "no picker for the starting hat";
+    Click(hat, "ButtonNext");
+    Click(hat, "ButtonNext");
+    Click(hat, "ButtonActivate");
+    EXPECT_TRUE(hat->_colorPicker->gameObject()->activeSelf());
+    ASSERT_TRUE(Registry::GetIsColorSet(Types::Hat));
+    EXPECT_EQ(Registry::GetItemColor(Types::Hat), ColorBar::Pixel(ColorBar::Width - 1, 35));
+    EXPECT_FLOAT_EQ(Registry::GetItemSliderValue(Types::Hat), 1.0f);
+}
+
+TEST_F(Shop, TheNameIsSavedWithinItsLimit) {
+    Open(0);
+    InputField* field = shop->_inputFieldName;
+    EXPECT_EQ(field->text(), "Player1");
+    Click(field->transform());
+    ASSERT_TRUE(field->isFocused());
+    for (int i = 0; i < 7; ++i) {
+        Input::SetKey(KeyCode::Backspace, true);
+        Step(1);
+        Input::SetKey(KeyCode::Backspace, false);
+        Step(1);
+    }
+    Input::AddText("Serena Williams the Great");
+    Step(1);
+    Input::SetKey(KeyCode::Return, true);
+    Step(1);
+    Input::SetKey(KeyCode::Return, false);
+    EXPECT_FALSE(field->isFocused());
+    const std::string limited = std::string("Serena Williams the Great").substr(0, CharacterCustomizationController::NameCharacterLimit);
+    EXPECT_EQ(GameModel::PlayerName(), limited);
+}
+
+TEST_F(Shop, LeavingFadesToBlackAndLoadsItsSceneAfterASecond) {
+    const struct {
+        const char* button;
+        const char* scene;
+    } cases[] = {{"ButtonPlay", "GameTennis"}, {"ButtonBack", "MainMenu"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Open(0);
+        StepSeconds(0.6f);  // past the entry fade
+        const int clicks = shop->buttonSounds;
+        Click(c.button);
+        EXPECT_EQ(shop->buttonSounds, clicks + 1);
+        StepSeconds(0.9f);
+        EXPECT_TRUE(requested.empty()) << "the black fade first";
+        StepSeconds(0.15f);
+        EXPECT_EQ(requested, std::vector<std::string>{c.scene});
+        requested.clear();
+    }
+}
