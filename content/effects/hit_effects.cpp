@@ -61,4 +61,7 @@ void RegisterHitEffectResources() {
     Register("TennisFx/ExplDirectional",
              {"ExplDirectional", [] { return MeshBuilder::Sphere(0.12f, 10, 6); }, Color::Hex(0xFFFFFF, 0.9f),
               Vector3(0.6f, 0.6f, 1.0f), Vector3(0.3f, 0.3f, 6.0f)});
+    // The shop's purchase: a gold ring spreading out from the figure's feet.
+    Register("UpgradeLight", {"UpgradeLight", [] { return MeshBuilder::Ring(0.3f, 0.42f, 32); }, Color::Hex(0xFFD23F, 0.9f),
+                              Vector3(0.6f), Vector3(3.2f)});
 }

@@ -1,5 +1,6 @@
 #include "content/scenes/character_customization_scene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,15 +15,18 @@
 #include "customization/character_customization_button.h"
 #include "customization/character_customization_controller.h"
 #include "customization/character_customization_item_color.h"
+#include "customization/character_customization_tutorial.h"
 #include "customization/character_customization_visuals.h"
 #include "customization/color_bar.h"
 #include "customization/color_picker.h"
+#include "customization/set_character_customization_panel_background.h"
 #include "customization/uniform_color_select.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
@@ -248,6 +252,53 @@ std::shared_ptr<const AnimationClip> FadeOutBlackClip() {
     return clip;
 }
 
+// A ring drawn around a control of the interface, with a hint beside it; pressing inside the
+// ring runs `onPress`. The rest of the screen is dimmed and takes no presses.
+GameObject* Spotlight(Transform* canvas, const char* name, Transform* control, const std::string& hint,
+                      CharacterCustomizationTutorial* tutorial, void (CharacterCustomizationTutorial::*onPress)()) {
+    RectTransform* root = Fill(name, canvas);
+    AddImage(root, {0, 0, 0, onPress ? 0.4f : 0.0f})->raycastTarget = onPress != nullptr;
+    const UiRect r = control->gameObject()->GetComponent<RectTransform>()->CanvasRect();
+    const float d = std::max(r.width, r.height) + 40;
+    RectTransform* ring = Node("Ring", root->transform(), {0, 0}, r.center(), {d, d});
+    ring->pivot = kCentre;
+    AddImage(ring, HudPalette::Accent, &HudSprites::Ring)->raycastTarget = false;
+    if (onPress) {
+        RectTransform* hit = Node("Press", ring->transform(), kCentre, {0, 0}, {d, d});
+        hit->pivot = kCentre;
+        auto* b = hit->gameObject()->AddComponent<Button>();
+        b->targetGraphic = AddImage(hit, Color::Clear());
+        b->onClick.Subscribe(tutorial, [tutorial, onPress] { (tutorial->*onPress)(); });
+    }
+    RectTransform* bubble = Node("Hint", root->transform(), {0, 0}, r.center() + Vector2{0, d * 0.5f + 50}, {560, 80});
+    bubble->pivot = kCentre;
+    Panel(bubble, {0.03f, 0.04f, 0.07f, 0.92f}, 40)->raycastTarget = false;
+    Label("Text", bubble->transform(), kCentre, {0, 0}, {520, 70}, hint, 32, true, HudPalette::Accent)->raycastTarget = false;
+    return root->gameObject();
+}
+
+void BuildTutorial(Transform* canvas, CanvasGroup* interfaceGroup, CharacterCustomizationController* shop, GameObject* back,
+                   GameObject* play) {
+    // Added after the shop: the walk starts once the shop's start has built the catalogue.
+    auto* tutorial = GameObject::Create("CharacterCustomizationTutorial")->AddComponent<CharacterCustomizationTutorial>();
+    CharacterCustomizationButton* hat = shop->_customizationButtons.front();
+    tutorial->_customizationHelmet = hat;
+    tutorial->_customizationCanvasGroup = interfaceGroup;
+    tutorial->_buttonBack = back;
+    tutorial->_buttonFight = play;
+    RectTransform* block = Fill("TutorialOverlayBlockInteraction", canvas);
+    AddImage(block, Color::Clear());
+    tutorial->_tutorialOverlayBlockInteraction = block->gameObject();
+    tutorial->_tutorialOverlaySelectHelmet = Spotlight(canvas, "TutorialOverlaySelectHelmet", hat->transform()->Find("ButtonNext"),
+                                                       "See the next hat", tutorial, &CharacterCustomizationTutorial::OnClickSelectNextHelmet);
+    tutorial->_tutorialOverlayBuyHelmet = Spotlight(canvas, "TutorialOverlayBuyHelmet", hat->_buttonBuy->transform(),
+                                                    "Buy it with your gold", tutorial, &CharacterCustomizationTutorial::OnClickBuyHelmet);
+    tutorial->_tutorialOverlayFight = Spotlight(canvas, "TutorialOverlayFight", play->transform(), "Now go and play!", tutorial, nullptr);
+    for (GameObject* o : {tutorial->_tutorialOverlayBlockInteraction, tutorial->_tutorialOverlaySelectHelmet,
+                          tutorial->_tutorialOverlayBuyHelmet, tutorial->_tutorialOverlayFight})
+        o->SetActive(false);
+}
+
 // A figure at ease facing the camera.
 GameObject* Figure(const char* name, const Vector3& at, bool isPlayer) {
     GameObject* root = GameObject::Create(name);
@@ -277,7 +328,10 @@ void BuildCharacterCustomizationScene() {
     Figure("Opponent", spot + Vector3{-0.55f, 0, 0}, false);
 
     GameObject* canvas = UiKit::Canvas("Canvas");
-    Transform* c = canvas->transform();
+    // The whole interface under one transparency group: the first visit's walk fades it in.
+    RectTransform* shopUi = Fill("ShopInterface", canvas->transform());
+    auto* interfaceGroup = shopUi->gameObject()->AddComponent<CanvasGroup>();
+    Transform* c = shopUi->transform();
     auto* shop = GameObject::Create("CharacterCustomizationController")->AddComponent<CharacterCustomizationController>();
     shop->characterCustomizationVisuals = player->GetComponentInChildren<CharacterCustomizationVisuals>();
     shop->_upgradeLightPosition = spot + Vector3{0.55f, 0.02f, 0};
@@ -309,7 +363,8 @@ void BuildCharacterCustomizationScene() {
     // The shop's panel on the right.
     RectTransform* panel = Node("ShopPanel", c, {1, 0.5f}, {-50, 60}, {900, 880});
     panel->pivot = {1, 0.5f};
-    shop->BackgroundPanel = Panel(panel, {0.03f, 0.04f, 0.07f, 0.75f}, HudPalette::CornerRadius);
+    shop->BackgroundPanel = Panel(panel, Color::Clear(), HudPalette::CornerRadius);
+    panel->gameObject()->AddComponent<SetCharacterCustomizationPanelBackground>();
     Label("Title", panel->transform(), kTop, {0, -50}, {800, 70}, "SHOP", 56);
     for (int i = 0; i < 4; ++i) shop->_customizationButtons.push_back(Browser(panel->transform(), kKinds[i], -100.0f - i * 190.0f, shop));
 
@@ -319,6 +374,8 @@ void BuildCharacterCustomizationScene() {
     Button* play = PillButton("ButtonPlay", c, {1, 0}, {-300, 40}, {500, 96}, HudPalette::Accent, "PLAY", &HudSprites::Play, kDark);
     play->onClick.Subscribe(shop, [shop] { shop->OnButtonPlay(); });
     for (Button* b : {back, play}) b->GetComponent<RectTransform>()->pivot = {0.5f, 0};
+
+    BuildTutorial(canvas->transform(), interfaceGroup, shop, back->gameObject(), play->gameObject());
 
     GameObject* top = UiKit::Canvas("MessageCanvas", 50);
     BuildNotification(top->transform());

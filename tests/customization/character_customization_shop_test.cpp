@@ -9,6 +9,7 @@
 #include "customization/character_customization_button.h"
 #include "customization/character_customization_controller.h"
 #include "customization/character_customization_registry.h"
+#include "customization/character_customization_tutorial.h"
 #include "customization/character_customization_visuals.h"
 #include "customization/color_bar.h"
 #include "customization/color_picker.h"
@@ -16,6 +17,7 @@
 #include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
@@ -103,6 +105,7 @@ TEST_F(Shop, BuyingTakesThePriceOnlyWhenTheGoldCovers) {
             EXPECT_EQ(NotificationWindow::Instance->_notificationText->text, "Not enough gold :(");
         }
         EXPECT_EQ(Log::Count("Analytics event: Purchased Hat LVL  20"), c.bought ? 1 : 0);
+        EXPECT_EQ(GameObject::Find("UpgradeLight") != nullptr, c.bought) << "the purchase effect";
         // The figure wears what the registry says is worn.
         EXPECT_EQ(shop->characterCustomizationVisuals->_helmet->name, c.bought ? "Helmet1" : "Helmet0");
     }
@@ -206,4 +209,40 @@ TEST_F(Shop, LeavingFadesToBlackAndLoadsItsSceneAfterASecond) {
         EXPECT_EQ(requested, std::vector<std::string>{c.scene});
         requested.clear();
     }
+}
+
+TEST_F(Shop, TheFirstVisitWalksThroughBuyingTheFirstHat) {
+    PlayerPrefs::SetInt("SHOP_TUTORIAL_FINISHED", 0);
+    Registry::Init();
+    Registry::PurchaseItem(Types::Hat, 1);
+    Registry::SetActiveItemIndex(Types::Hat, 1);
+    Open(0);
+    auto* tutorial = GameObject::Find("CharacterCustomizationTutorial")->GetComponent<CharacterCustomizationTutorial>();
+    EXPECT_FALSE(Registry::GetIsItemPurchased(Types::Hat, 1)) << "the walk starts from the starting hat";
+    EXPECT_EQ(Registry::GetActiveItemIndex(Types::Hat), 0);
+    EXPECT_GE(GameModel::Gold(), 7.0f);
+    EXPECT_LE(GameModel::Gold(), 17.0f);
+    EXPECT_FALSE(tutorial->_buttonBack->activeSelf());
+    EXPECT_FALSE(tutorial->_buttonFight->activeSelf());
+    EXPECT_TRUE(tutorial->_tutorialOverlayBlockInteraction->activeSelf());
+    StepSeconds(0.9f);
+    EXPECT_FLOAT_EQ(tutorial->_customizationCanvasGroup->alpha, 0.0f) << "still waiting";
+    StepSeconds(2.2f);
+    EXPECT_FLOAT_EQ(tutorial->_customizationCanvasGroup->alpha, 1.0f);
+    EXPECT_FALSE(tutorial->running());
+    ASSERT_TRUE(tutorial->_tutorialOverlaySelectHelmet->activeSelf());
+    EXPECT_FALSE(tutorial->_tutorialOverlayBlockInteraction->activeSelf());
+    const float gold = GameModel::Gold();
+    Click(tutorial->_tutorialOverlaySelectHelmet->transform()->Find("Ring/Press"));
+    EXPECT_EQ(tutorial->_customizationHelmet->_selectedItemIndex, 1);
+    ASSERT_TRUE(tutorial->_tutorialOverlayBuyHelmet->activeSelf());
+    Click(tutorial->_tutorialOverlayBuyHelmet->transform()->Find("Ring/Press"));
+    EXPECT_TRUE(Registry::GetIsItemPurchased(Types::Hat, 1));
+    EXPECT_FLOAT_EQ(GameModel::Gold(), gold - 7.0f);
+    EXPECT_TRUE(tutorial->_tutorialOverlayFight->activeSelf());
+    EXPECT_TRUE(tutorial->_buttonFight->activeSelf());
+    EXPECT_TRUE(GameModel::ShopTutorialFinished());
+    Click("ButtonPlay");
+    StepSeconds(1.1f);
+    EXPECT_EQ(requested, std::vector<std::string>{"GameTennis"}) << "the fight overlay lets the press through";
 }
