@@ -102,14 +102,6 @@ void RegisterItemPictures() {
     }
 }
 
-Text* Label(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size, const std::string& s, int fontSize,
-            bool bold = true, Color color = Color::White(), TextAnchor align = TextAnchor::MiddleCenter) {
-    Text* t = AddText(Node(name, parent, anchor, pos, size), s, fontSize, bold, color);
-    t->alignment = align;
-    t->wrap = false;
-    return t;
-}
-
 // A colour slider over the colour bar; the handle is a ring so the colour under it shows.
 Slider* ColorSlider(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, float width) {
     RectTransform* rt = Node(name, parent, anchor, pos, {width, 70});
@@ -241,17 +233,6 @@ void BuildNotification(Transform* canvas) {
     note->_window = root->gameObject();
 }
 
-std::shared_ptr<const AnimationClip> FadeOutBlackClip() {
-    static auto clip = [] {
-        auto c = std::make_shared<AnimationClip>("FadeOutBlack");
-        c->wrapMode = WrapMode::ClampForever;
-        c->AddPropertyKey("", "alpha", 0.0f, 1.0f, CurveInterpolation::Smooth);
-        c->AddPropertyKey("", "alpha", 0.5f, 0.0f, CurveInterpolation::Smooth);
-        return c;
-    }();
-    return clip;
-}
-
 // A ring drawn around a control of the interface, with a hint beside it; pressing inside the
 // ring runs `onPress`. The rest of the screen is dimmed and takes no presses.
 GameObject* Spotlight(Transform* canvas, const char* name, Transform* control, const std::string& hint,
@@ -381,7 +362,7 @@ void BuildCharacterCustomizationScene() {
     BuildNotification(top->transform());
 
     GameObject* fadeCanvas = UiKit::Canvas("FadeCanvas", 100);
-    Animation* fade = FadeOverlay(fadeCanvas->transform(), "FadeToBlack", Color::Black(), {FadeOutBlackClip(), UiClips::FadeBlack()}, 1.0f);
+    Animation* fade = FadeOverlay(fadeCanvas->transform(), "FadeToBlack", Color::Black(), {UiClips::FadeOutBlack(), UiClips::FadeBlack()}, 1.0f);
     shop->_fadeToBlack = fade;
 }
 }  // namespace

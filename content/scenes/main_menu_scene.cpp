@@ -90,14 +90,6 @@ void BuildBackdrop() {
     drift->target = {1.0f, -1.5f, 0.0f};  // below the net: the court sits under the buttons
 }
 
-Text* Label(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size, const std::string& s, int fontSize,
-            bool bold, Color color, TextAnchor align = TextAnchor::MiddleCenter) {
-    Text* t = AddText(Node(name, parent, anchor, pos, size), s, fontSize, bold, color);
-    t->alignment = align;
-    t->wrap = false;
-    return t;
-}
-
 // A centred panel with a title and the accent underline; returns the panel.
 RectTransform* PanelWithTitle(Transform* parent, const char* name, const char* title, Vector2 size, float y) {
     RectTransform* panel = Node(name, parent, kCentre, {0, y}, size);

@@ -27,6 +27,11 @@ std::shared_ptr<const AnimationClip> UiClips::FadeBlack() {
     return clip;
 }
 
+std::shared_ptr<const AnimationClip> UiClips::FadeOutBlack() {
+    static auto clip = Fade("FadeOutBlack", 1.0f, 0.0f, 0.5f);
+    return clip;
+}
+
 std::shared_ptr<const AnimationClip> UiClips::FullScreenScore(const char* bannerPath) {
     // One second of clip time: at the announcements' speed of 0.5 that is the banner's two
     // seconds on screen.

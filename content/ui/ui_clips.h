@@ -11,6 +11,8 @@ namespace UiClips {
 std::shared_ptr<const AnimationClip> FadeFromWhite();
 std::shared_ptr<const AnimationClip> FadeToWhite();
 std::shared_ptr<const AnimationClip> FadeBlack();
+// The black cover lifting in half a second, as a scene opens ("FadeOutBlack").
+std::shared_ptr<const AnimationClip> FadeOutBlack();
 // Drives the object at `bannerPath` below the animator.
 std::shared_ptr<const AnimationClip> FullScreenScore(const char* bannerPath);
 // The banner's resting scale: the announcement texts keep their own font sizes and the banner

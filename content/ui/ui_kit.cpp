@@ -57,6 +57,14 @@ Text* UiKit::AddText(RectTransform* rt, const std::string& text, int fontSize, b
     return t;
 }
 
+Text* UiKit::Label(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size, const std::string& s,
+                   int fontSize, bool bold, Color color, TextAnchor align) {
+    Text* t = AddText(Node(name, parent, anchor, pos, size), s, fontSize, bold, color);
+    t->alignment = align;
+    t->wrap = false;
+    return t;
+}
+
 Button* UiKit::RoundButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position, float diameter,
                            Color face, const std::string& label, const Sprite* icon, int fontSize) {
     RectTransform* root = Node(name, parent, anchor, position, {diameter, diameter});

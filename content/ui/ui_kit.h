@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/mathf.h"
+#include "platform/ui/text.h"
 
 class GameObject;
 class Transform;
@@ -32,6 +33,10 @@ Image* AddImage(RectTransform* rt, Color color, const Sprite* sprite = nullptr, 
 Image* Panel(RectTransform* rt, Color color, float cornerRadius);
 // White bold text with a dark outline, stretched over rt.
 Text* AddText(RectTransform* rt, const std::string& text, int fontSize, bool bold = true, Color color = Color::White());
+
+// A one-line label at an anchor point of the parent (no wrapping), aligned within its box.
+Text* Label(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size, const std::string& s, int fontSize,
+            bool bold = true, Color color = Color::White(), TextAnchor align = TextAnchor::MiddleCenter);
 
 // A round button: soft shadow, tinted face, thin light rim, and a label or an icon.
 Button* RoundButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position, float diameter, Color face,
