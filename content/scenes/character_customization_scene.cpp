@@ -129,7 +129,7 @@ ColorPicker* Picker(GameObject* host, Slider* slider, Types type, Image* preview
 }
 
 // One browser row: title, level, picture between prev and next, price, and the one control.
-CharacterCustomizationButton* Browser(Transform* parent, const Kind& k, float y, CharacterCustomizationController* shop) {
+CharacterCustomizationButton* Browser(Transform* parent, const Kind& k, float y) {
     RectTransform* row = Node(k.object, parent, kTop, {0, y}, {840, 180});
     row->pivot = {0.5f, 1};
     Panel(row, kCard, 22);
@@ -179,7 +179,6 @@ CharacterCustomizationButton* Browser(Transform* parent, const Kind& k, float y,
         s->GetComponent<RectTransform>()->pivot = {0, 0.5f};
         b->_colorPicker = Picker(holder->gameObject(), s, Types::Hat, preview);
     }
-    (void)shop;
     return b;
 }
 
@@ -347,7 +346,7 @@ void BuildCharacterCustomizationScene() {
     shop->BackgroundPanel = Panel(panel, Color::Clear(), HudPalette::CornerRadius);
     panel->gameObject()->AddComponent<SetCharacterCustomizationPanelBackground>();
     Label("Title", panel->transform(), kTop, {0, -50}, {800, 70}, "SHOP", 56);
-    for (int i = 0; i < 4; ++i) shop->_customizationButtons.push_back(Browser(panel->transform(), kKinds[i], -100.0f - i * 190.0f, shop));
+    for (int i = 0; i < 4; ++i) shop->_customizationButtons.push_back(Browser(panel->transform(), kKinds[i], -100.0f - i * 190.0f));
 
     BuildUniformColors(c);
     Button* back = PillButton("ButtonBack", c, {1, 0}, {-770, 40}, {300, 96}, kQuiet, "BACK", &HudSprites::Home);
