@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/alloc_counter.h"
+#include "bench/bench_support.h"
 #include "content/content.h"
 #include "core/ball_trajectory.h"
 #include "core/game_model.h"
@@ -52,13 +53,8 @@ BallTrajectory* CircleChain(int points) {
 }
 
 void BM_FlyingBallFrame(benchmark::State& state) {
-    Log::SetEcho(false);
-    PlayerPrefs::Open((std::filesystem::temp_directory_path() / "courtside-bench" / "prefs.sqlite").string());
-    RegisterContent();
+    BenchSupport::LoadMatch(30);  // past set-up and the first serve
     Engine& e = Engine::Get();
-    e.Reset();
-    e.LoadSceneNow("GameTennis");
-    for (int i = 0; i < 30; ++i) e.Frame(1.0f / 60.0f);  // past set-up and the first serve
     TennisBall* ball = TennisBall::Instance;
     ball->transform()->SetParent(TennisCourtVisuals::Instance->transform(), true);
     ball->transform()->SetPosition({5, 1.5f, 0});

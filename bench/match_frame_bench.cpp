@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "bench/alloc_counter.h"
+#include "bench/bench_support.h"
 #include "content/content.h"
 #include "core/game_model.h"
 #include "platform/engine.h"
@@ -11,19 +12,11 @@
 #include "platform/player_prefs.h"
 
 namespace {
-void OpenBenchPrefs() {
-    auto path = std::filesystem::temp_directory_path() / "courtside-bench" / "prefs.sqlite";
-    PlayerPrefs::Open(path.string());
-}
+using BenchSupport::OpenBenchPrefs;
 
 void BM_MatchFrameHeadless(benchmark::State& state) {
-    Log::SetEcho(false);
-    OpenBenchPrefs();
-    RegisterContent();
+    BenchSupport::LoadMatch(120);
     Engine& e = Engine::Get();
-    e.Reset();
-    e.LoadSceneNow("GameTennis");
-    for (int i = 0; i < 120; ++i) e.Frame(1.0f / 60.0f);  // past set-up and the first serve
     std::size_t before = AllocCounter::Count();
     for (auto _ : state) e.Frame(1.0f / 60.0f);
     state.counters["allocs_per_frame"] =

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "bench/alloc_counter.h"
+#include "bench/bench_support.h"
 #include "content/content.h"
 #include "core/game_model.h"
 #include "platform/animation/animation.h"
@@ -19,13 +20,8 @@
 namespace {
 // A match past its set-up with the figure running and swinging at once.
 Animation* SetUpRunningFigure() {
-    Log::SetEcho(false);
-    PlayerPrefs::Open((std::filesystem::temp_directory_path() / "courtside-bench" / "prefs.sqlite").string());
-    RegisterContent();
+    BenchSupport::LoadMatch(120);
     Engine& e = Engine::Get();
-    e.Reset();
-    e.LoadSceneNow("GameTennis");
-    for (int i = 0; i < 120; ++i) e.Frame(1.0f / 60.0f);
     Animation* anim = GameModel::Player ? GameModel::Player->_animation : nullptr;
     if (!anim) return nullptr;
     Input::SetVirtualAxis("Horizontal", 1.0f);

@@ -1,6 +1,7 @@
 #include "players/cs_player_attack.h"
 
 #include "players/hit_effects.h"
+#include "players/stroke_aim.h"
 #include "services/match_recorder.h"
 
 #include <string>
@@ -48,11 +49,6 @@ const std::string& TrajectoryPath(BallHitTypes type) {
 bool Training() { return GameModel::TennisGameMode == TennisGameMode::Training; }
 bool Serving() { return GameModel::TennisGameState == TennisGameState::PlayerServe; }
 
-// Only the heading of an aimed trajectory remains: it never tilts.
-void LookFlat(Transform* t, const Vector3& target) {
-    t->LookAt(target);
-    t->SetEulerAngles({0, t->eulerAngles().y, 0});
-}
 }  // namespace
 
 void csPlayerAttack::Start() {
@@ -207,7 +203,7 @@ void csPlayerAttack::AimRally(Transform* trajectory) {
         const float shift = skill * 4.0f + 0.5f;
         x += otherX < court->FieldCenter->position().x ? shift : -shift;
     }
-    LookFlat(trajectory, {x, aimCenter.y, aimCenter.z});
+    StrokeAim::FaceFlat(trajectory, {x, aimCenter.y, aimCenter.z});
 }
 
 void csPlayerAttack::AimServe(Transform* trajectory) {
@@ -215,7 +211,7 @@ void csPlayerAttack::AimServe(Transform* trajectory) {
     if (!gm) return;
     const int round = GameModel::TennisGameScoring ? GameModel::TennisGameScoring->RoundCount : 0;
     Transform* target = round % 2 == 0 ? gm->PlayerServeTargetA : gm->PlayerServeTargetB;
-    if (target) LookFlat(trajectory, target->position());
+    if (target) StrokeAim::FaceFlat(trajectory, target->position());
 }
 
 void csPlayerAttack::SpawnHitEffect() {

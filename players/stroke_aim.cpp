@@ -15,6 +15,15 @@ float StrokeAim::HeadingTo(const Vector3& from, const Vector3& to) {
     return Mathf::Repeat360(std::atan2(d.x, d.z) * Mathf::Rad2Deg);
 }
 
+void StrokeAim::FaceFlat(Transform* t, const Vector3& target) {
+    t->SetEulerAngles({0, HeadingTo(t->position(), target), 0});
+}
+
+Vector3 StrokeAim::RunTarget(const Vector3& b, float netLineZ, float& c) {
+    c = netLineZ + 1.0f;
+    return {b.x, b.y, b.z < c ? c + 5.0f : b.z};
+}
+
 GameObject* StrokeAim::CreateSliceCopy(const Vector3& p) {
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     float groundY = court && court->ShadowPosY ? court->ShadowPosY->position().y : 0.0f;

@@ -10,6 +10,11 @@ class BallTrajectory;
 namespace StrokeAim {
 // Heading in degrees, in [0, 360), of the horizontal direction from one point to another.
 float HeadingTo(const Vector3& from, const Vector3& to);
+// Turns a transform to look at a point, keeping only the heading.
+void FaceFlat(Transform* t, const Vector3& target);
+// Where the opponent or the machine runs while the ball is in play: the ball's x, and its depth
+// once it is past the net limit (the net line + 1), else 5 behind that limit. netLimit gets c.
+Vector3 RunTarget(const Vector3& ball, float netLineZ, float& netLimit);
 // A copy of the slice trajectory template at (x, ground height, z); nullptr if there is none.
 GameObject* CreateSliceCopy(const Vector3& hitterPosition);
 // The serve rule: look at the target, turn by -1 or 0 degrees, keep only the heading.

@@ -84,9 +84,7 @@ void TennisOpponentAI::CrossFadeDefault(const char* clip) {
     _animation->CrossFade(clip);
 }
 
-void TennisOpponentAI::FaceHeadingOf(const Vector3& target) {
-    transform()->SetEulerAngles({0, StrokeAim::HeadingTo(transform()->position(), target), 0});
-}
+void TennisOpponentAI::FaceHeadingOf(const Vector3& target) { StrokeAim::FaceFlat(transform(), target); }
 
 void TennisOpponentAI::MoveMarker(const Vector3& at) {
     if (_targetCube) _targetCube->SetPosition(at);
@@ -97,9 +95,8 @@ void TennisOpponentAI::ActionRunToBall() {
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     if (!ball || !court || !court->FieldCenter || !court->PointTopLeft || !court->PointTopRight) return;
     const Vector3 b = ball->transform()->position();
-    const float c = court->FieldCenter->position().z + 1.0f;
-    const float e = b.z < c ? c + 5.0f : b.z;
-    const Vector3 target(b.x, b.y, e);
+    float c = 0;
+    const Vector3 target = StrokeAim::RunTarget(b, court->FieldCenter->position().z, c);
 
     Vector3 pos = transform()->position();
     Vector3 next = Vec3::MoveTowards(pos, target, static_cast<float>(speed) * Time::deltaTime);
@@ -161,7 +158,7 @@ bool TennisOpponentAI::AimRallyRule(Transform* copy, float f) {
             aim.x += playerPos.x < court->FieldCenter->position().x ? shift : -shift;
         }
     }
-    copy->SetEulerAngles({0, StrokeAim::HeadingTo(copy->position(), aim), 0});
+    StrokeAim::FaceFlat(copy, aim);
     return false;
 }
 

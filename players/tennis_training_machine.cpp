@@ -54,9 +54,8 @@ void TennisTrainingMachine::ActionRunToBall() {
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     if (!ball || !court || !court->FieldCenter || !court->CourtTopLeft || !court->CourtBottomRight) return;
     const Vector3 b = ball->transform()->position();
-    const float c = court->FieldCenter->position().z + 1.0f;
-    const float e = b.z < c ? c + 5.0f : b.z;
-    const Vector3 target(b.x, b.y, e);
+    float c = 0;
+    const Vector3 target = StrokeAim::RunTarget(b, court->FieldCenter->position().z, c);
     Vector3 pos = transform()->position();
     Vector3 step = Vec3::MoveTowards(pos, target, static_cast<float>(speed) * Time::deltaTime);
     float x = Mathf::Clamp(step.x, court->CourtTopLeft->position().x + 3.0f, court->CourtBottomRight->position().x - 3.0f);
