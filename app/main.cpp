@@ -23,6 +23,7 @@
 #include "platform/render/null_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/screen.h"
+#include "platform/window/frame_loop.h"
 #include "platform/window/window.h"
 #include "platform/window/window_hotkeys.h"
 #include "platform/player_prefs.h"
@@ -283,9 +284,10 @@ int RunWindowed(const Options& o, const std::string& dataDir) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     bool first = true;
-    while (!engine.quitRequested) {
-        if (o.frames >= 0 && Time::frameCount >= o.frames) break;
-        if (o.seconds >= 0 && Time::unscaledTime >= o.seconds) break;
+    FrameLoop::Run([&] {
+        if (engine.quitRequested) return false;
+        if (o.frames >= 0 && Time::frameCount >= o.frames) return false;
+        if (o.seconds >= 0 && Time::unscaledTime >= o.seconds) return false;
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = first ? 1.0f / 60.0f : static_cast<float>((now - last) / freq);
         last = now;
@@ -296,8 +298,9 @@ int RunWindowed(const Options& o, const std::string& dataDir) {
             Log::Write("First frame presented after " + std::to_string(ms.count()) + " ms");
         }
         // Minimised or in the background: no need to spin.
-        if (window.paused() && !window.offscreen()) SDL_Delay(50);
-    }
+        if (window.paused() && !window.offscreen()) FrameLoop::Rest(50);
+        return true;
+    });
     if (!o.screenshot.empty()) renderer->SaveScreenshot(o.screenshot);
     engine.Reset();  // ends the scene while the context still exists, so GPU objects go cleanly
     renderer->SetOverlay(nullptr);

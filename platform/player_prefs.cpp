@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/log.h"
+#include "platform/persistent_storage.h"
 
 namespace {
 enum Kind { KIND_INT = 0, KIND_FLOAT = 1, KIND_TEXT = 2 };
@@ -114,6 +115,7 @@ bool StepSet(const std::string& key, Kind kind) {
     int rc = sqlite3_step(g.set);
     sqlite3_reset(g.set);
     sqlite3_clear_bindings(g.set);
+    if (rc == SQLITE_DONE && !g.memory) PersistentStorage::Flush();
     if (rc != SQLITE_DONE && !g.writeFailureReported) {
         g.writeFailureReported = true;
         Log::Write(std::string("PlayerPrefs: could not save (") + sqlite3_errmsg(g.db) + "); changes are kept for this run only");
@@ -238,11 +240,12 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 void PlayerPrefs::DeleteKey(const std::string& key) {
     EnsureOpen();
     sqlite3_bind_text(g.del, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_step(g.del);
+    if (sqlite3_step(g.del) == SQLITE_DONE && !g.memory) PersistentStorage::Flush();
     sqlite3_reset(g.del);
 }
 
 void PlayerPrefs::DeleteAll() {
     EnsureOpen();
-    sqlite3_exec(g.db, "DELETE FROM prefs;", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(g.db, "DELETE FROM prefs;", nullptr, nullptr, nullptr) == SQLITE_OK && !g.memory)
+        PersistentStorage::Flush();
 }
