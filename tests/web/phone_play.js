@@ -125,6 +125,7 @@ function chromiumPath() {
 
   try {
     let from = await load('first load');
+    const audioAtLoad = await page.evaluate(() => window.courtsideAudioState());
     if (!check(!!(await waitLog(/Privacy|consent|ADS setConsent/i, 10000, from)), 'the consent screen comes first')) throw new Error('no consent');
 
     const popup = ctx.waitForEvent('page', { timeout: 20000 }).catch(() => null);
@@ -162,18 +163,21 @@ function chromiumPath() {
     // Two thumbs: the left one steers on the joystick while the right one swings. While the
     // player holds the ball a shot is the serve.
     from = log.length;
-    const audioBefore = await page.evaluate(() => window.courtsideAudioState());
     const [jx, jy] = AT.joystick;
     await down(1, AT.joystick);
     await move(1, [jx - 30, jy]);
+    await frames(10);
     await down(2, AT.slice);
+    await frames(2);
+    await shot('match');
     await up(2);
     await frames(10);
-    await shot('match');
     const served = await waitLog(/^SuccessHitBall Player/, 20000, from);
     check(!!served, 'a shot button pressed while the other thumb holds the joystick serves the ball', served || 'no stroke');
-    check(await page.evaluate(() => window.courtsideAudioState()) === 'running',
-      'sound runs after the first touches', 'audio ' + audioBefore + ' before, ' + await page.evaluate(() => window.courtsideAudioState()) + ' after');
+    // Browsers hold sound back until the player touches the page.
+    const audioInMatch = await page.evaluate(() => window.courtsideAudioState());
+    check(audioAtLoad !== 'running' && audioInMatch === 'running', 'sound plays once the player has touched the page',
+      'audio ' + audioAtLoad + ' at load, ' + audioInMatch + ' in the match');
 
     // Play on until the point ends: steer toward the ball's side and swing, thumbs together.
     const banner = waitLog(/^Announcement: /, 90000, from);
