@@ -9,7 +9,12 @@ namespace {
 FrameLoop::Frame g_frame;
 
 void BrowserFrame() {
-    if (!g_frame()) emscripten_cancel_main_loop();
+    if (g_frame()) return;
+    // The game has quit: the page stays, so it says so.
+    emscripten_cancel_main_loop();
+    EM_ASM({
+        if (Module.onGameQuit) Module.onGameQuit();
+    });
 }
 }  // namespace
 

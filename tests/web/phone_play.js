@@ -2,7 +2,8 @@
 // (Debian's) driven by playwright-core in a landscape phone viewport with touch. It accepts the
 // consent with taps, opens the privacy policy (a new tab), switches a setting off, starts a quick
 // match from the menu, serves and plays with a thumb on the joystick and another on the shot
-// buttons, waits for a banner, then reloads and finds the consent and the setting kept.
+// buttons, waits for a banner, then reloads and finds the consent and the setting kept; last,
+// held upright, the page asks to turn the phone.
 //
 //   node phone_play.js URL SHOTS_DIR        (scripts/test-web runs it; NODE_PATH finds playwright-core)
 //
@@ -211,6 +212,22 @@ function chromiumPath() {
     const kept = await pixel(AT.settingsBirdTrack);
     check(!green(kept), 'the companion bird is still off after the reload', String(kept));
     await shot('settings-after-reload');
+
+    // Held upright, the phone is asked to turn; sideways again, the game is back in full.
+    await page.setViewportSize({ width: VIEW.height, height: VIEW.width });
+    await frames(10);
+    const asked = await page.isVisible('#turn');
+    await shot('portrait');
+    await page.setViewportSize(VIEW);
+    await frames(10);
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return [c.width, c.height, c.getBoundingClientRect().width, c.getBoundingClientRect().height];
+    });
+    check(asked && !(await page.isVisible('#turn')) && canvas[2] === VIEW.width && canvas[3] === VIEW.height &&
+      canvas[0] === VIEW.width * SCALE && canvas[1] === VIEW.height * SCALE,
+      'upright the page asks to turn the phone; sideways the canvas fills the screen at its pixel density',
+      'canvas ' + canvas[0] + 'x' + canvas[1] + ' pixels on ' + canvas[2] + 'x' + canvas[3]);
   } catch (e) {
     check(false, 'the run went through', e.message);
   } finally {
