@@ -4,6 +4,7 @@
 
 #include "core/game_model.h"
 #include "frontend/enemy_tennis_player_info.h"
+#include "frontend/match_setup.h"
 #include "frontend/opponent_names.h"
 #include "frontend/quick_match_settings_ui.h"
 #include "frontend/tournament_registry.h"
@@ -48,7 +49,7 @@ void MainMenuController::SetUIQuickMatchSettings() {
 
 void MainMenuController::OnButtonLoadCharacterCustomization() {
     PlayButtonSound();
-    GameModel::TennisGameMode = TennisGameMode::QuickMatch;
+    MatchSetup::QuickMatch(GameModel::QuickMatchTypeEnum);
     GameModel::OpponentInfo = std::make_shared<EnemyTennisPlayerInfo>();
     PlayWhiteFade();
     Invoke(&MainMenuController::LoadCharacterCustomization, 0.14f);
@@ -58,11 +59,9 @@ void MainMenuController::LoadCharacterCustomization() { LoadSceneOrMatch("Charac
 
 void MainMenuController::OnButtonTraining() {
     PlayButtonSound();
-    // Training is always played before the first background.
-    TennisBackground::SelectIndex(0);
+    MatchSetup::Training();
     Show(_blackFade, true);
     ClosePrivacyBanner();
-    GameModel::TennisGameMode = TennisGameMode::Training;
     Invoke(&MainMenuController::LoadGameTennis, 0.4f);
 }
 
@@ -106,7 +105,7 @@ void MainMenuController::OnNewTournament() {
 }
 
 void MainMenuController::LoadTournamentIntro() {
-    TournamentRegistry::InitTournament();
+    MatchSetup::Tournament();
     LoadSceneOrMatch("TournamentIntro");
 }
 
