@@ -13,7 +13,7 @@
 #include "content/content.h"
 #include "core/game_model.h"
 #include "frontend/match_setup.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine.h"
 #include "platform/engine_system.h"
@@ -34,7 +34,7 @@
 #include "players/autoplay_bot.h"
 #include "scenery/tennis_background.h"
 #include "services/match_recorder.h"
-#include "services/url_opener.h"
+#include "platform/url_opener.h"
 
 namespace {
 bool SimulationDone(const Options& o) {

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "core/game_model.h"
-#include "frontend/enemy_tennis_player_info.h"
+#include "core/enemy_tennis_player_info.h"
 #include "frontend/match_setup.h"
-#include "frontend/opponent_names.h"
+#include "core/opponent_names.h"
 #include "frontend/quick_match_settings_ui.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "platform/animation/animation.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"

@@ -2,7 +2,7 @@
 
 #include "core/game_model.h"
 #include "core/match_format.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "scenery/tennis_background.h"
 
 namespace MatchSetup {

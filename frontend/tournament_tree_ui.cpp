@@ -1,6 +1,6 @@
 #include "frontend/tournament_tree_ui.h"
 
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "platform/animation/animation.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"

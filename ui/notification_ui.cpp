@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/game_model.h"
-#include "frontend/enemy_tennis_player_info.h"
+#include "core/enemy_tennis_player_info.h"
 #include "platform/animation/animator.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
@@ -21,7 +21,15 @@ void Sound(void (SoundsController::*cue)()) {
 
 void NotificationUI::Start() {
     Instance = this;
+    // Only the registered banner answers the ball's out call, as a scene holds one.
+    GameModel::OnBallOut.Unsubscribe(this);
+    GameModel::OnBallOut.Subscribe(this, &NotificationUI::BallOut);
     if (_scoreUI) _scoreUI->SetActive(false);
+}
+
+void NotificationUI::OnDestroy() {
+    GameModel::OnBallOut.Unsubscribe(this);
+    if (Instance == this) Instance = nullptr;
 }
 
 std::string NotificationUI::OpponentName() {

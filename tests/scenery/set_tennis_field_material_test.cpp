@@ -8,7 +8,7 @@
 #include "content/court_builder.h"
 #include "content/scenery/surroundings_builder.h"
 #include "core/game_model.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
 #include "platform/render/material.h"

@@ -1,4 +1,4 @@
-#include "core/cs_game_manager.h"
+#include "match/cs_game_manager.h"
 
 #include <memory>
 #include <string>
@@ -8,7 +8,7 @@
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
 #include "customization/character_customization_visuals.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "players/cs_player.h"
 #include "players/cs_player_attack.h"
 #include "players/cs_player_movement.h"
@@ -125,6 +125,11 @@ void csGameManager::CreatePlayer() {
     playerTransform = player->transform();
     myPlayer = player->GetComponent<csPlayer>();
     myPlayerAttack = player->GetComponent<csPlayerAttack>();
+    // The serve aims at the flow's targets, as the opponent's serve is handed its own.
+    if (myPlayerAttack) {
+        myPlayerAttack->_serveTargetA = PlayerServeTargetA;
+        myPlayerAttack->_serveTargetB = PlayerServeTargetB;
+    }
     if (auto* visuals = player->GetComponentInChildren<CharacterCustomizationVisuals>()) visuals->Refresh();
 }
 
