@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, CourtSurfacesByMode,
                          ::testing::Values(ModeCase{"QuickMatch", TennisGameMode::QuickMatch, false},
                                            ModeCase{"Training", TennisGameMode::Training, false},
                                            ModeCase{"Tournament", TennisGameMode::Tournament, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(CourtSurfaces, ATournamentPairOutlivesARelaunchAndANewTournamentDrawsAgain) {
     // A seed whose draw differs from seed 1's, to tell a new draw from the kept pair.
