@@ -11,6 +11,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/time.h"
+#include "platform/wiring.h"
 
 namespace {
 // The scene's physics settings let this layer pass through the player's figure.
@@ -135,7 +136,7 @@ void TennisBall::ActionFlyAlongTrajectory() {
 void TennisBall::EnableRigidbodyPhysics() {
     Log::Write("EnableRigidbodyPhysics");
     _action = &TennisBall::ActionFreePhysics;
-    if (!_rigidbody) return;
+    REQUIRE_WIRED(_rigidbody, "_rigidbody on the ball");
     _rigidbody->SetKinematic(false);
     _rigidbody->SetUseGravity(true);
     _rigidbody->AddForce((transform()->position() - _oldPos) * kReleaseForce);

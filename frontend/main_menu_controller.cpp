@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/wiring.h"
 #include "scenery/tennis_background.h"
 #include "services/privacy_policy.h"
 #include "services/analytics_integration.h"
@@ -133,7 +134,7 @@ void MainMenuController::SetUIMainMenu() {
 }
 
 void MainMenuController::PlayWhiteFade() {
-    if (!_fadeWhiteInOut) return;
+    REQUIRE_WIRED(_fadeWhiteInOut, "_fadeWhiteInOut in the menu");
     Show(_fadeWhiteInOut->gameObject(), true);
     _fadeWhiteInOut->Stop();  // a flash asked for again starts from the beginning
     _fadeWhiteInOut->Play(FADE_ANIM_NAME);

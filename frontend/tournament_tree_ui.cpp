@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui/text.h"
+#include "platform/wiring.h"
 
 namespace {
 void Show(Component* c, bool on) {
@@ -41,7 +42,7 @@ void TournamentTreeUI::OnButtonPlay() {
 }
 
 void TournamentTreeUI::StartFadeBlack() {
-    if (!_fadeToBlack) return;
+    REQUIRE_WIRED(_fadeToBlack, "_fadeToBlack on the tournament tree");
     _fadeToBlack->gameObject()->SetActive(true);
     _fadeToBlack->Stop();  // from its start, whatever ran before
     _fadeToBlack->Play("FadeBlack");

@@ -21,6 +21,7 @@
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
+#include "platform/wiring.h"
 #include "scenery/tennis_background.h"
 #include "services/analytics_integration.h"
 #include "services/interstitial_integration.h"
@@ -104,7 +105,7 @@ void csGameManager::StartRacketTrail() {
 
 void csGameManager::CreateOpponent() {
     GameObject* o = GameFactory::Create("TennisGame/Opponent", {0, 1.5f, 0});
-    if (!o) return;
+    REQUIRE_WIRED(o, "opponent from \"TennisGame/Opponent\"");
     if (auto* ai = o->GetComponent<TennisOpponentAI>()) ai->Init(TargetCube);
 }
 
@@ -112,13 +113,13 @@ void csGameManager::CreateTrainingMachine() {
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     Vector3 at = court ? PositionOf(court->TrainingMachinePos) : Vector3(0);
     GameObject* o = GameFactory::Create("TennisGame/TrainingMachine", at);
-    if (!o) return;
+    REQUIRE_WIRED(o, "ball machine from \"TennisGame/TrainingMachine\"");
     if (auto* m = o->GetComponent<TennisTrainingMachine>()) m->Init(TargetCube);
 }
 
 void csGameManager::CreatePlayer() {
     GameObject* created = GameFactory::Create("Player", {0, 1.5f, 0});
-    if (!created) return;
+    REQUIRE_WIRED(created, "player's figure from \"Player\"");
     created->name = "Player";
     player = GameObject::Find("Player");
     if (!player) return;
@@ -155,7 +156,7 @@ void csGameManager::GameAction() {
 
 void csGameManager::ParentBallTo(Transform* hand) {
     TennisBall* ball = TennisBall::Instance;
-    if (!ball) return;
+    REQUIRE_WIRED(ball, "TennisBall in the scene");
     ball->Reset();
     if (!hand) return;
     ball->transform()->SetParent(hand, false);

@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/log.h"
+#include "platform/wiring.h"
 #include "services/match_recorder.h"
 #include "services/sounds_controller.h"
 
@@ -56,7 +57,7 @@ void NotificationUI::Deactivate() {
 }
 
 void NotificationUI::SetAwardImage(const Sprite* sprite) {
-    if (!_imageAward) return;
+    REQUIRE_WIRED(_imageAward, "_imageAward on the banner");
     _imageAward->gameObject()->SetActive(true);
     _imageAward->sprite = sprite;
 }
