@@ -29,8 +29,10 @@ courtside_web_library(PkgConfig::BULLET ${_web_include}/bullet)
 target_link_libraries(PkgConfig::BULLET INTERFACE ${COURTSIDE_WEB_PREFIX}/lib/libbullet.a)
 courtside_web_library(PkgConfig::SQLITE ${_web_include})
 target_link_libraries(PkgConfig::SQLITE INTERFACE ${COURTSIDE_WEB_PREFIX}/lib/libsqlite3.a)
-add_library(stb STATIC ${CMAKE_SOURCE_DIR}/app/web/stb_implementation.c)
-target_include_directories(stb PUBLIC ${CMAKE_BINARY_DIR}/headers/stb)
+add_library(courtside_stb STATIC ${CMAKE_SOURCE_DIR}/app/web/stb_implementation.c)
+target_include_directories(courtside_stb PUBLIC ${CMAKE_BINARY_DIR}/headers/stb)
+add_library(PkgConfig::STB INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::STB INTERFACE courtside_stb)
 add_library(Threads::Threads INTERFACE IMPORTED)
 
 # The page: the game's .js, .wasm and .data beside our own index.html.

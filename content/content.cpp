@@ -3,7 +3,7 @@
 #include "content/scenery/background_builder.h"
 #include "content/scenes/scenes.h"
 #include "content/trajectories/ball_trajectories.h"
-#include "content/ui/hud_icons.h"
+#include "uikit/hud_icons.h"
 
 void RegisterContent() {
     static bool done = false;

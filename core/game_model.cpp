@@ -1,6 +1,6 @@
 #include "core/game_model.h"
 
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 

@@ -54,6 +54,10 @@ public:
     static inline Event<> OnPlayerAttack;
     static inline Event<bool> PauseEvent;
     static inline Event<> OnStartLoadMap;
+    // Raised by the ball, so the sound and the banner never need to be known by it: the moment
+    // of the bounce cue, and a ball gone out (true when the player wins the point by it).
+    static inline Event<> OnBallBounce;
+    static inline Event<bool> OnBallOut;
 
     static void OnTennisScoreChangeInvoke();
     static void OnPlayerServeInvoke() { OnPlayerServe.Invoke(); }

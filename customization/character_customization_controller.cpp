@@ -15,6 +15,7 @@
 #include "platform/resources.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "platform/wiring.h"
 #include "services/analytics_integration.h"
 
 void CharacterCustomizationController::Start() {
@@ -42,7 +43,7 @@ void CharacterCustomizationController::Refresh() {
 }
 
 void CharacterCustomizationController::RefreshGold() {
-    if (!_textGoldCount) return;
+    REQUIRE_WIRED(_textGoldCount, "_textGoldCount in the shop");
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(GameModel::Gold()));
     _textGoldCount->text = std::string(buf) + " " + Localized("KG");
@@ -67,7 +68,7 @@ void CharacterCustomizationController::ShowUpgradeLight() {
 
 void CharacterCustomizationController::StartFadeBlack() {
     PlayButtonSound();
-    if (!_fadeToBlack) return;
+    REQUIRE_WIRED(_fadeToBlack, "_fadeToBlack in the shop");
     _fadeToBlack->gameObject()->SetActive(true);
     _fadeToBlack->Stop();
     _fadeToBlack->Play("FadeBlack");

@@ -11,6 +11,12 @@ Engine& Engine::Get() {
     return engine;
 }
 
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : _scenes) names.push_back(name);
+    return names;
+}
+
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _scenes[name] = std::move(builder); }
 
 bool Engine::RequestScene(const std::string& name) {

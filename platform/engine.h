@@ -18,6 +18,8 @@ public:
     // Scenes.
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return _scenes.count(name) != 0; }
+    // The registered scenes' names, in order.
+    std::vector<std::string> SceneNames() const;
     // Asks for a scene change; it happens at the end of the current frame (or at the next
     // Frame call when asked between frames). Returns false for an unknown scene.
     bool RequestScene(const std::string& name);

@@ -9,7 +9,7 @@
 #include "platform/player_prefs.h"
 #include "platform/random.h"
 #include "services/privacy_policy.h"
-#include "services/url_opener.h"
+#include "platform/url_opener.h"
 
 int AskForReviewUI::DayOfMonth() {
     const std::time_t now = std::time(nullptr);

@@ -2,7 +2,7 @@
 
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "platform/input/input.h"
 #include "platform/animation/animation.h"
 #include "platform/ui/text.h"

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, MatchSimFormat,
                          ::testing::Values(FormatCase{QuickMatchType::OneShortSet, 1, 4},
                                            FormatCase{QuickMatchType::ThreeShortSets, 2, 4},
                                            FormatCase{QuickMatchType::ThreeFullSets, 2, 6}),
-                         [](const auto& info) { return std::string(ToString(info.param.format)); });
+                         [](const auto& p) { return std::string(ToString(p.param.format)); });
 
 TEST_F(MatchSim, TrainingKeepsServingAndNeverScores) {
     Random::InitState(5);

@@ -2,7 +2,7 @@
 // A headless "GameTennis" scene, set up and ready for its first serve, with the match statics
 // of the process put back to their start values.
 #include "content/content.h"
-#include "core/cs_game_manager.h"
+#include "match/cs_game_manager.h"
 #include "core/game_model.h"
 #include "platform/game_object.h"
 #include "services/interstitial_integration.h"

@@ -14,7 +14,7 @@
 #include "content/scenes/match_hud.h"
 #include "content/scenes/tennis_court_physics.h"
 #include "content/sounds/match_sounds_builder.h"
-#include "core/cs_game_manager.h"
+#include "match/cs_game_manager.h"
 #include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
 #include "players/autoplay_bot.h"

@@ -1,7 +1,7 @@
 #include "content/scenes/player_win_tournament_animation_scene.h"
 
 #include "content/scenes/celebration_set.h"
-#include "content/ui/hud_icons.h"
+#include "uikit/hud_icons.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "ui/win_animation_controller.h"

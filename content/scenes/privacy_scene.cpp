@@ -1,7 +1,7 @@
 #include "content/scenes/privacy_scene.h"
 
 #include "content/ui/privacy_ui_builder.h"
-#include "content/ui/ui_kit.h"
+#include "uikit/ui_kit.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"

@@ -1,9 +1,9 @@
 #include "content/scenes/tournament_intro_scene.h"
 
-#include "content/ui/hud_palette.h"
+#include "uikit/hud_palette.h"
 #include "content/ui/tournament_bracket.h"
 #include "content/ui/ui_clips.h"
-#include "content/ui/ui_kit.h"
+#include "uikit/ui_kit.h"
 #include "frontend/tournament_tree_ui.h"
 #include "platform/animation/animation.h"
 #include "platform/engine.h"

@@ -437,8 +437,8 @@ void GlRenderer::OnRender() {
     const RenderView view = cam->MakeView(static_cast<float>(w) / h);
     const Matrix4x4 viewProj = view.projection * view.view;
     const Material* sky = cam->clearFlags == CameraClearFlags::Skybox ? RenderSettings::skybox.get() : nullptr;
-    const Color& b = cam->backgroundColor;
-    glClearColor(b.r, b.g, b.b, 1);
+    const Color& clear = cam->backgroundColor;
+    glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     RenderWorld::Get().BuildDrawList(view, _list);

@@ -10,7 +10,7 @@
 #include "customization/character_customization_item_color.h"
 #include "customization/character_customization_registry.h"
 #include "customization/character_customization_visuals.h"
-#include "frontend/enemy_tennis_player_info.h"
+#include "core/enemy_tennis_player_info.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture2d.h"
 #include "players/cs_player.h"

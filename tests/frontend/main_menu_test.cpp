@@ -11,7 +11,7 @@
 #include "frontend/menu_camera_drift.h"
 #include "frontend/quick_match_settings_ui.h"
 #include "frontend/settings_panel_ui.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"

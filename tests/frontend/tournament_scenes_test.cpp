@@ -8,10 +8,10 @@
 
 #include "core/game_model.h"
 #include "customization/character_customization_visuals.h"
-#include "frontend/enemy_tennis_player_info.h"
-#include "frontend/opponent_names.h"
+#include "core/enemy_tennis_player_info.h"
+#include "core/opponent_names.h"
 #include "frontend/outro_scene.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "frontend/tournament_tree_ui.h"
 #include "frontend/tournament_tree_ui_pause.h"
 #include "platform/animation/animation.h"

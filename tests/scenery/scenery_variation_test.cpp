@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"RandomRotate90Increments",
                  [](Variation& v, uint32_t s) { return v.RunWith<RandomRotate90Increments>(s, 0.3f); }, {0, 90, 180, 270},
                  false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Variation, DelayedTurnsWaitTheirFifthOfASecond) {
     GameObject* g = RunWith<SetRandomRotationStart>(4);
@@ -167,7 +167,7 @@ TEST_P(TurnOff, HidesItsObjectAsOftenAsItsValueSays) {
 INSTANTIATE_TEST_SUITE_P(Values, TurnOff,
                          ::testing::Values(TurnOffCase{"Never", 0.0f, 0, 0}, TurnOffCase{"ByDefault", 0.7f, 55, 85},
                                            TurnOffCase{"Always", 1.01f, 100, 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Variation, RotateTurnsByItsVectorEveryFrameAndTheSpeedIsDrawnInRange) {
     Rotate* turn = nullptr;

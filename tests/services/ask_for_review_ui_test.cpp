@@ -5,7 +5,7 @@
 #include "platform/player_prefs.h"
 #include "platform/ui/button.h"
 #include "services/ask_for_review_ui.h"
-#include "services/url_opener.h"
+#include "platform/url_opener.h"
 #include "tests/ui/ui_test_support.h"
 
 class ReviewPrompt : public HudTest {

@@ -13,7 +13,7 @@
 #include "services/analytics_service.h"
 #include "services/local_ad_sdk.h"
 #include "services/privacy_policy.h"
-#include "services/url_opener.h"
+#include "platform/url_opener.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/game_ui_manager.h"
 

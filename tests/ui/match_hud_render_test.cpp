@@ -86,9 +86,9 @@ TEST_F(OffscreenMatchHud, TheBannerTextIsVisibleDuringAPointAndGoneAfter) {
     const std::vector<bool> hidden = WhiteInBanner();
     ASSERT_EQ(shown.size(), hidden.size());
     // White where the court is not: the text's own pixels (court lines are white either way).
-    int text = 0;
-    for (size_t i = 0; i < shown.size(); ++i) text += shown[i] && !hidden[i];
-    EXPECT_GT(text, 300) << "white text pixels while the banner shows";
+    int textPixels = 0;
+    for (size_t i = 0; i < shown.size(); ++i) textPixels += shown[i] && !hidden[i];
+    EXPECT_GT(textPixels, 300) << "white text pixels while the banner shows";
 
     if (!std::getenv("COURTSIDE_SCREENSHOTS")) return;
     // The rest only makes frames to look at: deuce, advantage, a won game, the pause screen,

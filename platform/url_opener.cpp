@@ -1,4 +1,4 @@
-#include "services/url_opener.h"
+#include "platform/url_opener.h"
 
 #include <SDL2/SDL.h>
 

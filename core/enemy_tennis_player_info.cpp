@@ -1,7 +1,7 @@
-#include "frontend/enemy_tennis_player_info.h"
+#include "core/enemy_tennis_player_info.h"
 
 #include "core/game_model.h"
-#include "frontend/opponent_names.h"
+#include "core/opponent_names.h"
 #include "platform/random.h"
 
 EnemyTennisPlayerInfo::EnemyTennisPlayerInfo()

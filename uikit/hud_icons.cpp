@@ -1,6 +1,6 @@
-#include "content/ui/hud_icons.h"
+#include "uikit/hud_icons.h"
 
-#include "content/ui/hud_palette.h"
+#include "uikit/hud_palette.h"
 #include "platform/ui/shape_sdf.h"
 #include "platform/ui/ui_atlas.h"
 

@@ -1,7 +1,7 @@
-#include "content/ui/ui_kit.h"
+#include "uikit/ui_kit.h"
 
-#include "content/ui/hud_icons.h"
-#include "content/ui/hud_palette.h"
+#include "uikit/hud_icons.h"
+#include "uikit/hud_palette.h"
 #include "platform/animation/animation.h"
 #include "platform/game_object.h"
 #include "platform/ui/canvas_group.h"

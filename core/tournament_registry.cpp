@@ -1,11 +1,11 @@
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 
 #include <memory>
 #include <string>
 
 #include "core/game_model.h"
-#include "frontend/enemy_tennis_player_info.h"
-#include "frontend/opponent_names.h"
+#include "core/enemy_tennis_player_info.h"
+#include "core/opponent_names.h"
 #include "platform/mathf.h"
 #include "platform/player_prefs.h"
 

@@ -1,4 +1,4 @@
-#include "core/cs_game_manager.h"
+#include "match/cs_game_manager.h"
 
 #include <memory>
 #include <string>
@@ -8,7 +8,7 @@
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
 #include "customization/character_customization_visuals.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "players/cs_player.h"
 #include "players/cs_player_attack.h"
 #include "players/cs_player_movement.h"
@@ -21,6 +21,7 @@
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
+#include "platform/wiring.h"
 #include "scenery/tennis_background.h"
 #include "services/analytics_integration.h"
 #include "services/interstitial_integration.h"
@@ -104,7 +105,7 @@ void csGameManager::StartRacketTrail() {
 
 void csGameManager::CreateOpponent() {
     GameObject* o = GameFactory::Create("TennisGame/Opponent", {0, 1.5f, 0});
-    if (!o) return;
+    REQUIRE_WIRED(o, "opponent from \"TennisGame/Opponent\"");
     if (auto* ai = o->GetComponent<TennisOpponentAI>()) ai->Init(TargetCube);
 }
 
@@ -112,19 +113,24 @@ void csGameManager::CreateTrainingMachine() {
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     Vector3 at = court ? PositionOf(court->TrainingMachinePos) : Vector3(0);
     GameObject* o = GameFactory::Create("TennisGame/TrainingMachine", at);
-    if (!o) return;
+    REQUIRE_WIRED(o, "ball machine from \"TennisGame/TrainingMachine\"");
     if (auto* m = o->GetComponent<TennisTrainingMachine>()) m->Init(TargetCube);
 }
 
 void csGameManager::CreatePlayer() {
     GameObject* created = GameFactory::Create("Player", {0, 1.5f, 0});
-    if (!created) return;
+    REQUIRE_WIRED(created, "player's figure from \"Player\"");
     created->name = "Player";
     player = GameObject::Find("Player");
     if (!player) return;
     playerTransform = player->transform();
     myPlayer = player->GetComponent<csPlayer>();
     myPlayerAttack = player->GetComponent<csPlayerAttack>();
+    // The serve aims at the flow's targets, as the opponent's serve is handed its own.
+    if (myPlayerAttack) {
+        myPlayerAttack->_serveTargetA = PlayerServeTargetA;
+        myPlayerAttack->_serveTargetB = PlayerServeTargetB;
+    }
     if (auto* visuals = player->GetComponentInChildren<CharacterCustomizationVisuals>()) visuals->Refresh();
 }
 
@@ -150,7 +156,7 @@ void csGameManager::GameAction() {
 
 void csGameManager::ParentBallTo(Transform* hand) {
     TennisBall* ball = TennisBall::Instance;
-    if (!ball) return;
+    REQUIRE_WIRED(ball, "TennisBall in the scene");
     ball->Reset();
     if (!hand) return;
     ball->transform()->SetParent(hand, false);

@@ -1,4 +1,4 @@
-#include "frontend/opponent_names.h"
+#include "core/opponent_names.h"
 
 #include <array>
 
