@@ -182,8 +182,9 @@ function chromiumPath() {
 
     // Play on until the point ends: steer toward the ball's side and swing, thumbs together.
     const banner = waitLog(/^Announcement: /, 90000, from);
-    let said = null;
-    banner.then(l => { said = l; });
+    let said = null, bannerShot = null;
+    // The banner stays up for a moment only: the picture is taken as soon as the game says it.
+    banner.then(l => { said = l; if (l) bannerShot = shot('banner'); });
     const buttons = [AT.lob, AT.slice, AT.volley];
     for (let i = 0; !said && i < 400; i++) {
       await move(1, [jx + (i % 20 < 10 ? -35 : 35), jy - 15]);
@@ -193,10 +194,8 @@ function chromiumPath() {
     }
     await up(1);
     said = said || await banner;
-    if (check(!!said, 'a point ends and the game puts up its banner', said || 'no announcement')) {
-      await frames(3);
-      await shot('banner');
-    }
+    check(!!said, 'a point ends and the game puts up its banner', said || 'no announcement');
+    if (bannerShot) await bannerShot;
 
     // Reload: the consent and the switched-off setting are read back from the browser's storage.
     await frames(30);  // the last write to the browser's storage is under way by now
