@@ -127,7 +127,10 @@ function chromiumPath() {
   try {
     let from = await load('first load');
     const audioAtLoad = await page.evaluate(() => window.courtsideAudioState());
-    if (!check(!!(await waitLog(/Privacy|consent|ADS setConsent/i, 10000, from)), 'the consent screen comes first')) throw new Error('no consent');
+    // The consent scene keeps the ad SDK's consent off and does not forward to the menu yet.
+    const consentOff = await waitLog(/^ADS setConsent false/, 10000, from);
+    if (!check(!!consentOff && !log.slice(from).some(l => /^Review: launch/.test(l)), 'the consent screen comes first'))
+      throw new Error('no consent screen');
 
     const popup = ctx.waitForEvent('page', { timeout: 20000 }).catch(() => null);
     await tap(AT.consentRead);
