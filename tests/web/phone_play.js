@@ -43,6 +43,13 @@ function chromiumPath() {
   throw new Error('no chromium on PATH');
 }
 
+// A hung browser must not hold CI: the whole run has ten minutes.
+setTimeout(() => {
+  console.log('FAIL the run went past ten minutes');
+  console.log(passed + ' passed, ' + (failed + 1) + ' failed');
+  process.exit(1);
+}, 10 * 60 * 1000).unref();
+
 (async () => {
   const args = ['--disable-background-networking', '--disable-component-update', '--no-first-run',
     '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
@@ -185,18 +192,17 @@ function chromiumPath() {
 
     // Play on until the point ends: steer toward the ball's side and swing, thumbs together.
     const banner = waitLog(/^Announcement: /, 90000, from);
-    let said = null, bannerShot = null;
+    let said = null, bannerShot = null, waited = false;
     // The banner stays up for a moment only: the picture is taken as soon as the game says it.
-    banner.then(l => { said = l; if (l) bannerShot = shot('banner'); });
+    banner.then(l => { said = l; waited = true; if (l) bannerShot = shot('banner'); });
     const buttons = [AT.lob, AT.slice, AT.volley];
-    for (let i = 0; !said && i < 400; i++) {
+    for (let i = 0; !waited; i++) {
       await move(1, [jx + (i % 20 < 10 ? -35 : 35), jy - 15]);
       await down(2, buttons[i % 3]);
       await up(2);
       await frames(4);
     }
     await up(1);
-    said = said || await banner;
     check(!!said, 'a point ends and the game puts up its banner', said || 'no announcement');
     if (bannerShot) await bannerShot;
 
