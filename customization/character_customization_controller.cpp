@@ -16,6 +16,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "services/analytics_integration.h"
+#include "services/localization_registry.h"
 
 void CharacterCustomizationController::Start() {
     Instance = this;
@@ -45,7 +46,7 @@ void CharacterCustomizationController::RefreshGold() {
     if (!_textGoldCount) return;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(GameModel::Gold()));
-    _textGoldCount->text = std::string(buf) + " " + Localized("KG");
+    _textGoldCount->text = std::string(buf) + " " + LocalizationRegistry::GetText("KG");
 }
 
 void CharacterCustomizationController::RefreshNameInput() {
@@ -90,5 +91,3 @@ void CharacterCustomizationController::OnButtonMap() {
 void CharacterCustomizationController::LoadGameScene() { SceneManager::LoadScene("GameTennis"); }
 
 void CharacterCustomizationController::LoadMapScene() { SceneManager::LoadScene("MainMenu"); }
-
-std::string CharacterCustomizationController::Localized(const std::string& key) { return key; }
