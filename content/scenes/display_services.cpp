@@ -19,8 +19,8 @@ void DisplayServices::Build() {
     if (!Application::isEditor()) return;
 
     display->AddComponent<ScreenShotMaker>();
-    // Above every other canvas, small, in the top right corner where no screen keeps controls.
+    // Above every other canvas, small, at the bottom edge's middle, where no screen keeps its
+    // controls (the corners hold the scoreboard, the pause button, the joystick and the shots).
     GameObject* canvas = UiKit::Canvas("DevCanvas", 1000);
-    counter->_textFps = UiKit::Label("TextFps", canvas->transform(), {1, 1}, {-70, -30}, {120, 44}, "", 30, true,
-                                     Color::White(), TextAnchor::MiddleRight);
+    counter->_textFps = UiKit::Label("TextFps", canvas->transform(), {0.5f, 0}, {0, 22}, {120, 40}, "", 28);
 }
