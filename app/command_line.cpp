@@ -11,13 +11,17 @@ void PrintHelp() {
         "  --scene NAME       start in this scene (default: Privacy, or GameTennis with --mode)\n"
         "  --headless         no window, no audio, fixed time step, as fast as the machine goes\n"
         "  --autoplay         a bot plays the human's side\n"
-        "  --seed N           make every random draw repeatable\n"
+        "  --seed N           make every random draw repeatable (without it the seed is drawn\n"
+        "                     at start-up and the log names it)\n"
         "  --frames N         stop after N frames\n"
         "  --seconds S        stop after S seconds of game time\n"
         "  --data-dir DIR     keep settings and progress in DIR\n"
         "  --screenshot FILE  write the last rendered frame to FILE (PNG)\n"
         "  --msaa N           multisampling: 0 off, else up to N samples (default 4)\n"
-        "  --dev              development mode\n"
+        "  --no-adaptive-resolution  keep the full resolution even if the start-up frame-rate\n"
+        "                     test finds the machine slow\n"
+        "  --dev              development mode: a frame-rate readout; K saves the screen at twice\n"
+        "                     its size, Z, X or C freeze the game a moment after the stroke\n"
         "  --mode M           quick, training or tournament (as if chosen in the menu)\n"
         "  --format F         one-short-set, three-short-sets or three-full-sets (quick matches)\n"
         "  --difficulty D     opponent strength from 0 to 1 for quick matches and training\n"
@@ -77,6 +81,8 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
             o.seconds = number("a number of seconds");
         } else if (a == "--data-dir") {
             o.dataDir = need("a folder");
+        } else if (a == "--no-adaptive-resolution") {
+            o.adaptiveResolution = false;
         } else if (a == "--msaa") {
             o.msaa = static_cast<int>(number("a sample count"));
         } else if (a == "--mode") {

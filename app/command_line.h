@@ -10,6 +10,7 @@ struct Options {
     bool seeded = false;
     unsigned seed = 0;
     int msaa = 4;
+    bool adaptiveResolution = true;  // the start-up frame-rate test may lower the world's resolution
     long frames = -1;
     double seconds = -1;
     std::string dataDir;

@@ -26,6 +26,7 @@
 #include "platform/render/null_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/screen.h"
+#include "platform/render/screen_capture.h"
 #include "platform/window/frame_loop.h"
 #include "platform/window/window.h"
 #include "platform/window/window_hotkeys.h"
@@ -34,6 +35,7 @@
 #include "platform/time.h"
 #include "players/autoplay_bot.h"
 #include "scenery/tennis_background.h"
+#include "services/adaptive_resolution.h"
 #include "services/match_recorder.h"
 #include "platform/url_opener.h"
 
@@ -134,6 +136,8 @@ int OpenWindow(const Options& o, const std::string& dataDir, Backends& b) {
     Window* window = &b.window;
     b.sdlInput->onOtherEvent = [window](const SDL_Event& e) { window->HandleEvent(e); };
     b.hotkeys = std::make_unique<WindowHotkeys>(&b.window, b.gl.get(), dataDir);
+    GlRenderer* gl = b.gl.get();
+    ScreenCapture::SetHandler([gl](const std::string& path, int superSize) { gl->CaptureNextFrame(path, superSize); });
     b.systems = {b.sdlInput.get(), b.hotkeys.get(), b.gl.get()};
     // Only a windowed game opens links; a headless run logs them.
     UrlOpener::SetHandler(&UrlOpener::OpenWithSdl);
@@ -144,6 +148,7 @@ void CloseBackends(Backends& b) {
     for (auto it = b.systems.rbegin(); it != b.systems.rend(); ++it) Engine::Get().RemoveSystem(*it);
     b.systems.clear();
     if (b.headless) return;
+    ScreenCapture::SetHandler(nullptr);
     b.gl->SetOverlay(nullptr);
     b.ui.Release();
     b.sdlInput.reset();
@@ -207,7 +212,9 @@ int main(int argc, char** argv) {
     Options o;
     if (!ParseCommandLine(argc, argv, o)) return 2;
 
-    if (o.seeded) Random::InitState(o.seed);
+    // Unseeded, every launch draws afresh; the log names the seed, so any run can be repeated.
+    const uint32_t seed = o.seeded ? o.seed : Random::ClockAndProcessSeed();
+    Random::InitState(seed);
     std::string dir = o.dataDir.empty() ? PlayerPrefs::DefaultDirectory() : o.dataDir;
     // A headless run with no data folder of its own leaves the player's saved settings alone.
     if (o.headless && o.dataDir.empty())
@@ -222,7 +229,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "courtside: cannot write the events file '%s'\n", o.events.c_str());
         return 2;
     }
+    Log::Write("Random seed " + std::to_string(seed) + (o.seeded ? "" : " (drawn at start-up; --seed repeats the run)"));
     AutoplayBot::Enabled = o.autoplay;
+    // Only frames really drawn and timed can tell a slow machine.
+    AdaptiveResolution::Enabled = !o.headless && o.adaptiveResolution;
+    Application::dataPath = dir;
     if (o.skill >= 0) AutoplayBot::DefaultSkill = static_cast<float>(o.skill);
     ApplyMatchOptions(o);
 

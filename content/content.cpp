@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/localization/localization_tables.h"
 #include "content/scenery/background_builder.h"
 #include "content/scenes/scenes.h"
 #include "content/trajectories/ball_trajectories.h"
@@ -13,4 +14,5 @@ void RegisterContent() {
     RegisterTrajectoryResources();
     HudIcons::Register();
     BackgroundBuilder::Register();
+    LocalizationTables::Register();
 }

@@ -2,6 +2,7 @@
 
 #include "core/game_model.h"
 #include "core/opponent_names.h"
+#include "core/utils.h"
 #include "platform/random.h"
 
 EnemyTennisPlayerInfo::EnemyTennisPlayerInfo()
@@ -11,20 +12,14 @@ EnemyTennisPlayerInfo::EnemyTennisPlayerInfo()
 
 EnemyTennisPlayerInfo::EnemyTennisPlayerInfo(const std::string& name) : Name(name) { FromName(); }
 
-Color EnemyTennisPlayerInfo::ColorFromCharacter(unsigned char c) {
-    int v = c;
-    while (v > 100) v -= 100;
-    return Color::HSVToRGB(static_cast<float>(v) * 0.01f, 1.0f, 1.0f);
-}
-
 void EnemyTennisPlayerInfo::FromName() {
     const CharacterCustomizationTypes parts[4] = {CharacterCustomizationTypes::Shoes, CharacterCustomizationTypes::Shirt,
                                                   CharacterCustomizationTypes::Shorts, CharacterCustomizationTypes::Hat};
     // A short name reuses its letters from the start, so every part still gets a colour that
     // follows from the name alone.
     for (size_t i = 0; i < 4; ++i) {
-        unsigned char c = Name.empty() ? 'A' : static_cast<unsigned char>(Name[i % Name.size()]);
-        Colors.Colors[parts[i]] = ColorFromCharacter(c);
+        const char c = Name.empty() ? 'A' : Name[i % Name.size()];
+        Colors.Colors[parts[i]] = Utils::GetColorFromChar(c);
     }
     HatIndex = Random::Range(0, 2);
     RacketIndex = Random::Range(0, 5);

@@ -18,9 +18,6 @@ public:
     EnemyTennisPlayerInfo();
     explicit EnemyTennisPlayerInfo(const std::string& name);
 
-    // The colour a name's character gives: its code wrapped into 1..100, as a hue.
-    static Color ColorFromCharacter(unsigned char c);
-
     std::string Name;
     EnemyTennisPlayerColors Colors;
     int HatIndex = 0;     // 0 or 1

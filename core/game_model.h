@@ -45,6 +45,8 @@ public:
     static inline bool Player1Lost = false;
     static inline bool StartedFromGameScene = true;
     static inline bool LostTournamentMatch = false;
+    // The smoothed rate of drawn frames, in frames per second (FPSCounter publishes it).
+    static inline float Framerate = 0.0f;
 
     static float Skill() { return 0.8f; }
 

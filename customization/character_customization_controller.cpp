@@ -17,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "platform/wiring.h"
 #include "services/analytics_integration.h"
+#include "services/localization_registry.h"
 
 void CharacterCustomizationController::Start() {
     Instance = this;
@@ -46,7 +47,7 @@ void CharacterCustomizationController::RefreshGold() {
     REQUIRE_WIRED(_textGoldCount, "_textGoldCount in the shop");
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(GameModel::Gold()));
-    _textGoldCount->text = std::string(buf) + " " + Localized("KG");
+    _textGoldCount->text = std::string(buf) + " " + LocalizationRegistry::GetText("KG");
 }
 
 void CharacterCustomizationController::RefreshNameInput() {
@@ -91,5 +92,3 @@ void CharacterCustomizationController::OnButtonMap() {
 void CharacterCustomizationController::LoadGameScene() { SceneManager::LoadScene("GameTennis"); }
 
 void CharacterCustomizationController::LoadMapScene() { SceneManager::LoadScene("MainMenu"); }
-
-std::string CharacterCustomizationController::Localized(const std::string& key) { return key; }

@@ -48,9 +48,6 @@ public:
     void ShowUpgradeLight();
     void RedressFigure();
 
-    // The shop's words for the keys it shows ("KG", "LVL"). This build speaks English only.
-    static std::string Localized(const std::string& key);
-
 private:
     void StartFadeBlack();
     void LoadGameScene();

@@ -69,4 +69,6 @@ public:
     static void Quit() { Engine::Get().quitRequested = true; }
     static bool isEditor() { return Engine::Get().isEditor; }
     static inline std::string identifier = "com.courtside.tennis";
+    // The folder of the game's saved data (the preference store, captures).
+    static inline std::string dataPath;
 };

@@ -22,7 +22,6 @@ protected:
     Vector3 PlayerPos() { return GameModel::PlayerTransform->position(); }
     Vector3 At(const char* name) { return GameObject::Find(name)->transform()->position(); }
     bool Near(Vector3 a, Vector3 b) { return glm::distance(a, b) < 1e-3f; }
-    void RegisterBlank(const char* name) { Engine::Get().RegisterScene(name, [] {}); }
 };
 
 TEST_F(MatchFlow, SetUpLogsCreatesActorsAndThePlayerServesFirstFromSideA) {
@@ -145,8 +144,6 @@ TEST_F(MatchFlow, QuickMatchEndShowsTheMatchOverScreen) {
 }
 
 TEST_F(MatchFlow, TournamentEndsByStage) {
-    RegisterBlank("PlayerWinMatchAnimation");
-    RegisterBlank("PlayerWinTournamentAnimation");
     struct Case {
         int stage;
         bool win;
@@ -269,7 +266,6 @@ TEST_F(MatchFlow, CourtInvasionIsJudgedOnlyInPointsThePlayerServed) {
 }
 
 TEST_F(MatchFlow, GoingToTheMainMenuFadesToWhiteAndLeaves) {
-    RegisterBlank("MainMenu");
     StartMatch(TennisGameMode::QuickMatch, 1, 4);
     gm->GoToMainMenu();
     EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);

@@ -5,6 +5,7 @@
 
 #include "content/camera_rig_builder.h"
 #include "content/court_builder.h"
+#include "content/scenes/display_services.h"
 #include "uikit/hud_icons.h"
 #include "uikit/hud_palette.h"
 #include "content/ui/privacy_ui_builder.h"
@@ -327,6 +328,7 @@ void BuildMainMenuScene() {
     black->clip = BlackCoverClip();
     black->playAutomatically = true;
     menu->_blackFade = black->gameObject();
+    DisplayServices::Build();
 }
 }  // namespace
 

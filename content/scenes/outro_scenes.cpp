@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/celebration_set.h"
+#include "content/scenes/display_services.h"
 #include "uikit/hud_icons.h"
 #include "uikit/hud_palette.h"
 #include "content/ui/tournament_bracket.h"
@@ -22,6 +23,7 @@ OutroScene* Outro(const char* nextScene) {
     auto* outro = GameObject::Create("Outro")->AddComponent<OutroScene>();
     outro->_fade = CelebrationSet::SlowFadeToBlack();
     outro->_nextSceneName = nextScene;
+    DisplayServices::Build();
     return outro;
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/privacy_scene.h"
 
+#include "content/scenes/display_services.h"
 #include "content/ui/privacy_ui_builder.h"
 #include "uikit/ui_kit.h"
 #include "platform/engine.h"
@@ -19,6 +20,7 @@ void BuildPrivacyScene() {
     Text* title = AddText(Node("TitleText", c, {0.5f, 1}, {0, -20}, {1200, 120}), "COURTSIDE", 96);
     title->GetComponent<RectTransform>()->pivot = {0.5f, 1};
     PrivacyUiBuilder::Build(true);
+    DisplayServices::Build();
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "content/scenes/tournament_intro_scene.h"
 
+#include "content/scenes/display_services.h"
 #include "uikit/hud_palette.h"
 #include "content/ui/tournament_bracket.h"
 #include "content/ui/ui_clips.h"
@@ -58,5 +59,6 @@ void RegisterTournamentIntroScene() {
         cam->tag = "MainCamera";
         cam->AddComponent<Camera>()->backgroundColor = TournamentBracket::BackdropColor;
         BuildIntroCanvas();
+        DisplayServices::Build();
     });
 }

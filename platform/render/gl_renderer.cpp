@@ -177,6 +177,7 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &_instanceVbo);
     glDeleteVertexArrays(1, &_emptyVao);
     glDeleteTextures(1, &_whiteTex);
+    DestroyOutputTarget();
     FlushReleases();
     GpuResources::SetReleaser(nullptr);
 }
@@ -289,6 +290,26 @@ void GlRenderer::EnsureTargets(int w, int h) {
         DestroyTargets();
         EnsureTargets(w, h);
     }
+}
+
+void GlRenderer::EnsureOutputTarget(int w, int h) {
+    if (w == _outW && h == _outH && _outFbo) return;
+    DestroyOutputTarget();
+    _outW = w;
+    _outH = h;
+    glGenRenderbuffers(1, &_outColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, _outColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glGenFramebuffers(1, &_outFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _outFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _outColor);
+}
+
+void GlRenderer::DestroyOutputTarget() {
+    glDeleteFramebuffers(1, &_outFbo);
+    glDeleteRenderbuffers(1, &_outColor);
+    _outFbo = _outColor = 0;
+    _outW = _outH = 0;
 }
 
 void GlRenderer::Upload(Mesh& m) {
@@ -418,7 +439,8 @@ void GlRenderer::OnRender() {
     if (!_sky.id) return;
     FlushReleases();
     _stats = {};
-    const int w = Screen::width(), h = Screen::height();
+    if (!_capturePath.empty()) Screen::SetSuperSize(_captureSuperSize);
+    const int w = Screen::renderWidth(), h = Screen::renderHeight();
     EnsureTargets(w, h);
     ResetState();
     glBindFramebuffer(GL_FRAMEBUFFER, _samples ? _msFbo : _fbo);
@@ -434,7 +456,7 @@ void GlRenderer::OnRender() {
         Present();
         return;
     }
-    const RenderView view = cam->MakeView(static_cast<float>(w) / h);
+    const RenderView view = cam->MakeView(static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()));
     const Matrix4x4 viewProj = view.projection * view.view;
     const Material* sky = cam->clearFlags == CameraClearFlags::Skybox ? RenderSettings::skybox.get() : nullptr;
     const Color& clear = cam->backgroundColor;
@@ -556,10 +578,25 @@ void GlRenderer::Present() {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _fbo);
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    _finalFbo = _fbo;
+    _finalW = w;
+    _finalH = h;
+    const int sw = Screen::width(), sh = Screen::height();
+    if (sw != w || sh != h) {
+        // The world was drawn smaller: scale it up first, so the interface goes on at the
+        // screen's own resolution and stays sharp.
+        EnsureOutputTarget(sw, sh);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _outFbo);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        _finalFbo = _outFbo;
+        _finalW = sw;
+        _finalH = sh;
+    }
     // The overlay goes on the resolved target: flat UI gains nothing from multisampling.
     if (_overlay) {
-        glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
-        _stats.drawCalls += _overlay->DrawOverlay(w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, _finalFbo);
+        _stats.drawCalls += _overlay->DrawOverlay(_finalW, _finalH);
         ResetState();  // whatever the overlay left on must not clip or blend the copy below
     }
     _haveFrame = true;
@@ -567,18 +604,29 @@ void GlRenderer::Present() {
     if (_window && !_window->offscreen()) {
         int ww = 0, wh = 0;
         _window->DrawableSize(ww, wh);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _finalFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, w, h, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, ww == w && wh == h ? GL_NEAREST : GL_LINEAR);
+        glBlitFramebuffer(0, 0, _finalW, _finalH, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT,
+                          ww == _finalW && wh == _finalH ? GL_NEAREST : GL_LINEAR);
         _window->Swap();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!_capturePath.empty()) {
+        SaveScreenshot(_capturePath);
+        _capturePath.clear();
+        Screen::SetSuperSize(1);
+    }
+}
+
+void GlRenderer::CaptureNextFrame(const std::string& path, int superSize) {
+    _capturePath = path;
+    _captureSuperSize = std::clamp(superSize, 1, 4);
 }
 
 bool GlRenderer::ReadPixel(int x, int y, Color& out) {
-    if (!_haveFrame || x < 0 || y < 0 || x >= _targetW || y >= _targetH) return false;
+    if (!_haveFrame || x < 0 || y < 0 || x >= _finalW || y >= _finalH) return false;
     uint8_t p[4] = {};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _finalFbo);
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     out = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
@@ -590,9 +638,9 @@ bool GlRenderer::SaveScreenshot(const std::string& path) {
         Log::Write("No screenshot '" + path + "': no frame has been rendered");
         return false;
     }
-    const int w = _targetW, h = _targetH;
+    const int w = _finalW, h = _finalH;
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _finalFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -30,6 +30,11 @@ public:
     int msaaSamples() const { return _samples; }
     // Saves "screenshot-N.png" with the first unused N in the folder; returns the path or "".
     std::string SaveNumberedScreenshot(const std::string& folder);
+    // Draws the next frame at superSize times the resolution and saves it to path.
+    void CaptureNextFrame(const std::string& path, int superSize);
+    // The size the world was last drawn at (below the screen's when the render scale is).
+    int worldWidth() const { return _targetW; }
+    int worldHeight() const { return _targetH; }
 
     // Drawn over each frame after the 3D pass (the UI); not owned, nullptr for none.
     void SetOverlay(RenderOverlay* overlay) { _overlay = overlay; }
@@ -51,6 +56,8 @@ private:
     bool Build(Program& p, const char* vs, const char* fs);
     void EnsureTargets(int w, int h);
     void DestroyTargets();
+    void EnsureOutputTarget(int w, int h);
+    void DestroyOutputTarget();
     void Upload(Mesh& m);
     uint32_t Bind(Texture2D* t);
     void DrawSky(const Material& sky, const Matrix4x4& viewProj);
@@ -74,6 +81,14 @@ private:
     uint32_t _msFbo = 0, _msColor = 0, _msDepth = 0;
     uint32_t _fbo = 0, _color = 0, _depth = 0;
     int _targetW = 0, _targetH = 0;
+    // The screen-sized target the world is scaled up into when it is drawn smaller, and the
+    // one that holds the finished frame (the plain target when the sizes agree).
+    uint32_t _outFbo = 0, _outColor = 0;
+    int _outW = 0, _outH = 0;
+    uint32_t _finalFbo = 0;
+    int _finalW = 0, _finalH = 0;
+    std::string _capturePath;
+    int _captureSuperSize = 1;
     bool _haveFrame = false;
     DrawList _list;
     std::vector<float> _instanceData;

@@ -115,8 +115,17 @@ void UiRenderer::Release() {
 
 void UiRenderer::UploadAtlas() {
     UiAtlas& atlas = UiAtlas::Get();
+    if (atlas.version() == _atlasVersion) return;
     int y0 = 0, y1 = 0;
-    if (atlas.version() == _atlasVersion || !atlas.TakeDirtyRows(y0, y1)) return;
+    const bool dirty = atlas.TakeDirtyRows(y0, y1);
+    // A texture made since the atlas was last taken (a new context) has none of the rows an
+    // earlier one took: it gets them all once.
+    if (_atlasVersion == 0) {
+        y0 = 0;
+        y1 = UiAtlas::kHeight;
+    } else if (!dirty) {
+        return;
+    }
     _atlasVersion = atlas.version();
     glBindTexture(GL_TEXTURE_2D, _texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

@@ -139,7 +139,7 @@ TEST_F(MainMenu, QuickMatchFormatsSetTheMatchNumbersAndStartThroughTheShop) {
 }
 
 TEST_F(MainMenu, QuickMatchGoesToTheShopWhenItExists) {
-    Engine::Get().RegisterScene("CharacterCustomization", [] {});
+    ASSERT_TRUE(Engine::Get().HasScene("CharacterCustomization"));  // the game's own shop
     OpenMenu();
     menu->OnButtonLoadCharacterCustomization();
     StepSeconds(0.2f);
@@ -209,7 +209,6 @@ TEST_F(MainMenu, ANewTournamentResetsTheStrengthAndOpensTheTree) {
 }
 
 TEST_F(MainMenu, ARunningTournamentIsContinuedOrStartedAfresh) {
-    Engine::Get().RegisterScene("TournamentIntro", [] {});
     const struct {
         const char* button;
         int stageAfter;

@@ -8,6 +8,9 @@
 #include <memory>
 #include <set>
 
+#include "content/scenes/game_tennis_scene.h"
+#include "content/scenes/outro_scenes.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
 #include "platform/render/material.h"
@@ -231,6 +234,10 @@ TEST_F(Variation, WhiteMaterialOnlyInTheGameAndOutroScenes) {
         StepSeconds(0.1f);
         EXPECT_EQ(r->sharedMaterial() == white, std::string(scene) != "GameTennis") << scene;
     }
+    // The game's own scenes of those names come back for the tests after this one.
+    Engine::Get().Reset();
+    RegisterOutroScenes();
+    Engine::Get().RegisterScene("GameTennis", BuildGameTennisScene);
 }
 
 TEST_F(Variation, WheatIsStandingPartlyCutOrCut) {
