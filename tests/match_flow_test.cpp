@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
 #include "frontend/tournament_registry.h"
@@ -22,7 +25,8 @@ protected:
     Vector3 PlayerPos() { return GameModel::PlayerTransform->position(); }
     Vector3 At(const char* name) { return GameObject::Find(name)->transform()->position(); }
     bool Near(Vector3 a, Vector3 b) { return glm::distance(a, b) < 1e-3f; }
-    void RegisterBlank(const char* name) { Engine::Get().RegisterScene(name, [] {}); }
+    void RegisterBlank(const char* name) { blanks.push_back(std::make_unique<SceneStandIn>(name, [] {})); }
+    std::vector<std::unique_ptr<SceneStandIn>> blanks;
 };
 
 TEST_F(MatchFlow, SetUpLogsCreatesActorsAndThePlayerServesFirstFromSideA) {

@@ -133,7 +133,7 @@ TEST_F(TournamentScenes, PauseStageViewOnlyInATournament) {
 }
 
 TEST_F(TournamentScenes, OutrosFadeAtTwoAndAHalfSecondsAndMoveOnAtSeven) {
-    Engine::Get().RegisterScene("MainMenu", [] {});
+    SceneStandIn menu("MainMenu", [] {});
     const struct {
         const char* scene;
         const char* next;
