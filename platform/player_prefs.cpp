@@ -356,8 +356,15 @@ std::string SetAside(const std::string& path, const struct stat& inspected) {
     if (!SameFile(path, inspected)) return "";
     fs::rename(path, aside, ec);
     if (ec) return "";
-    for (const char* suffix : {"-wal", "-journal", "-shm"})
-        if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+    // An empty WAL (and its index) holds nothing of the file: only the looking made them.
+    const bool emptyWal = fs::exists(path + "-wal", ec) && fs::file_size(path + "-wal", ec) == 0;
+    for (const char* suffix : {"-wal", "-journal", "-shm"}) {
+        if (!fs::exists(path + suffix, ec)) continue;
+        if (emptyWal && std::string(suffix) != "-journal")
+            fs::remove(path + suffix, ec);
+        else
+            fs::rename(path + suffix, aside + suffix, ec);
+    }
     return aside;
 }
 
