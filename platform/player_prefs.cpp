@@ -672,6 +672,7 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue, int min, int m
         } else if (type == SQLITE_FLOAT && !std::isnan(sqlite3_column_double(g.get, 1))) {
             const double d = std::clamp(sqlite3_column_double(g.get, 1), -9.0e18, 9.0e18);
             v = StoredValueCheck::Int(key, std::llround(d), min, max);
+            if (d != std::nearbyint(d)) StoredValueCheck::Report(key, "is not a whole number; reading " + std::to_string(v));
         } else {
             NotANumber(key);
         }
