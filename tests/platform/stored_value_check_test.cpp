@@ -2,7 +2,6 @@
 // numbers outside their range (infinities too) as the nearest end, texts lose broken UTF-8 and
 // control characters and are cut to their length; one log line per key.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cfloat>
 #include <climits>
@@ -11,22 +10,13 @@
 
 #include "platform/player_prefs.h"
 #include "platform/stored_value_check.h"
+#include "tests/raw_store.h"
 #include "tests/test_support.h"
 
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Writes a row as another program (or a damaged disk) could have left it: any SQL value under
-// any kind.
-void StoreRaw(const std::filesystem::path& file, const std::string& key, int kind, const std::string& sqlValue) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    const std::string sql = "INSERT INTO prefs (key, kind, value) VALUES ('" + key + "', " + std::to_string(kind) +
-                            ", " + sqlValue + ") ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value;";
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    sqlite3_close(db);
-}
 }  // namespace
 
 using StoredValues = EngineTest;
