@@ -35,6 +35,22 @@ constexpr const char* kHelp =
     "Without a display: --headless, or SDL_VIDEODRIVER=offscreen, or xvfb-run.\n"
     "A refused option prints one line and exits with status 2.";
 
+// An argument as the one error line shows it: control characters escaped, a long one cut.
+std::string Shown(std::string_view v) {
+    std::string out;
+    for (size_t i = 0; i < v.size() && i < 80; ++i) {
+        const unsigned char c = static_cast<unsigned char>(v[i]);
+        if (c < 0x20 || c == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return v.size() > 80 ? out + "..." : out;
+}
+
 struct Parser {
     Parser(int count, const char* const* values) : argc(count), argv(values) {}
     int argc;
@@ -52,7 +68,7 @@ struct Parser {
         std::string_view v = argv[i + 1];
         if (v.empty()) return Fail(std::string(option) + " needs " + what + ", not an empty text");
         if (v.size() >= 2 && v[0] == '-' && v[1] == '-')
-            return Fail(std::string(option) + " needs " + what + " before " + std::string(v));
+            return Fail(std::string(option) + " needs " + what + " before " + Shown(v));
         ++i;
         out = v;
         return true;
@@ -67,7 +83,7 @@ struct Parser {
         errno = 0;
         const unsigned long long n = digits ? std::strtoull(v.c_str(), nullptr, 10) : 0;
         if (!digits || errno == ERANGE || n < min || n > max)
-            return Fail(std::string(option) + " takes a whole number from " + range + ", not '" + v + "'");
+            return Fail(std::string(option) + " takes a whole number from " + range + ", not '" + Shown(v) + "'");
         out = n;
         return true;
     }
@@ -82,7 +98,7 @@ struct Parser {
         char* end = nullptr;
         const double d = plain ? std::strtod(v.c_str(), &end) : 0.0;
         if (!plain || end == v.c_str() || *end != '\0' || !std::isfinite(d) || d < min || d > max)
-            return Fail(std::string(option) + " takes a number from " + range + ", not '" + v + "'");
+            return Fail(std::string(option) + " takes a number from " + range + ", not '" + Shown(v) + "'");
         out = d;
         return true;
     }
@@ -92,7 +108,7 @@ struct Parser {
         if (!Value(option, ("one of " + list).c_str(), out)) return false;
         for (const char* c : choices)
             if (out == c) return true;
-        return Fail(std::string(option) + " is one of " + list + ", not '" + out + "'");
+        return Fail(std::string(option) + " is one of " + list + ", not '" + Shown(out) + "'");
     }
 };
 
@@ -159,7 +175,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& o) {
         } else if (a == "--screenshot") {
             ok = p.Value(a, "a file name", o.screenshot);
         } else {
-            ok = p.Fail("unknown option '" + a + "' (see --help)");
+            ok = p.Fail("unknown option '" + Shown(a) + "' (see --help)");
         }
     }
     if (ok && o.headless && !o.screenshot.empty())
@@ -175,6 +191,6 @@ std::string CheckOutputs(const Options& o) {
     } outputs[] = {{"--screenshot", o.screenshot}, {"--events", o.events}, {"--log", o.logFile}};
     for (const auto& out : outputs)
         if (!out.path.empty() && !CanWrite(out.path))
-            return std::string("cannot write ") + out.option + " file '" + out.path + "'";
+            return std::string("cannot write ") + out.option + " file '" + Shown(out.path) + "'";
     return "";
 }
