@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -23,6 +25,30 @@ ParseResult Parse(std::vector<std::string> args, Options& o) {
 }
 
 int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+// A windowed game for the length of a spawn: the offscreen driver, and no leak check in a
+// sanitizer build, where the GL driver (Mesa) keeps allocations past its unloading.
+class OffscreenWindowEnv {
+public:
+    OffscreenWindowEnv() {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        _hadAsan = asan != nullptr;
+        _asan = asan ? asan : "";
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("ASAN_OPTIONS", (_asan + (_asan.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
+    }
+    ~OffscreenWindowEnv() {
+        unsetenv("SDL_VIDEODRIVER");
+        if (_hadAsan)
+            setenv("ASAN_OPTIONS", _asan.c_str(), 1);
+        else
+            unsetenv("ASAN_OPTIONS");
+    }
+
+private:
+    bool _hadAsan = false;
+    std::string _asan;
+};
 }  // namespace
 
 TEST(CommandLine, RefusesEveryValueOutsideItsOptionsRange) {
@@ -92,11 +118,13 @@ TEST_F(CommandLineRun, TheGameSaysOneLineAndExitsWithTwo) {
 }
 
 TEST_F(CommandLineRun, AScreenshotThatCannotBeWrittenAtTheEndFailsTheRun) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     // No frame is drawn in zero frames, so there is nothing to save.
-    const RunResult r = RunProgram({COURTSIDE_GAME_BINARY, "--frames", "0", "--data-dir", dir.string(), "--screenshot",
-                                    (dir / "shot.png").string()});
-    unsetenv("SDL_VIDEODRIVER");
+    RunResult r;
+    {
+        OffscreenWindowEnv window;
+        r = RunProgram({COURTSIDE_GAME_BINARY, "--frames", "0", "--data-dir", dir.string(), "--screenshot",
+                        (dir / "shot.png").string()});
+    }
     if (r.err.find("no display could be opened") != std::string::npos ||
         r.err.find("OpenGL ES 3.0") != std::string::npos)
         GTEST_SKIP() << "no GL context here: " << r.err;
@@ -118,13 +146,13 @@ TEST_P(QuitSignal, EndsTheRunThroughItsTeardownWithWholeFlushedEventLines) {
     std::vector<std::string> args = {COURTSIDE_GAME_BINARY, "--autoplay", "--mode", "quick", "--format",
                                      "three-full-sets", "--seed", "3", "--data-dir", (dir / "data").string(), "--events",
                                      events.string()};
-    if (c.window)
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    else
-        args.push_back("--headless");
+    if (!c.window) args.push_back("--headless");
     ChildProcess game;
-    ASSERT_TRUE(game.Start(args));
-    unsetenv("SDL_VIDEODRIVER");
+    {
+        std::optional<OffscreenWindowEnv> window;
+        if (c.window) window.emplace();
+        ASSERT_TRUE(game.Start(args));
+    }
     // Wait for the first strokes: each must already be in the file, as whole lines.
     std::string mid;
     for (int i = 0; i < 3000 && std::count(mid.begin(), mid.end(), '\n') < 4; ++i) {
