@@ -1,6 +1,7 @@
 #include "customization/character_customization_registry.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -127,8 +128,11 @@ void CharacterCustomizationRegistry::SetItemNotPurchased(Types t, int index) {
     PlayerPrefs::SetInt(PurchasedKey(t, index), 0);
 }
 
+// Inside the catalogue once it is built (the shop builds it); before that, a match dresses the
+// figure from the saved index alone, and only a negative one is surely not an item.
 int CharacterCustomizationRegistry::GetActiveItemIndex(Types t) {
-    return PlayerPrefs::GetInt(ActiveKey(t), 0, 0, std::max(0, GetItemCount(t) - 1));
+    const int count = GetItemCount(t);
+    return PlayerPrefs::GetInt(ActiveKey(t), 0, 0, count > 0 ? count - 1 : INT_MAX);
 }
 void CharacterCustomizationRegistry::SetActiveItemIndex(Types t, int index) { PlayerPrefs::SetInt(ActiveKey(t), index); }
 

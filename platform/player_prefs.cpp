@@ -371,13 +371,13 @@ std::string SetAside(const std::string& path, const struct stat& inspected) {
 // Journal files left read-only by an older build's read-only run would keep a writable file
 // from ever being saved; ours again, they take the file's own permissions.
 void RepairJournalPermissions(const std::string& path) {
-    struct stat main {};
-    if (::stat(path.c_str(), &main) != 0) return;
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0) return;
     for (const char* suffix : {"-wal", "-shm"}) {
         const std::string j = path + suffix;
         struct stat js {};
         if (::stat(j.c_str(), &js) == 0 && ::access(j.c_str(), W_OK) != 0 && js.st_uid == ::geteuid())
-            ::chmod(j.c_str(), main.st_mode & 07777);
+            ::chmod(j.c_str(), file.st_mode & 07777);
     }
 }
 
@@ -777,6 +777,7 @@ PlayerPrefs::Batch::Batch() {
 }
 
 PlayerPrefs::Batch::~Batch() {
+    if (g.batchDepth == 0) return;  // the store was closed inside the batch
     if (--g.batchDepth > 0) return;
     if (g.batchOpen) {
         g.batchOpen = false;

@@ -139,7 +139,8 @@ TEST_P(StoredValuesInPlay, TheMenuTheShopAndAMatchRunAndTheMatchEnds) {
     // A one-short-set match takes some 340 s of scene time; 1500 s is ample, an endless one
     // (a tie-break at 941:941) never gets there.
     const int before = MatchRecorder::MatchOverCount();
-    for (int i = 0; i < 1500 * 60 && MatchRecorder::MatchOverCount() == before; ++i) Step(1);
+    // Frames of 1/20 s (the physics keeps its 0.02 s steps) play it at a third of the cost.
+    for (int i = 0; i < 1500 * 20 && MatchRecorder::MatchOverCount() == before; ++i) Step(1, 0.05f);
     EXPECT_GT(MatchRecorder::MatchOverCount(), before) << "the match did not end";
     const std::string name = GameModel::PlayerName();
     EXPECT_LE(name.size(), GameModel::PlayerNameMaxChars * 4);
@@ -155,4 +156,4 @@ TEST_P(StoredValuesInPlay, TheMenuTheShopAndAMatchRunAndTheMatchEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, StoredValuesInPlay, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });

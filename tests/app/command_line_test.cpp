@@ -182,4 +182,4 @@ TEST_P(QuitSignal, EndsTheRunThroughItsTeardownWithWholeFlushedEventLines) {
 INSTANTIATE_TEST_SUITE_P(Runs, QuitSignal,
                          ::testing::Values(SignalCase{"HeadlessTerm", false, SIGTERM}, SignalCase{"HeadlessInt", false, SIGINT},
                                            SignalCase{"WindowTerm", true, SIGTERM}, SignalCase{"WindowInt", true, SIGINT}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
