@@ -24,6 +24,18 @@ struct Options {
     std::string logFile;
 };
 
-// Parses argv into o. --help and --version print and exit; a bad option prints one line and
-// returns false.
-bool ParseCommandLine(int argc, char** argv, Options& o);
+enum class ParseOutcome { Run, Help, Version, Error };
+
+struct ParseResult {
+    ParseOutcome outcome = ParseOutcome::Run;
+    std::string error;  // for Error: the one line to print, without the program's name
+};
+
+// Parses argv into o, strictly: every number is whole or finite as its option needs and inside
+// its range, no value is empty, and nothing is printed or exited here.
+ParseResult ParseCommandLine(int argc, const char* const* argv, Options& o);
+const char* HelpText();
+
+// The files the run will write (screenshot, events, log) can be written: "" when they can,
+// else the line to print. A file that did not exist before is not left behind.
+std::string CheckOutputs(const Options& o);

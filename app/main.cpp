@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/quit_signals.h"
 #include "content/content.h"
 #include "core/game_model.h"
 #include "frontend/match_setup.h"
@@ -106,6 +107,7 @@ void OpenHeadless(Backends& b) {
 // Returns an exit code, 0 when the window is open.
 int OpenWindow(const Options& o, const std::string& dataDir, Backends& b) {
     b.headless = false;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours (QuitSignals) serve the window and headless alike
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "courtside: SDL could not start: %s\n", SDL_GetError());
         return 1;
@@ -178,13 +180,15 @@ int Run(const Options& o, const std::string& dataDir) {
     float overAt = -1.0f;
     bool first = true;
     FrameLoop::Run([&] {
-        if (engine.quitRequested) return false;
+        // A SIGTERM or SIGINT ends the run here, through the same teardown as a quit.
+        if (engine.quitRequested || QuitSignals::Received()) return false;
         if (o.frames >= 0 && Time::frameCount >= o.frames) return false;
         if (o.seconds >= 0 && Time::unscaledTime >= o.seconds) return false;
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = b.headless || first ? fixedStep : static_cast<float>((now - last) / freq);
         last = now;
         engine.Frame(dt);
+        PlayerPrefs::Poll();  // settings kept while another copy held the file go in when it is free
         if (first && !b.headless) {
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
             Log::Write("First frame presented after " + std::to_string(ms.count()) + " ms");
@@ -199,18 +203,31 @@ int Run(const Options& o, const std::string& dataDir) {
         return true;
     });
     if (o.autoplay) PrintFinalScore();
-    if (!o.screenshot.empty()) b.renderer().SaveScreenshot(o.screenshot);
+    const bool shotFailed = !o.screenshot.empty() && !b.renderer().SaveScreenshot(o.screenshot);
     engine.Reset();  // ends the scene while the context still exists, so GPU objects go cleanly
     CloseBackends(b);
     MatchRecorder::Close();
     PlayerPrefs::Close();
-    return 0;
+    if (shotFailed) std::fprintf(stderr, "courtside: the screenshot could not be written to '%s'\n", o.screenshot.c_str());
+    if (const int signo = QuitSignals::Received()) return 128 + signo;
+    return shotFailed ? 1 : 0;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o;
-    if (!ParseCommandLine(argc, argv, o)) return 2;
+    const ParseResult parsed = ParseCommandLine(argc, argv, o);
+    switch (parsed.outcome) {
+        case ParseOutcome::Help: std::puts(HelpText()); return 0;
+        case ParseOutcome::Version: std::puts("courtside " COURTSIDE_VERSION); return 0;
+        case ParseOutcome::Error: std::fprintf(stderr, "courtside: %s\n", parsed.error.c_str()); return 2;
+        case ParseOutcome::Run: break;
+    }
+    if (const std::string bad = CheckOutputs(o); !bad.empty()) {
+        std::fprintf(stderr, "courtside: %s\n", bad.c_str());
+        return 2;
+    }
+    QuitSignals::Install();
 
     // Unseeded, every launch draws afresh; the log names the seed, so any run can be repeated.
     const uint32_t seed = o.seeded ? o.seed : Random::ClockAndProcessSeed();

@@ -2,6 +2,7 @@
 // The process-wide hub of the match: references to the live actors of the match scene, the
 // match state, mode and format, the score record, the cross-component events and the settings
 // backed by the preference store. Static members only; values survive scene loads.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +69,10 @@ public:
     static void OnStartLoadMapInvoke() { OnStartLoadMap.Invoke(); }
 
     // Settings and progress: every get reads the store, every set writes it at once.
+    // The most gold a save can hold; a larger stored amount reads as this.
+    static constexpr float GoldMax = 1.0e6f;
+    // The name field's limit; a longer stored name reads cut to it.
+    static constexpr size_t PlayerNameMaxChars = 14;
     static float Gold();
     static void SetGold(float v);
     static float Difficulty();

@@ -15,12 +15,12 @@ void TournamentRegistry::SetTournamentInProgress(bool v) { GameModel::SetBool("T
 // A stored stage outside 0..3 (an edited or damaged file) reads as the nearest real stage, so
 // the ladder, the difficulty and the name lookup always index inside their tables.
 int TournamentRegistry::CurrentStage() {
-    return Mathf::Clamp(PlayerPrefs::GetInt("CURRENT_STAGE", 0), 0, StageCount - 1);
+    return PlayerPrefs::GetInt("CURRENT_STAGE", 0, 0, StageCount - 1);
 }
 void TournamentRegistry::SetCurrentStage(int v) { PlayerPrefs::SetInt("CURRENT_STAGE", v); }
 
 int TournamentRegistry::GetOpponentNameIndex(int stage) {
-    return PlayerPrefs::GetInt("OPPONENT_INDEX" + std::to_string(stage), 0);
+    return PlayerPrefs::GetInt("OPPONENT_INDEX" + std::to_string(stage), 0, 0, OpponentNames::Count - 1);
 }
 void TournamentRegistry::SetOpponentNameIndex(int stage, int index) {
     PlayerPrefs::SetInt("OPPONENT_INDEX" + std::to_string(stage), index);
@@ -40,6 +40,8 @@ void TournamentRegistry::InitTournament() {
         SetCurrentOpponent();
         return;
     }
+    // One transaction: a crash part-way must not leave a tournament in progress without its field.
+    PlayerPrefs::Batch batch;
     SetTournamentFieldColorsSet(false);
     SetTournamentInProgress(true);
     int taken[5];
@@ -64,6 +66,7 @@ void TournamentRegistry::SetCurrentOpponent() {
 }
 
 void TournamentRegistry::EndTournament() {
+    PlayerPrefs::Batch batch;
     SetTournamentInProgress(false);
     SetCurrentStage(0);
 }

@@ -20,6 +20,12 @@ public:
     bool HasScene(const std::string& name) const { return _scenes.count(name) != 0; }
     // The registered scenes' names, in order.
     std::vector<std::string> SceneNames() const;
+    // The builder registered under this name (empty when none): tests that stand in for a
+    // real scene put the real one back with it.
+    SceneBuilder sceneBuilder(const std::string& name) const {
+        auto it = _scenes.find(name);
+        return it == _scenes.end() ? SceneBuilder() : it->second;
+    }
     // Asks for a scene change; it happens at the end of the current frame (or at the next
     // Frame call when asked between frames). Returns false for an unknown scene.
     bool RequestScene(const std::string& name);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
 #include "core/tournament_registry.h"

@@ -10,6 +10,25 @@
 #include "platform/player_prefs.h"
 #include "platform/time.h"
 
+// Stands in for a registered scene while it lives, then puts the real builder back, so the tests
+// that follow in the same process load the real scene.
+class SceneStandIn {
+public:
+    SceneStandIn(const std::string& name, Engine::SceneBuilder builder)
+        : _name(name), _real(Engine::Get().sceneBuilder(name)) {
+        Engine::Get().RegisterScene(name, std::move(builder));
+    }
+    ~SceneStandIn() {
+        if (_real) Engine::Get().RegisterScene(_name, _real);
+    }
+    SceneStandIn(const SceneStandIn&) = delete;
+    SceneStandIn& operator=(const SceneStandIn&) = delete;
+
+private:
+    std::string _name;
+    Engine::SceneBuilder _real;
+};
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {

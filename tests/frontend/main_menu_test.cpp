@@ -182,9 +182,11 @@ TEST_F(MainMenu, TheFirstOpeningRestoresTheSavedFormatAndStrength) {
     EXPECT_EQ(GameModel::GamesInSetMax, 6);
     EXPECT_FLOAT_EQ(Obj("DifficultySlider")->GetComponent<Slider>()->value(), 0.7f);
     EXPECT_EQ(Shown("TextAIDifficultyValue"), "70%");
-    // A format from nowhere is saved but leaves the match as it was.
+    // A format from nowhere is saved but leaves the match as it was; read back, it is the
+    // nearest real format.
     menu->_uiQUickMatchSettings->OnSelectMatchType(5);
-    EXPECT_EQ(GameModel::QuickMatchType(), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("QUICK_MATCH_TYPE"), 5);
+    EXPECT_EQ(GameModel::QuickMatchType(), 2);
     EXPECT_EQ(GameModel::GamesInSetMax, 6);
     for (GameObject* arrow : menu->_uiQUickMatchSettings->_gameModeArrows) EXPECT_FALSE(arrow->activeSelf());
 }

@@ -224,11 +224,13 @@ TEST_F(Variation, WhiteMaterialOnlyInTheGameAndOutroScenes) {
     auto white = std::make_shared<Material>();
     for (const char* scene : {"Game", "Outro2", "GameTennis"}) {
         MeshRenderer* r = nullptr;
-        LoadScene(scene, [&] {
+        // The component looks at the scene's name, so this stands in for the real scene.
+        SceneStandIn standIn(scene, [&] {
             GameObject* o = GameObject::Create("Wall");
             r = o->AddComponent<MeshRenderer>();
             o->AddComponent<SetMaterialWhiteColor>()->_gameMaterial = white;
         });
+        Engine::Get().LoadSceneNow(scene);
         StepSeconds(0.05f);
         EXPECT_NE(r->sharedMaterial(), white) << scene;  // not before a tenth of a second
         StepSeconds(0.1f);
