@@ -8,6 +8,7 @@
 #include "platform/ui/text.h"
 #include "players/tennis_opponent_ai.h"
 #include "players/tennis_training_machine.h"
+#include "services/interstitial_integration.h"
 #include "tests/match_support.h"
 #include "ui/game_ui.h"
 #include "ui/game_paused_ui.h"
@@ -17,12 +18,12 @@
 
 class MatchFlow : public MatchTest {
 protected:
+    void RegisterBlank(const char* name) { Engine::Get().RegisterScene(name, [] {}); }
     std::string Banner() { return NotificationUI::Instance->_scoreText->text; }
     int BannerSize() { return NotificationUI::Instance->_scoreText->fontSize; }
     Vector3 PlayerPos() { return GameModel::PlayerTransform->position(); }
     Vector3 At(const char* name) { return GameObject::Find(name)->transform()->position(); }
     bool Near(Vector3 a, Vector3 b) { return glm::distance(a, b) < 1e-3f; }
-    void RegisterBlank(const char* name) { Engine::Get().RegisterScene(name, [] {}); }
 };
 
 TEST_F(MatchFlow, SetUpLogsCreatesActorsAndThePlayerServesFirstFromSideA) {
@@ -161,7 +162,7 @@ TEST_F(MatchFlow, TournamentEndsByStage) {
         {1, false, "GameTennis", "Lost Tournament Match", 1, true},
     };
     for (const auto& c : cases) {
-        ResetMatchStatics();
+        ResetToLaunchState();
         GameModel::StartedFromGameScene = false;
         TournamentRegistry::SetTournamentInProgress(true);
         TournamentRegistry::SetCurrentStage(c.stage);

@@ -81,8 +81,8 @@ TEST_F(MatchSim, TrainingKeepsServingAndNeverScores) {
 
 TEST_F(MatchSim, TheSameSeedGivesTheSameRecordByteForByte) {
     auto run = [&](const std::filesystem::path& file) {
-        Engine::Get().Reset();
-        ResetMatchStatics();
+        ResetToLaunchState();
+        AutoplayBot::Enabled = true;
         GameModel::StartedFromGameScene = false;
         Random::InitState(3);
         MatchFormat::ApplyQuickMatch(QuickMatchType::OneShortSet);

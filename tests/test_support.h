@@ -1,10 +1,14 @@
 #pragma once
-// Shared fixture: a blank engine, a fresh preference store in a temporary folder, captured log.
+// Shared fixture: the process as a new launch has it (a blank engine, the registries as the
+// game ships them, every process-wide value of the game at its start), a fresh preference store
+// in a temporary folder, captured log. Ending a case puts the process back the same way, so the
+// whole binary runs as one process in any order.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "content/content.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
@@ -13,7 +17,7 @@
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Get().Reset();
+        ResetToLaunchState();
         Log::SetEcho(false);
         Log::StartCapture();
         dir = std::filesystem::temp_directory_path() /
@@ -24,7 +28,7 @@ protected:
         PlayerPrefs::Open((dir / "prefs.sqlite").string());
     }
     void TearDown() override {
-        Engine::Get().Reset();
+        ResetToLaunchState();
         PlayerPrefs::Close();
         Log::StopCapture();
         std::error_code ec;

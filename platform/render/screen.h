@@ -3,6 +3,8 @@
 // smaller than the window; the frame is then scaled up) and the window's own size.
 class Screen {
 public:
+    // The size the game starts with, before a window reports its own.
+    static constexpr int kStartWidth = 1280, kStartHeight = 720;
     static int width() { return _renderWidth; }
     static int height() { return _renderHeight; }
     static bool fullScreen() { return _fullScreen; }
@@ -19,8 +21,8 @@ public:
     static void Reset(int w, int h);
 
 private:
-    static inline int _renderWidth = 1280, _renderHeight = 720;
-    static inline int _windowWidth = 1280, _windowHeight = 720;
+    static inline int _renderWidth = kStartWidth, _renderHeight = kStartHeight;
+    static inline int _windowWidth = kStartWidth, _windowHeight = kStartHeight;
     static inline bool _fullScreen = false;
     static inline bool _fixed = false;
 };

@@ -33,9 +33,6 @@ class Shop : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ResetMatchStatics();
-        RegisterContent();
-        Input::Reset();
         Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };
     }
     void TearDown() override {

@@ -27,10 +27,6 @@ class MainMenu : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ResetMatchStatics();
-        RegisterContent();
-        Input::Reset();
-        MainMenuController::_loggedAppStart = false;
         // A player who has accepted the start policy: otherwise it covers the menu.
         PlayerPrefs::SetInt("AGREED_START_POLICY", 1);
         Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };

@@ -11,6 +11,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/toggle.h"
 #include "services/analytics_service.h"
+#include "services/interstitial_integration.h"
 #include "services/local_ad_sdk.h"
 #include "services/privacy_policy.h"
 #include "services/url_opener.h"
