@@ -18,6 +18,8 @@ public:
     // Scenes.
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return _scenes.count(name) != 0; }
+    // One of the scenes registered before KeepRegistriesAsShipped: the game's own.
+    bool IsShippedScene(const std::string& name) const { return _shippedScenes.count(name) != 0; }
     // Asks for a scene change; it happens at the end of the current frame (or at the next
     // Frame call when asked between frames). Returns false for an unknown scene.
     bool RequestScene(const std::string& name);

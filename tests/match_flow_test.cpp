@@ -18,7 +18,6 @@
 
 class MatchFlow : public MatchTest {
 protected:
-    void RegisterBlank(const char* name) { Engine::Get().RegisterScene(name, [] {}); }
     std::string Banner() { return NotificationUI::Instance->_scoreText->text; }
     int BannerSize() { return NotificationUI::Instance->_scoreText->fontSize; }
     Vector3 PlayerPos() { return GameModel::PlayerTransform->position(); }
@@ -146,8 +145,6 @@ TEST_F(MatchFlow, QuickMatchEndShowsTheMatchOverScreen) {
 }
 
 TEST_F(MatchFlow, TournamentEndsByStage) {
-    RegisterBlank("PlayerWinMatchAnimation");
-    RegisterBlank("PlayerWinTournamentAnimation");
     struct Case {
         int stage;
         bool win;
@@ -270,7 +267,6 @@ TEST_F(MatchFlow, CourtInvasionIsJudgedOnlyInPointsThePlayerServed) {
 }
 
 TEST_F(MatchFlow, GoingToTheMainMenuFadesToWhiteAndLeaves) {
-    RegisterBlank("MainMenu");
     StartMatch(TennisGameMode::QuickMatch, 1, 4);
     gm->GoToMainMenu();
     EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);

@@ -42,9 +42,12 @@ protected:
         int n = static_cast<int>(seconds / dt + 0.5f);
         Step(n, dt);
     }
-    // Registers and loads a scene built by f.
+    // Registers and loads a scene of the test's own built by f. The name must be the test's own
+    // too: the fixture's reset forgets it, but a real scene's name would hide the game's scene
+    // for the rest of the case.
     template <typename F>
     void LoadScene(const std::string& name, F f) {
+        ASSERT_FALSE(Engine::Get().IsShippedScene(name)) << "'" << name << "' is the game's scene; name the test's own";
         Engine::Get().RegisterScene(name, f);
         Engine::Get().LoadSceneNow(name);
     }

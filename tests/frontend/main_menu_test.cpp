@@ -135,7 +135,6 @@ TEST_F(MainMenu, QuickMatchFormatsSetTheMatchNumbersAndStartThroughTheShop) {
 }
 
 TEST_F(MainMenu, QuickMatchGoesToTheShopWhenItExists) {
-    Engine::Get().RegisterScene("CharacterCustomization", [] {});
     OpenMenu();
     menu->OnButtonLoadCharacterCustomization();
     StepSeconds(0.2f);
@@ -205,7 +204,6 @@ TEST_F(MainMenu, ANewTournamentResetsTheStrengthAndOpensTheTree) {
 }
 
 TEST_F(MainMenu, ARunningTournamentIsContinuedOrStartedAfresh) {
-    Engine::Get().RegisterScene("TournamentIntro", [] {});
     const struct {
         const char* button;
         int stageAfter;

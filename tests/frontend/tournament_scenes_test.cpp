@@ -133,7 +133,6 @@ TEST_F(TournamentScenes, PauseStageViewOnlyInATournament) {
 }
 
 TEST_F(TournamentScenes, OutrosFadeAtTwoAndAHalfSecondsAndMoveOnAtSeven) {
-    Engine::Get().RegisterScene("MainMenu", [] {});
     const struct {
         const char* scene;
         const char* next;

@@ -80,7 +80,6 @@ TEST_F(Hud, AShotStartsOnTouchDownAndSlidingOffKeepsIt) {
 }
 
 TEST_F(Hud, ControlsReachTheMatchFlow) {
-    Engine::Get().RegisterScene("MainMenu", [] {});
     StartMatch(TennisGameMode::QuickMatch, 1, 4);
     Tap(Find("PauseButton"));
     EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
