@@ -17,11 +17,6 @@ protected:
         AutoplayBot::Enabled = true;
         GameModel::StartedFromGameScene = false;
     }
-    void TearDown() override {
-        AutoplayBot::Enabled = false;
-        MatchRecorder::Close();
-        MatchTest::TearDown();
-    }
     // Plays until the match is over (or the scene-time budget runs out); true when it ended.
     bool PlayOut(float budgetSeconds) {
         int before = MatchRecorder::MatchOverCount();

@@ -35,11 +35,6 @@ protected:
         EngineTest::SetUp();
         Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };
     }
-    void TearDown() override {
-        Engine::Get().onSceneRequested = nullptr;
-        Input::Reset();
-        EngineTest::TearDown();
-    }
     void Open(float gold) {
         GameModel::SetGold(gold);
         ASSERT_TRUE(Engine::Get().LoadSceneNow("CharacterCustomization"));

@@ -31,11 +31,6 @@ protected:
         PlayerPrefs::SetInt("AGREED_START_POLICY", 1);
         Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };
     }
-    void TearDown() override {
-        Engine::Get().onSceneRequested = nullptr;
-        Input::Reset();
-        EngineTest::TearDown();
-    }
     void OpenMenu() {
         ASSERT_TRUE(Engine::Get().LoadSceneNow("MainMenu"));
         Step(1);
