@@ -8,9 +8,6 @@
 
 class MatchTest : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-    }
     // Loads the match scene and runs it past Init (0.2 s) and the first serve (0.01 s later).
     void StartMatch(TennisGameMode mode, int sets, int games) {
         GameModel::TennisGameMode = mode;
