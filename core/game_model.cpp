@@ -60,3 +60,28 @@ void GameModel::StartGame() {
     DestroyedItemCounters.clear();
     SetStatistics.clear();
 }
+
+void GameModel::ResetProcessState() {
+    TennisGameState = ::TennisGameState::PlayerServe;
+    TennisGameMode = ::TennisGameMode::QuickMatch;
+    QuickMatchTypeEnum = ::QuickMatchType::OneShortSet;
+    SetsCountMax = 1;
+    GamesInSetMax = 1;
+    TennisGameScoring.reset();
+    SetStatistics.clear();
+    OpponentInfo.reset();
+    PlayerWasLastToServe = false;
+    Player1Lost = false;
+    StartedFromGameScene = true;
+    LostTournamentMatch = false;
+    health = 100.0f;
+    armor = ArmorMax = 0.0f;
+    GameOver = false;
+    PlayerAttacking = false;
+    RoadSegmentIndex = RoadPickupIndex = 0;
+    Enemies.clear();
+    Fences.clear();
+    Ragdolls.clear();
+    KillCounters.clear();
+    DestroyedItemCounters.clear();
+}

@@ -92,6 +92,9 @@ public:
 
     // Resets the per-match state; the match flow calls it once during set-up.
     static void StartGame();
+    // Every match field back to its start-up value (the live references clear themselves as
+    // their objects end); the settings stay in the store.
+    static void ResetProcessState();
 
     // Booleans in the store: 1 is true, anything else false; the default goes in as 1 or 0.
     static bool GetBool(const std::string& key, bool defaultValue);

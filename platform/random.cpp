@@ -7,7 +7,7 @@
 
 namespace {
 std::mt19937& Engine() {
-    static std::mt19937 engine(12345u);
+    static std::mt19937 engine(Random::kStartSeed);
     return engine;
 }
 }  // namespace

@@ -4,6 +4,8 @@
 
 class Random {
 public:
+    // The seed the source starts from in every process that sets none.
+    static constexpr uint32_t kStartSeed = 12345u;
     static void InitState(uint32_t seed);
     // A seed of this moment and this process: two launches, even in the same instant, draw
     // different sequences.

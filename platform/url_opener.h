@@ -15,6 +15,11 @@ public:
     static void OpenWithSdl(const std::string& url);
 
     static const std::string& lastUrl() { return _last; }
+    // As at start-up: no handler, nothing asked for.
+    static void ResetProcessState() {
+        _handler = nullptr;
+        _last.clear();
+    }
 
 private:
     static inline Handler _handler;

@@ -87,6 +87,14 @@ int MatchRecorder::MatchOverCount() { return g_matchOvers; }
 bool MatchRecorder::LastWinnerIsPlayer() { return g_lastWinnerPlayer; }
 bool MatchRecorder::TournamentWon() { return g_tournamentWon; }
 
+void MatchRecorder::ResetProcessState() {
+    Close();
+    for (int& n : g_hits) n = 0;
+    g_matchOvers = 0;
+    g_lastWinnerPlayer = false;
+    g_tournamentWon = false;
+}
+
 void MatchRecorder::Hit(std::string_view by, std::string_view shot) {
     ++g_hits[HitIndex(by)];
     if (!g_out) return;

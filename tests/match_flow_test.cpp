@@ -11,6 +11,7 @@
 #include "platform/ui/text.h"
 #include "players/tennis_opponent_ai.h"
 #include "players/tennis_training_machine.h"
+#include "services/interstitial_integration.h"
 #include "tests/match_support.h"
 #include "ui/game_ui.h"
 #include "ui/game_paused_ui.h"
@@ -161,7 +162,7 @@ TEST_F(MatchFlow, TournamentEndsByStage) {
         {1, false, "GameTennis", "Lost Tournament Match", 1, true},
     };
     for (const auto& c : cases) {
-        ResetMatchStatics();
+        ResetToLaunchState();
         GameModel::StartedFromGameScene = false;
         TournamentRegistry::SetTournamentInProgress(true);
         TournamentRegistry::SetCurrentStage(c.stage);

@@ -15,6 +15,7 @@
 #include "platform/render/screen.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/window/window.h"
+#include "tests/gl_context_required.h"
 #include "tests/match_support.h"
 
 class OffscreenGame : public MatchTest {
@@ -28,9 +29,9 @@ protected:
         bool noDisplay = false;
         WindowOptions o;
         o.vsync = false;
-        if (!window.Open(o, error, noDisplay)) GTEST_SKIP() << "no GL context can be made here: " << error;
+        if (!window.Open(o, error, noDisplay)) return NoGlContext("no GL context can be made here: " + error);
         renderer = std::make_unique<GlRenderer>(&window, 0);
-        if (!renderer->Init() || !ui.Init()) GTEST_SKIP() << "the GLES 3.0 shaders do not build on this driver";
+        if (!renderer->Init() || !ui.Init()) return NoGlContext("the GLES 3.0 shaders do not build on this driver");
         renderer->SetOverlay(&ui);
         Engine::Get().AddSystem(renderer.get());
     }

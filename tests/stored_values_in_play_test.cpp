@@ -77,8 +77,6 @@ class StoredValuesInPlay : public EngineTest, public ::testing::WithParamInterfa
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ResetMatchStatics();
-        RegisterContent();
         AskForReviewUI::didLogLaunch = false;
         MainMenuController::_loggedAppStart = false;
     }

@@ -4,6 +4,8 @@
 // share of it that the 3D world is drawn at, and the window's own size.
 class Screen {
 public:
+    // The size the game starts with, before a window reports its own.
+    static constexpr int kStartWidth = 1280, kStartHeight = 720;
     static int width() { return _renderWidth * _superSize; }
     static int height() { return _renderHeight * _superSize; }
     static bool fullScreen() { return _fullScreen; }
@@ -34,8 +36,8 @@ public:
     static void Reset(int w, int h);
 
 private:
-    static inline int _renderWidth = 1280, _renderHeight = 720;
-    static inline int _windowWidth = 1280, _windowHeight = 720;
+    static inline int _renderWidth = kStartWidth, _renderHeight = kStartHeight;
+    static inline int _windowWidth = kStartWidth, _windowHeight = kStartHeight;
     static inline bool _fullScreen = false;
     static inline bool _fixed = false;
     static inline float _renderScale = 1.0f;

@@ -2,6 +2,8 @@
 // written is an error, and SIGTERM/SIGINT end a run through its normal teardown.
 #include <gtest/gtest.h>
 
+#include "tests/gl_context_required.h"
+
 #include <chrono>
 #include <filesystem>
 #include <cstdlib>
@@ -127,7 +129,7 @@ TEST_F(CommandLineRun, AScreenshotThatCannotBeWrittenAtTheEndFailsTheRun) {
     }
     if (r.err.find("no display could be opened") != std::string::npos ||
         r.err.find("OpenGL ES 3.0") != std::string::npos)
-        GTEST_SKIP() << "no GL context here: " << r.err;
+        return NoGlContext("no GL context here: " + r.err);
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find("the screenshot could not be written"), std::string::npos) << r.err;
 }
@@ -165,7 +167,7 @@ TEST_P(QuitSignal, EndsTheRunThroughItsTeardownWithWholeFlushedEventLines) {
     kill(game.pid, c.signo);
     const std::string log = ChildProcess::ReadAll(game.err);
     const int status = game.Wait();
-    if (c.window && log.find("no display could be opened") != std::string::npos) GTEST_SKIP() << log;
+    if (c.window && log.find("no display could be opened") != std::string::npos) return NoGlContext(log);
     EXPECT_EQ(status, 128 + c.signo) << log;
     std::ifstream in(events);
     const std::string all(std::istreambuf_iterator<char>(in), {});

@@ -27,7 +27,7 @@ TEST_F(SceneWiring, EveryShippedSceneBuildsWithNothingMissing) {
     const std::vector<std::string> names = Engine::Get().SceneNames();
     ASSERT_GT(names.size(), 8u);
     for (const std::string& name : names) {
-        ResetMatchStatics();
+        ResetToLaunchState();
         GameModel::TennisGameMode = TennisGameMode::QuickMatch;
         const std::vector<std::string> lines = Run(name);
         EXPECT_TRUE(lines.empty()) << name << ":\n" << testing::PrintToString(lines);
@@ -36,7 +36,7 @@ TEST_F(SceneWiring, EveryShippedSceneBuildsWithNothingMissing) {
 
 TEST_F(SceneWiring, TheMatchSceneInEveryModeHasNothingMissing) {
     for (TennisGameMode mode : {TennisGameMode::QuickMatch, TennisGameMode::Training, TennisGameMode::Tournament}) {
-        ResetMatchStatics();
+        ResetToLaunchState();
         GameModel::TennisGameMode = mode;
         const std::vector<std::string> lines = Run("GameTennis");
         EXPECT_TRUE(lines.empty()) << ToString(mode) << ":\n" << testing::PrintToString(lines);

@@ -33,15 +33,7 @@ class Shop : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ResetMatchStatics();
-        RegisterContent();
-        Input::Reset();
         Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };
-    }
-    void TearDown() override {
-        Engine::Get().onSceneRequested = nullptr;
-        Input::Reset();
-        EngineTest::TearDown();
     }
     void Open(float gold) {
         GameModel::SetGold(gold);

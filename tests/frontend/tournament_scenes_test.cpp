@@ -30,11 +30,6 @@ protected:
         GameModel::TennisGameMode = TennisGameMode::Tournament;
         Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };
     }
-    void TearDown() override {
-        Engine::Get().onSceneRequested = nullptr;
-        AutoplayBot::Enabled = false;
-        MatchTest::TearDown();
-    }
     // Steps until the scene has run for `t` seconds (or another scene has taken over).
     void StepTo(float t) {
         const std::string scene = SceneManager::ActiveSceneName();

@@ -222,15 +222,16 @@ TEST_F(Variation, RandomMaterialGivesOneDrawnMaterialToEveryRenderer) {
 
 TEST_F(Variation, WhiteMaterialOnlyInTheGameAndOutroScenes) {
     auto white = std::make_shared<Material>();
+    // "Game" is a scene of the older games that this build does not ship; the other two are the
+    // game's own, with the wall put into them once built.
+    LoadScene("Game", [] {});
     for (const char* scene : {"Game", "Outro2", "GameTennis"}) {
-        MeshRenderer* r = nullptr;
-        // The component looks at the scene's name, so this stands in for the real scene.
-        SceneStandIn standIn(scene, [&] {
-            GameObject* o = GameObject::Create("Wall");
-            r = o->AddComponent<MeshRenderer>();
-            o->AddComponent<SetMaterialWhiteColor>()->_gameMaterial = white;
-        });
-        Engine::Get().LoadSceneNow(scene);
+        if (SceneManager::ActiveSceneName() != scene) {
+            ASSERT_TRUE(Engine::Get().LoadSceneNow(scene));
+        }
+        GameObject* o = GameObject::Create("Wall");
+        MeshRenderer* r = o->AddComponent<MeshRenderer>();
+        o->AddComponent<SetMaterialWhiteColor>()->_gameMaterial = white;
         StepSeconds(0.05f);
         EXPECT_NE(r->sharedMaterial(), white) << scene;  // not before a tenth of a second
         StepSeconds(0.1f);

@@ -12,7 +12,6 @@ class ReviewPrompt : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        UrlOpener::SetHandler(nullptr);
         PlayerPrefs::SetInt("AGREED_START_POLICY", 1);
     }
     // A new launch that opens the menu and waits past the longest delay.
