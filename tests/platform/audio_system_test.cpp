@@ -112,13 +112,17 @@ TEST_F(AudioSystemTest, TheMixerOutputOfAHitHasItsEnergyWhereThePockHasIt) {
     ASSERT_EQ(audio().mode(), AudioSystem::Mode::Dummy);
     ASSERT_EQ(audio().deviceFormat(), AUDIO_S16SYS);
     const auto& hit = MatchSoundClips::Get().hits[0];
-    Source(hit)->Play();
-    // Wait for half a second of output after the hit, or give up after a while.
     const size_t frameBytes = static_cast<size_t>(2 * audio().deviceChannels());
-    const size_t want = static_cast<size_t>(audio().deviceRate()) / 2 * frameBytes;
-    for (int i = 0; i < 500; ++i) {
+    auto written = [&] {
         std::ifstream probe(file, std::ios::binary | std::ios::ate);
-        if (probe && static_cast<size_t>(probe.tellg()) >= want) break;
+        return probe ? static_cast<size_t>(probe.tellg()) : size_t{0};
+    };
+    // The device writes silence until the hit plays; a busy machine may have written plenty of
+    // it already, so the half second of output to wait for counts from the hit.
+    const size_t before = written();
+    Source(hit)->Play();
+    const size_t want = before + static_cast<size_t>(audio().deviceRate()) / 2 * frameBytes;
+    for (int i = 0; i < 500 && written() < want; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     audio().Close();
