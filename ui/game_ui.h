@@ -2,6 +2,9 @@
 // The head-up display: the three shot buttons and their dimming, the white fades between
 // points and on leaving, the black fade, the scoreboard object, and the stage list in
 // tournament matches.
+#include <string>
+#include <vector>
+
 #include "platform/component.h"
 
 class Animation;
@@ -39,6 +42,12 @@ public:
     Animation* _healthBarAnimation = nullptr;  // "HealthCollectFx" and "Damage"
     Animation* _goldAnimation = nullptr;       // "GoldGlow"
 
+    // Teaching cues. A ring around each shot button that beats while a swing started now would
+    // strike the ball, and "EARLY" or "LATE" shown under the figure for a moment after a miss.
+    std::vector<Image*> _swingPulses;
+    Text* _swingFeedback = nullptr;
+    static constexpr float SwingFeedbackTime = 0.5f;
+
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -55,6 +64,11 @@ public:
     void DisableFadeFromWhite();
     void StartFadeBlack();
 
+    void SetSwingCue(bool on);
+    bool swingCueShown() const { return _swingCue; }
+    void ShowSwingFeedback(const std::string& word);
+    void Update() override;
+
 private:
     void FillStageList();
     void BindShotButtons();
@@ -65,4 +79,7 @@ private:
     static ShotCommands* FindPlayerAttack();
     static void PlayFade(Animation* fade, const char* clip, float speed);
     bool _canAttackRange = true;  // kept for scenes without a slice button
+    bool _swingCue = false;
+    float _swingCueTime = 0.0f;
+    float _swingFeedbackLeft = 0.0f;
 };

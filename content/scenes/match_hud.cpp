@@ -5,6 +5,7 @@
 #include "content/ui/ui_clips.h"
 #include "content/ui/privacy_ui_builder.h"
 #include "uikit/ui_kit.h"
+#include "uikit/follow_world_point.h"
 #include "content/ui/tournament_bracket.h"
 #include "match/cs_game_manager.h"
 #include "frontend/tournament_tree_ui_pause.h"
@@ -78,12 +79,34 @@ TennisScoreUI* BuildScoreboard(Transform* hud, GameUI* gameUI) {
     return ui;
 }
 
-// One shot button with the transparency group that carries its dimming.
-Button* ShotButton(const char* name, Transform* parent, Vector2 pos, Color tint, const char* label, CanvasGroup*& group) {
+// One shot button with the transparency group that carries its dimming, and the accent ring
+// around it that beats while a swing would strike the ball.
+Button* ShotButton(const char* name, Transform* parent, Vector2 pos, Color tint, const char* label, CanvasGroup*& group,
+                   GameUI* ui) {
     Button* b = RoundButton(name, parent, kBottomRight, pos, 170, tint, label, nullptr, 31);
     b->disabledAlpha = 1.0f;  // the group dims all three together
     group = b->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* ring = Node("SwingPulse", b->transform(), kCentre, {0, 0}, {226, 226});
+    ring->pivot = kCentre;
+    Image* pulse = AddImage(ring, HudPalette::Accent, &HudSprites::Ring);
+    pulse->raycastTarget = false;
+    ring->gameObject()->SetActive(false);
+    ui->_swingPulses.push_back(pulse);
     return b;
+}
+
+// "EARLY" / "LATE", kept under the figure's feet while it shows.
+void BuildSwingFeedback(Transform* hud, GameUI* ui) {
+    RectTransform* rt = Node("SwingFeedback", hud, {0, 0}, {0, 0}, {300, 60});
+    rt->pivot = {0.5f, 1};
+    Text* t = AddText(rt, "", 40, true, Color::White());
+    t->outlineWidth = 2.0f;
+    t->wrap = false;
+    t->raycastTarget = false;
+    auto* follow = rt->gameObject()->AddComponent<FollowWorldPoint>();
+    follow->canvasOffset = {0, -14};
+    ui->_swingFeedback = t;
+    rt->gameObject()->SetActive(false);
 }
 
 void BuildJoystick(Transform* hud) {
@@ -119,10 +142,11 @@ GameUI* BuildHeadUpDisplay(Transform* canvas, csGameManager* gm) {
                                 &HudSprites::Pause);
     pause->onClick.Subscribe(gm, [gm] { gm->OnButtonPause(); });
 
-    ui->_buttonSlice = ShotButton("ButtonSlice", hud->transform(), {-150, 160}, HudPalette::Slice, "SLICE", ui->_buttonSliceCanvasGroup);
-    ui->_buttonLob = ShotButton("ButtonLob", hud->transform(), {-370, 125}, HudPalette::Lob, "LOB", ui->_buttonLobCanvasGroup);
-    ui->_buttonVolley = ShotButton("ButtonVolley", hud->transform(), {-215, 375}, HudPalette::Volley, "VOLLEY", ui->_buttonVolleyCanvasGroup);
+    ui->_buttonSlice = ShotButton("ButtonSlice", hud->transform(), {-150, 160}, HudPalette::Slice, "SLICE", ui->_buttonSliceCanvasGroup, ui);
+    ui->_buttonLob = ShotButton("ButtonLob", hud->transform(), {-370, 125}, HudPalette::Lob, "LOB", ui->_buttonLobCanvasGroup, ui);
+    ui->_buttonVolley = ShotButton("ButtonVolley", hud->transform(), {-215, 375}, HudPalette::Volley, "VOLLEY", ui->_buttonVolleyCanvasGroup, ui);
     BuildJoystick(hud->transform());
+    BuildSwingFeedback(hud->transform(), ui);
     return ui;
 }
 
