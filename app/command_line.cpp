@@ -23,7 +23,9 @@ void PrintHelp() {
         "  --difficulty D     opponent strength from 0 to 1 for quick matches and training\n"
         "  --skill S          the autoplay bot's skill from 0 to 1 (default 0.5)\n"
         "  --serves N         training simulation: stop after N machine strokes (default 20)\n"
-        "  --log FILE         also append the log to FILE\n"
+        "  --log FILE         also append the log to FILE (every line)\n"
+        "  --verbose          show the game's trace lines on the console, not only start-up\n"
+        "                     facts, warnings and errors\n"
         "  --events FILE      write one JSON object per line for every announcement, score,\n"
         "                     stroke, scene request and the match end\n"
         "  --help             this text\n"
@@ -68,6 +70,8 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
             o.autoplay = true;
         } else if (a == "--dev") {
             o.dev = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--seed") {
             o.seed = static_cast<unsigned>(number("a whole number"));
             o.seeded = true;

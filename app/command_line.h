@@ -7,6 +7,7 @@ struct Options {
     bool headless = false;
     bool autoplay = false;
     bool dev = false;
+    bool verbose = false;  // the game's own trace lines on the console too
     bool seeded = false;
     unsigned seed = 0;
     int msaa = 4;

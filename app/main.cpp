@@ -180,7 +180,7 @@ int Run(const Options& o, const std::string& dataDir) {
         engine.Frame(dt);
         if (first && !b.headless) {
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-            Log::Write("First frame presented after " + std::to_string(ms.count()) + " ms");
+            Log::Info("First frame presented after " + std::to_string(ms.count()) + " ms");
         }
         first = false;
         // An autoplayed simulation ends with its match: a moment after the last point, when the
@@ -203,6 +203,7 @@ int Run(const Options& o, const std::string& dataDir) {
 int main(int argc, char** argv) {
     Options o;
     if (!ParseCommandLine(argc, argv, o)) return 2;
+    Log::SetConsoleLevel(o.verbose ? LogLevel::Debug : LogLevel::Info);
 
     if (o.seeded) Random::InitState(o.seed);
     std::string dir = o.dataDir.empty() ? PlayerPrefs::DefaultDirectory() : o.dataDir;

@@ -157,7 +157,7 @@ void MainMenuController::LoadSceneOrMatch(const std::string& name) {
         SceneManager::LoadScene(name);
         return;
     }
-    Log::Write("MainMenuController: no scene \"" + name + "\" in this build, going to \"GameTennis\"");
+    Log::Warning("MainMenuController: no scene \"" + name + "\" in this build, going to \"GameTennis\"");
     SceneManager::LoadScene("GameTennis");
 }
 

@@ -116,7 +116,7 @@ bool StepSet(const std::string& key, Kind kind) {
     sqlite3_clear_bindings(g.set);
     if (rc != SQLITE_DONE && !g.writeFailureReported) {
         g.writeFailureReported = true;
-        Log::Write(std::string("PlayerPrefs: could not save (") + sqlite3_errmsg(g.db) + "); changes are kept for this run only");
+        Log::Warning(std::string("PlayerPrefs: could not save (") + sqlite3_errmsg(g.db) + "); changes are kept for this run only");
     }
     return rc == SQLITE_DONE;
 }
@@ -141,12 +141,12 @@ void PlayerPrefs::Open(const std::string& path) {
 
     if (exists && !Writable(path)) {
         if (OpenReadOnlyCopy(path)) {
-            Log::Write("PlayerPrefs: " + path + " is read-only; settings are read from it but changes are not saved");
+            Log::Warning("PlayerPrefs: " + path + " is read-only; settings are read from it but changes are not saved");
             return;
         }
         Finalize();
         OpenMemory();
-        Log::Write("PlayerPrefs: " + path + " cannot be read; running on defaults, the file is left as it is");
+        Log::Warning("PlayerPrefs: " + path + " cannot be read; running on defaults, the file is left as it is");
         return;
     }
     if (OpenAt(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return;
@@ -157,14 +157,14 @@ void PlayerPrefs::Open(const std::string& path) {
         if (!ec) {
             for (const char* suffix : {"-wal", "-shm"}) fs::rename(path + suffix, aside + suffix, ec);
             if (OpenAt(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
-                Log::Write("PlayerPrefs: " + path + " was damaged; it was kept as " + aside +
+                Log::Warning("PlayerPrefs: " + path + " was damaged; it was kept as " + aside +
                            " and a fresh store was started");
                 return;
             }
         }
     }
     OpenMemory();
-    Log::Write("PlayerPrefs: cannot open " + path + "; running on defaults, nothing is saved this run");
+    Log::Warning("PlayerPrefs: cannot open " + path + "; running on defaults, nothing is saved this run");
 }
 
 void PlayerPrefs::OpenInMemory() {

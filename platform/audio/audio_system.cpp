@@ -69,21 +69,21 @@ void AudioSystem::OpenWith(const std::vector<std::string>& drivers) {
         const std::string driver = name ? name : "unknown";
         _mode = driver == "dummy" || driver == "disk" ? Mode::Dummy : Mode::Device;
         if (i == 0)
-            Log::Write("Audio: " + driver + " driver, " + std::to_string(freq) + " Hz, " +
+            Log::Info("Audio: " + driver + " driver, " + std::to_string(freq) + " Hz, " +
                        std::to_string(channels) + " channels");
         else
-            Log::Write("Audio: no sound device (" + firstError + "), using the " + driver + " driver");
+            Log::Info("Audio: no sound device (" + firstError + "), using the " + driver + " driver");
         return;
     }
     _mode = Mode::Silent;
-    Log::Write("Audio: no sound device (" + firstError + "), playing silently");
+    Log::Info("Audio: no sound device (" + firstError + "), playing silently");
 }
 
 void AudioSystem::ForceSilent() {
     Close();
     _forcedSilent = true;
     _mode = Mode::Silent;
-    Log::Write("Audio: no sound device in a headless run, playing silently");
+    Log::Info("Audio: no sound device in a headless run, playing silently");
 }
 
 void AudioSystem::Close() {

@@ -93,7 +93,7 @@ void Window::ToggleFullscreen() {
     if (!_window) return;
     _fullscreen = !_fullscreen;
     if (SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Log::Write(std::string("Fullscreen switch failed: ") + SDL_GetError());
+        Log::Warning(std::string("Fullscreen switch failed: ") + SDL_GetError());
         _fullscreen = !_fullscreen;
     }
     Screen::SetFullScreen(_fullscreen);
