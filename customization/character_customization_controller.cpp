@@ -53,7 +53,15 @@ void CharacterCustomizationController::RefreshNameInput() {
 }
 
 void CharacterCustomizationController::SaveNameInput() {
-    if (_inputFieldName) GameModel::SetPlayerName(_inputFieldName->text());
+    if (!_inputFieldName) return;
+    const std::string& typed = _inputFieldName->text();
+    // A name of nothing but spaces would leave every banner starting with a blank: the old
+    // name stays, and the field shows it again.
+    if (typed.find_first_not_of(' ') == std::string::npos) {
+        RefreshNameInput();
+        return;
+    }
+    GameModel::SetPlayerName(typed);
 }
 
 void CharacterCustomizationController::RedressFigure() {

@@ -77,9 +77,14 @@ void SdlInput::CloseController(SDL_JoystickID id) {
 bool SdlInput::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            Input::SetKey(Translate(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+        case SDL_KEYUP: {
+            const KeyCode k = Translate(e.key.keysym.sym);
+            if (e.type == SDL_KEYDOWN && e.key.repeat)
+                Input::RepeatKey(k);  // a held Backspace goes on deleting
+            else
+                Input::SetKey(k, e.type == SDL_KEYDOWN);
             return true;
+        }
         case SDL_TEXTINPUT:
             Input::AddText(e.text.text);
             return true;
