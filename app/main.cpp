@@ -109,7 +109,7 @@ int OpenWindow(const Options& o, const std::string& dataDir, Backends& b) {
     }
     std::string error;
     bool noDisplay = false;
-    if (!b.window.Open(WindowOptions{}, error, noDisplay)) {
+    if (!b.window.Open(WindowOptions::Remembered(), error, noDisplay)) {
         std::fprintf(stderr, "courtside: %s.\n", error.c_str());
         if (noDisplay)
             std::fprintf(stderr,

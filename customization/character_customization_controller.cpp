@@ -7,10 +7,10 @@
 #include "customization/character_customization_registry.h"
 #include "customization/character_customization_visuals.h"
 #include "platform/animation/animation.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine.h"
 #include "platform/game_factory.h"
 #include "platform/game_object.h"
-#include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/ui/input_field.h"
@@ -28,11 +28,6 @@ void CharacterCustomizationController::Start() {
         _fadeToBlack->Play("FadeOutBlack");
     }
     RefreshNameInput();
-}
-
-void CharacterCustomizationController::Update() {
-    // The device's back key (Escape on desktop) leaves for the menu, unless the name is being typed.
-    if (Input::GetKeyDown(KeyCode::Escape) && !(_inputFieldName && _inputFieldName->isFocused())) OnButtonMap();
 }
 
 void CharacterCustomizationController::Refresh() {
@@ -98,5 +93,9 @@ void CharacterCustomizationController::OnButtonMap() {
 void CharacterCustomizationController::LoadGameScene() { SceneManager::LoadScene("GameTennis"); }
 
 void CharacterCustomizationController::LoadMapScene() { SceneManager::LoadScene("MainMenu"); }
+
+void CharacterCustomizationController::PlayButtonSound() {
+    if (_buttonSound) _buttonSound->Play();
+}
 
 std::string CharacterCustomizationController::Localized(const std::string& key) { return key; }

@@ -9,6 +9,7 @@
 #include "frontend/quick_match_settings_ui.h"
 #include "core/tournament_registry.h"
 #include "platform/animation/animation.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -150,6 +151,15 @@ void MainMenuController::DisableUI() {
     Show(_uiModeSelect, false);
     if (_uiQUickMatchSettings) Show(_uiQUickMatchSettings->gameObject(), false);
     Show(_uiTournamentStartContinue, false);
+}
+
+void MainMenuController::OnButtonQuit() {
+    PlayButtonSound();
+    Show(_quitDialog, true);
+}
+
+void MainMenuController::PlayButtonSound() {
+    if (_buttonSound) _buttonSound->Play();
 }
 
 void MainMenuController::LoadSceneOrMatch(const std::string& name) {

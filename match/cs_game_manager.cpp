@@ -18,7 +18,6 @@
 #include "platform/engine.h"
 #include "platform/game_factory.h"
 #include "platform/game_object.h"
-#include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
 #include "scenery/tennis_background.h"
@@ -150,7 +149,6 @@ void csGameManager::Update() {
 void csGameManager::GameAction() {
     if (_tennisMatchAction) (this->*_tennisMatchAction)();
     if (myCameraPivot && playerTransform) myCameraPivot->SetPosition(playerTransform->position());
-    if (Input::GetKeyDown(KeyCode::Escape)) OnButtonPause();
 }
 
 void csGameManager::ParentBallTo(Transform* hand) {

@@ -13,4 +13,7 @@ inline constexpr Color Slice = Color::Hex(0xF28C28);
 inline constexpr Color Volley = Color::Hex(0x8E5BD9);
 inline constexpr Color TextDim{1, 1, 1, 0.7f};
 inline constexpr float CornerRadius = 24.0f;  // canvas units at 1920x1080
+// A modal panel's backing and face: dark enough that nothing of the screen below reads through.
+inline constexpr Color ModalScrim{0, 0, 0, 0.82f};
+inline constexpr Color ModalFace{0.05f, 0.06f, 0.09f, 1.0f};
 }  // namespace HudPalette

@@ -8,9 +8,11 @@
 #include "content/figures/stick_figure.h"
 #include "content/figures/stick_figure_clips.h"
 #include "content/scenes/celebration_set.h"
+#include "content/sounds/ui_sound_clips.h"
 #include "uikit/hud_icons.h"
 #include "uikit/hud_palette.h"
 #include "content/ui/ui_clips.h"
+#include "uikit/back_key_target.h"
 #include "uikit/ui_kit.h"
 #include "customization/character_customization_button.h"
 #include "customization/character_customization_controller.h"
@@ -230,6 +232,9 @@ void BuildNotification(Transform* canvas) {
     Button* ok = PillButton("ButtonOk", panel->transform(), kBottom, {0, 80}, {280, 96}, HudPalette::Accent, "OK", nullptr, kDark);
     ok->onClick.Subscribe(note, [note] { note->OnButtonOk(); });
     note->_window = root->gameObject();
+    auto* backKey = root->gameObject()->AddComponent<BackKeyTarget>();
+    backKey->priority = BackKeyTarget::Panel;
+    backKey->onBack = [note] { note->OnButtonOk(); };
 }
 
 // A ring drawn around a control of the interface, with a hint beside it; pressing inside the
@@ -312,7 +317,9 @@ void BuildCharacterCustomizationScene() {
     RectTransform* shopUi = Fill("ShopInterface", canvas->transform());
     auto* interfaceGroup = shopUi->gameObject()->AddComponent<CanvasGroup>();
     Transform* c = shopUi->transform();
-    auto* shop = GameObject::Create("CharacterCustomizationController")->AddComponent<CharacterCustomizationController>();
+    GameObject* shopObj = GameObject::Create("CharacterCustomizationController");
+    auto* shop = shopObj->AddComponent<CharacterCustomizationController>();
+    shop->_buttonSound = UiSoundClips::AddClickSource(shopObj);
     shop->characterCustomizationVisuals = player->GetComponentInChildren<CharacterCustomizationVisuals>();
     shop->_upgradeLightPosition = spot + Vector3{0.55f, 0.02f, 0};
 
@@ -354,6 +361,15 @@ void BuildCharacterCustomizationScene() {
     Button* play = PillButton("ButtonPlay", c, {1, 0}, {-300, 40}, {500, 96}, HudPalette::Accent, "PLAY", &HudSprites::Play, kDark);
     play->onClick.Subscribe(shop, [shop] { shop->OnButtonPlay(); });
     for (Button* b : {back, play}) b->GetComponent<RectTransform>()->pivot = {0.5f, 0};
+    // The back key ends typing a name, else leaves as BACK does (not while the first visit's
+    // walk has BACK hidden).
+    auto* backKey = shopUi->gameObject()->AddComponent<BackKeyTarget>();
+    backKey->onBack = [shop, field, back] {
+        if (field->isFocused())
+            field->DeactivateInputField();
+        else if (back->gameObject()->activeInHierarchy())
+            shop->OnButtonMap();
+    };
 
     BuildTutorial(canvas->transform(), interfaceGroup, shop, back->gameObject(), play->gameObject());
 

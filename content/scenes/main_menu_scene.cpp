@@ -1,15 +1,19 @@
 #include "content/scenes/main_menu_scene.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "content/camera_rig_builder.h"
+#include "content/sounds/ui_sound_clips.h"
 #include "content/court_builder.h"
 #include "uikit/hud_icons.h"
 #include "uikit/hud_palette.h"
 #include "content/ui/privacy_ui_builder.h"
 #include "services/ask_for_review_ui.h"
 #include "services/privacy_policy.h"
+#include "uikit/back_key_target.h"
+#include "uikit/confirm_dialog.h"
 #include "uikit/ui_kit.h"
 #include "frontend/main_menu_controller.h"
 #include "frontend/menu_camera_drift.h"
@@ -40,6 +44,13 @@ constexpr Color kQuiet{1, 1, 1, 0.16f};          // secondary buttons
 constexpr Color kCard{1, 1, 1, 0.08f};
 
 const Sprite kGear{"MenuGear"};
+
+// What the back key does while `panel` is open.
+void BackTo(GameObject* panel, int priority, std::function<void()> onBack) {
+    auto* t = panel->AddComponent<BackKeyTarget>();
+    t->priority = priority;
+    t->onBack = std::move(onBack);
+}
 
 // A cog: a ring with eight square teeth and a hole.
 Color Gear(Vector2 p, float texel) {
@@ -132,10 +143,20 @@ void BuildModeSelect(Transform* canvas, MainMenuController* menu) {
     tournament->onClick.Subscribe(menu, [menu] { menu->OnButtonTournament(); });
     Button* settings = RoundButton("ButtonSettings", root->transform(), {1, 1}, {-100, -100}, 120, {0, 0, 0, 0.6f}, "", &kGear);
     settings->onClick.Subscribe(menu, [menu] { menu->OnButtonSettings(); });
+    if (Application::isDesktop) {
+        // A window can be closed from its own menu; a phone's app is left by the system.
+        Button* quit = PillButton("ButtonQuit", root->transform(), {1, 0}, {-190, 70}, {300, 96}, {0, 0, 0, 0.6f}, "QUIT",
+                                  nullptr);
+        quit->onClick.Subscribe(menu, [menu] { menu->OnButtonQuit(); });
+    }
+    // The back key on the mode select asks whether to quit.
+    BackTo(root->gameObject(), BackKeyTarget::Screen, [menu] { menu->OnButtonQuit(); });
 }
 
-// Back at the panel's lower left, the panel's own action at its lower right.
+// Back at the panel's lower left, the panel's own action at its lower right. The back key does
+// the same.
 Button* BackButton(Transform* panel, MainMenuController* menu, float x) {
+    BackTo(panel->parent()->gameObject(), BackKeyTarget::Screen, [menu] { menu->OnButtonBack(); });
     Button* back = PillButton("ButtonBack", panel, kBottom, {x, 84}, {300, 96}, kQuiet, "BACK", &HudSprites::Home);
     back->onClick.Subscribe(menu, [menu] { menu->OnButtonBack(); });
     return back;
@@ -144,6 +165,7 @@ Button* BackButton(Transform* panel, MainMenuController* menu, float x) {
 void BuildQuickMatchSettings(Transform* canvas, MainMenuController* menu) {
     RectTransform* root = Fill("UIQuickMatchSettings", canvas);
     auto* ui = root->gameObject()->AddComponent<QuickMatchSettingsUI>();
+    ui->_buttonSound = UiSoundClips::AddClickSource(root->gameObject());
     menu->_uiQUickMatchSettings = ui;
     RectTransform* panel = PanelWithTitle(root->transform(), "Panel", "QUICK MATCH", {1180, 780}, -120);
     Transform* p = panel->transform();
@@ -237,6 +259,7 @@ void BuildSettings(Transform* canvas, MainMenuController* menu) {
     Transform* p = panel->transform();
     // Added before the controls it refreshes are set; it reads them once they exist.
     auto* ui = root->gameObject()->AddComponent<SettingsPanelUI>();
+    ui->_buttonSound = UiSoundClips::AddClickSource(root->gameObject());
 
     RectTransform* trail = Node("ButtonTrail", p, kTop, {0, -170}, {900, 110});
     Image* face = Panel(trail, kCard, 20);
@@ -284,6 +307,7 @@ void BuildReviewWindow() {
           HudPalette::TextDim);
     Button* later = PillButton("ButtonNotNow", p, kBottom, {-230, 90}, {380, 100}, kQuiet, "NOT NOW", nullptr);
     later->onClick.Subscribe(review, [review] { review->CloseWindow(); });
+    BackTo(root->gameObject(), BackKeyTarget::Panel, [review] { review->CloseWindow(); });
     Button* rate = PillButton("ButtonRate", p, kBottom, {230, 90}, {380, 100}, HudPalette::Accent, "RATE", &HudSprites::WonMatch, kDark);
     rate->onClick.Subscribe(review, [review] { review->OnButtonDoReview(); });
     review->_window = root->gameObject();
@@ -310,6 +334,7 @@ void BuildMainMenuScene() {
 
     GameObject* controllerObj = GameObject::Create("MainMenuController");
     auto* menu = controllerObj->AddComponent<MainMenuController>();
+    menu->_buttonSound = UiSoundClips::AddClickSource(controllerObj);
     BuildModeSelect(c, menu);
     BuildQuickMatchSettings(c, menu);
     BuildSettings(c, menu);
@@ -319,6 +344,10 @@ void BuildMainMenuScene() {
     menu->_privacyPolicy = PrivacyUiBuilder::Build(true);
     menu->_uiPrivacyPolicy = menu->_privacyPolicy->gameObject();
     BuildReviewWindow();
+    GameObject* dialogs = UiKit::Canvas("DialogCanvas", 70);
+    menu->_quitDialog = ConfirmDialog::Build(dialogs->transform(), "QuitDialog",
+                                             {"QUIT COURTSIDE?", "Your settings and progress are saved.", "CANCEL", "QUIT"},
+                                             [] { Application::Quit(); });
 
     GameObject* top = UiKit::Canvas("FadeCanvas", 100);
     menu->_fadeWhiteInOut = Overlay(top->transform(), "FadeWhiteInOut", Color::White(), FadeWhiteInOutClip());

@@ -6,7 +6,10 @@
 #include "content/ui/privacy_ui_builder.h"
 #include "uikit/ui_kit.h"
 #include "uikit/follow_world_point.h"
+#include "uikit/back_key_target.h"
+#include "uikit/confirm_dialog.h"
 #include "content/ui/tournament_bracket.h"
+#include "core/game_model.h"
 #include "match/cs_game_manager.h"
 #include "frontend/tournament_tree_ui_pause.h"
 #include "platform/animation/animation.h"
@@ -141,6 +144,10 @@ GameUI* BuildHeadUpDisplay(Transform* canvas, csGameManager* gm) {
     Button* pause = RoundButton("PauseButton", hud->transform(), kTopRight, {-95, -90}, 110, {0, 0, 0, 0.6f}, "",
                                 &HudSprites::Pause);
     pause->onClick.Subscribe(gm, [gm] { gm->OnButtonPause(); });
+    // The device's back key pauses, as the pause button does.
+    auto* back = hud->gameObject()->AddComponent<BackKeyTarget>();
+    back->priority = BackKeyTarget::Hud;
+    back->onBack = [gm] { gm->OnButtonPause(); };
 
     ui->_buttonSlice = ShotButton("ButtonSlice", hud->transform(), {-150, 160}, HudPalette::Slice, "SLICE", ui->_buttonSliceCanvasGroup, ui);
     ui->_buttonLob = ShotButton("ButtonLob", hud->transform(), {-370, 125}, HudPalette::Lob, "LOB", ui->_buttonLobCanvasGroup, ui);
@@ -251,7 +258,19 @@ void BuildStageView(Transform* pauseRoot) {
     view->_stageHighlights = TournamentBracket::Build(strip->transform(), {1, 0.5f}, {-30, -6}, 0.42f, false).highlights;
 }
 
-GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm) {
+// "Leave the match?": the pause screen's way to the main menu asks first.
+GameObject* BuildLeaveDialog(Transform* canvas, csGameManager* gm) {
+    const bool training = GameModel::TennisGameMode == TennisGameMode::Training;
+    const bool tournament = GameModel::TennisGameMode == TennisGameMode::Tournament;
+    const ConfirmDialog::Texts texts{training ? "LEAVE TRAINING?" : "LEAVE THE MATCH?",
+                                     training     ? "This session's count is not kept."
+                                     : tournament ? "The stage stays; its match starts over next time."
+                                                  : "The score of this match is not kept.",
+                                     "STAY", "LEAVE"};
+    return ConfirmDialog::Build(canvas, "LeaveDialog", texts, [gm] { gm->GoToMainMenu(); });
+}
+
+GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm, GameObject* leaveDialog) {
     RectTransform* root = Fill("GamePausedUI", canvas);
     auto* marker = root->gameObject()->AddComponent<GamePausedUI>();
     RectTransform* panel = Screen(root, "PAUSED", 600);
@@ -262,7 +281,10 @@ GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm) {
     resume->onClick.Subscribe(gm, [gm] { gm->OnButtonResume(); });
     Button* menu = PillButton("ButtonMainMenu", panel->transform(), {0.5f, 0}, {195, 90}, {360, 96}, {1, 1, 1, 0.16f},
                               "MAIN MENU", &HudSprites::Home);
-    menu->onClick.Subscribe(gm, [gm] { gm->GoToMainMenu(); });
+    menu->onClick.Subscribe(gm, [leaveDialog] { leaveDialog->SetActive(true); });
+    // The back key resumes, as RESUME does.
+    auto* back = root->gameObject()->AddComponent<BackKeyTarget>();
+    back->onBack = [gm] { gm->OnButtonResume(); };
     // Built hidden, so the stage view reads the tournament when the player pauses and not while
     // the match is still being set up.
     root->gameObject()->SetActive(false);
@@ -290,7 +312,8 @@ void BuildMatchHud(csGameManager* gm) {
     Transform* c = canvas->transform();
     GameUI* gameUI = BuildHeadUpDisplay(c, gm);
     BuildBanner(c);
-    GamePausedUI* paused = BuildPauseScreen(c, gm);
+    GameObject* dialogs = UiKit::Canvas("DialogCanvas", 60);  // above the privacy screens
+    GamePausedUI* paused = BuildPauseScreen(c, gm, BuildLeaveDialog(dialogs->transform(), gm));
     MatchOverUI* over = BuildMatchOverScreen(c, gm);
 
     // Fades cover everything, the screens included.

@@ -33,6 +33,7 @@ float Input::GetVirtualAxis(std::string_view name) {
 }
 
 void Input::BeginFrame() {
+    ++_frameSerial;
     _down.fill(false);
     _up.fill(false);
     _mouseDown.fill(false);

@@ -68,6 +68,10 @@ public:
     static void SetVirtualAxis(std::string_view name, float value);
     static float GetVirtualAxis(std::string_view name);
 
+    // Counts input frames for the whole run (never reset), so a press can be told from one of
+    // an earlier frame that happens to share its frame number.
+    static unsigned frameSerial() { return _frameSerial; }
+
     // --- backend side ---
     static void BeginFrame();
     static void SetKey(KeyCode k, bool down);
@@ -105,4 +109,5 @@ private:
     static inline std::vector<PointerEvent> _pointerEvents;
     static inline std::string _text;
     static inline std::string _edits;
+    static inline unsigned _frameSerial = 1;
 };

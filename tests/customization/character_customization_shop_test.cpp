@@ -16,6 +16,7 @@
 #include "customization/color_bar.h"
 #include "customization/color_picker.h"
 #include "customization/uniform_color_select.h"
+#include "platform/audio/audio_source.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_input.h"
@@ -203,9 +204,10 @@ TEST_F(Shop, LeavingFadesToBlackAndLoadsItsSceneAfterASecond) {
         SCOPED_TRACE(c.button);
         Open(0);
         StepSeconds(0.6f);  // past the entry fade
-        const int clicks = shop->buttonSounds;
+        ASSERT_NE(shop->_buttonSound, nullptr);
+        EXPECT_FALSE(shop->_buttonSound->isPlaying());
         Click(c.button);
-        EXPECT_EQ(shop->buttonSounds, clicks + 1);
+        EXPECT_TRUE(shop->_buttonSound->isPlaying()) << "the click";
         StepSeconds(0.9f);
         EXPECT_TRUE(requested.empty()) << "the black fade first";
         StepSeconds(0.15f);
