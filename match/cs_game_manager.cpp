@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_model.h"
+#include "core/gold_awards.h"
 #include "core/shadow_tennis_ball.h"
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
@@ -70,6 +71,7 @@ void csGameManager::Init() {
     AnalyticsIntegration::LogEvent("Started Game");
     GameModel::GameManager = this;
     GameModel::StartGame();
+    GoldAwards::StartMatch();
     Time::timeScale = 1.0f;
     if (GameObject* boss = GameObject::Find("BossMaterial")) GameObject::DestroyImmediate(boss);
     Log::Write("GameModel.TennisGameMode = " + ModeName());
@@ -309,6 +311,7 @@ void csGameManager::OnRoundEnd() {
     NotificationUI* ui = NotificationUI::Instance;
     TennisScore::PointResult r = score->ApplyEndOfPoint(GameModel::GamesInSetMax, GameModel::SetsCountMax);
     MatchRecorder::Score();
+    AwardGold(r);
     auto next = [this] {
         Invoke(&csGameManager::ShowAd, _adDelayTime);
         Invoke(&csGameManager::OnNextRound, 2.0f);
@@ -349,6 +352,19 @@ void csGameManager::OnRoundEnd() {
             MatchRecorder::MatchOver(w);
             MatchEnd(w);
             break;
+    }
+}
+
+void csGameManager::AwardGold(const TennisScore::PointResult& r) {
+    using O = TennisScore::Outcome;
+    if (r.outcome == O::PointPlayed || r.outcome == O::TieBreakGoesOn || !r.player1Won) return;
+    const TennisGameMode mode = GameModel::TennisGameMode;
+    // Every other outcome ends a game the player won (a tie-break is its set's last game); the
+    // match's last game also wins the match.
+    GoldAwards::Award(GoldAwards::ForGame(mode));
+    if (r.outcome == O::MatchWon) {
+        const bool tournamentWon = mode == TennisGameMode::Tournament && TournamentRegistry::CurrentStage() == 3;
+        GoldAwards::Award(GoldAwards::ForMatch(mode, tournamentWon));
     }
 }
 

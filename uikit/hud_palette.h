@@ -8,6 +8,7 @@ inline constexpr Color Accent = Color::Hex(0xFFD23F);  // selection and highligh
 inline constexpr Color Won = Color::Hex(0x3CCB6B);
 inline constexpr Color Lost = Color::Hex(0xE5484D);
 inline constexpr Color Ball = Color::Hex(0xDFFF4F);
+inline constexpr Color Gold = Color::Hex(0xF5B82E);   // gold, prices and the coin
 inline constexpr Color Lob = Color::Hex(0x3A8DDE);     // shot button tints
 inline constexpr Color Slice = Color::Hex(0xF28C28);
 inline constexpr Color Volley = Color::Hex(0x8E5BD9);

@@ -46,7 +46,7 @@ constexpr Vector2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kLeft{0,
 constexpr Color kDark{0.08f, 0.08f, 0.1f, 1};
 constexpr Color kQuiet{1, 1, 1, 0.16f};
 constexpr Color kCard{1, 1, 1, 0.08f};
-constexpr Color kGold = Color::Hex(0xF5B82E);
+constexpr Color kGold = HudPalette::Gold;
 
 struct Kind {
     Types type;

@@ -24,6 +24,7 @@
 #include "ui/game_paused_ui.h"
 #include "ui/game_ui.h"
 #include "ui/game_ui_manager.h"
+#include "ui/gold_earned_label.h"
 #include "ui/match_over_ui.h"
 #include "ui/match_statistics_visuals.h"
 #include "ui/notification_ui.h"
@@ -296,6 +297,8 @@ MatchOverUI* BuildMatchOverScreen(Transform* canvas, csGameManager* gm) {
     auto* marker = root->gameObject()->AddComponent<MatchOverUI>();
     RectTransform* panel = Screen(root, "MATCH OVER", 600);
     BuildSetPanel(panel->transform(), {0, 20});
+    auto* gold = panel->gameObject()->AddComponent<GoldEarnedLabel>();
+    gold->_text = Label("GoldEarned", panel->transform(), {0.5f, 0}, {0, 180}, {700, 56}, "", 40, true, HudPalette::Gold);
     Button* replay = PillButton("ButtonReplay", panel->transform(), {0.5f, 0}, {-195, 90}, {360, 96}, HudPalette::Accent,
                                 "REPLAY", &HudSprites::Replay, Color{0.08f, 0.08f, 0.1f, 1});
     replay->onClick.Subscribe(gm, [gm] { gm->OnButtonReplayMatch(); });
