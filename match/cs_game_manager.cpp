@@ -23,6 +23,7 @@
 #include "platform/time.h"
 #include "scenery/tennis_background.h"
 #include "services/analytics_integration.h"
+#include "services/ask_for_review_ui.h"
 #include "services/interstitial_integration.h"
 #include "services/match_recorder.h"
 #include "services/sounds_controller.h"
@@ -350,6 +351,8 @@ void csGameManager::OnRoundEnd() {
             Invoke(&csGameManager::ShowAd, _adDelayTime);
             if (ui) ui->DisplayPlayerWonMatch(w);
             MatchRecorder::MatchOver(w);
+            // A good moment to ask for a rating: back in the menu after a win.
+            if (w) AskForReviewUI::wonMatchSinceAsked = true;
             MatchEnd(w);
             break;
     }

@@ -28,12 +28,13 @@ void AskForReviewUI::OnEnable() {
     }
     // Hidden without an answer: the launches keep counting towards the next ask.
     if (_window) _window->SetActive(false);
-    if (day != PlayerPrefs::GetInt(DAY_SHOWN_REVIEW, 0) && PrivacyPolicy::Agreed() &&
+    if (wonMatchSinceAsked && day != PlayerPrefs::GetInt(DAY_SHOWN_REVIEW, 0) && PrivacyPolicy::Agreed() &&
         PlayerPrefs::GetInt(LAUNCH_COUNTER, -1) > 1)
         Invoke(&AskForReviewUI::OpenWindow, 0.3f + 0.3f * Random::value());
 }
 
 void AskForReviewUI::OpenWindow() {
+    wonMatchSinceAsked = false;
     if (_window) _window->SetActive(true);
     PlayerPrefs::SetInt(DAY_SHOWN_REVIEW, DayOfMonth());
 }

@@ -11,12 +11,17 @@
 #include "customization/character_customization_registry.h"
 #include "platform/game_object.h"
 #include "platform/ui/text.h"
+#include "services/ask_for_review_ui.h"
 #include "tests/match_support.h"
 #include "ui/game_ui_manager.h"
 #include "ui/match_over_ui.h"
 
 class MatchGold : public MatchTest {
 protected:
+    void TearDown() override {
+        AskForReviewUI::wonMatchSinceAsked = false;
+        MatchTest::TearDown();
+    }
     // Wins or loses one game from 0:0, four points straight.
     void Game(bool won) {
         Points(won, 3);
@@ -58,6 +63,8 @@ TEST_F(MatchGold, WonGamesAndTheWonMatchPaySavedAtOnce) {
         Point(true);  // the match
         EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("GOLD", 0), 4.5f + 3 * c.perGame + c.forMatch);
         EXPECT_EQ(GoldAwards::EarnedThisMatch(), 3 * c.perGame + c.forMatch);
+        EXPECT_TRUE(AskForReviewUI::wonMatchSinceAsked) << "a won match is when a rating may be asked for";
+        AskForReviewUI::wonMatchSinceAsked = false;
         StepSeconds(2.1f);
         Step(2);  // the match-over screen, or the win scene
         EXPECT_EQ(Shown("GoldEarned"), "+" + std::to_string(3 * c.perGame + c.forMatch) + " GOLD");
@@ -73,6 +80,7 @@ TEST_F(MatchGold, ALostMatchPaysItsWonGamesAndTrainingNothing) {
     Points(false, 3);
     Point(false);
     EXPECT_FLOAT_EQ(GameModel::Gold(), 1.0f);
+    EXPECT_FALSE(AskForReviewUI::wonMatchSinceAsked) << "no rating asked for after a loss";
     StepSeconds(2.2f);
     EXPECT_TRUE(gm->_gameUIManager->_matchOverUI->gameObject()->activeSelf());
     EXPECT_EQ(Shown("GoldEarned"), "+1 GOLD");
