@@ -19,7 +19,7 @@ struct Options {
     std::string format = "one-short-set";
     double difficulty = -1;
     double skill = -1;
-    int serves = 20;  // training: machine strokes before a simulation stops
+    int serves = 20;  // training: balls in a session, after which a simulation stops
     std::string events;
     std::string logFile;
 };

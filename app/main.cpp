@@ -1,4 +1,5 @@
 // Courtside: command line, backend choice and the frame loop.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,12 +35,13 @@
 #include "players/autoplay_bot.h"
 #include "scenery/tennis_background.h"
 #include "services/match_recorder.h"
+#include "ui/training_session.h"
 #include "platform/url_opener.h"
 
 namespace {
 bool SimulationDone(const Options& o) {
     switch (GameModel::TennisGameMode) {
-        case TennisGameMode::Training: return MatchRecorder::HitCount("machine") >= o.serves;
+        case TennisGameMode::Training: return TrainingSession::sessionsFinished > 0 || MatchRecorder::HitCount("machine") > o.serves;
         case TennisGameMode::Tournament: return MatchRecorder::TournamentWon();
         case TennisGameMode::QuickMatch: return MatchRecorder::MatchOverCount() > 0;
     }
@@ -47,6 +49,11 @@ bool SimulationDone(const Options& o) {
 }
 
 void PrintFinalScore() {
+    if (GameModel::TennisGameMode == TennisGameMode::Training) {
+        std::printf("Training: returned %d of %d balls, best run %d\n", TrainingSession::lastReturned,
+                    TrainingSession::BallsPerSession, TrainingSession::BestRun());
+        return;
+    }
     const TennisScore* s = GameModel::TennisGameScoring.get();
     if (!s) return;
     std::string sets;
@@ -221,6 +228,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     AutoplayBot::Enabled = o.autoplay;
+    TrainingSession::BallsPerSession = std::max(1, o.serves);
     if (o.skill >= 0) AutoplayBot::DefaultSkill = static_cast<float>(o.skill);
     ApplyMatchOptions(o);
 

@@ -99,6 +99,8 @@ void AutoplayBot::Swing() {
     csPlayerAttack* attack = GameModel::Player ? GameModel::Player->GetComponent<csPlayerAttack>() : nullptr;
     if (!attack) return;
     float r = Random::value();
+    // Only the slice is lit (training, after a lost ball): that one it presses.
+    if (csPlayerAttack::OnlySliceTaken()) r = 0.0f;
     if (r < 0.45f)
         attack->SliceAttack();
     else if (r < 0.8f)

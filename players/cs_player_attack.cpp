@@ -161,7 +161,7 @@ bool csPlayerAttack::SwingWouldReach(int framesFromNow) const {
     const float dt = Time::deltaTime;
     // A command is refused now (lost point, dark buttons), or there is no ball to meet; and a
     // paused game has no next frame to judge in.
-    if (!IncomingBall() || GameModel::Player1Lost || !CanAttackRange() || dt <= 0.0f) return false;
+    if (!IncomingBall() || (GameModel::Player1Lost && !OnlySliceTaken()) || !CanAttackRange() || dt <= 0.0f) return false;
     if (framesFromNow < 0) framesFromNow = 0;
     const Vector3 v = myPlayerMovement && myPlayerMovement->character ? myPlayerMovement->character->velocity() : Vector3(0);
     const Vector3 run(v.x, 0, v.z);
@@ -183,9 +183,11 @@ bool csPlayerAttack::SwingWouldReach(int framesFromNow) const {
     return JudgeReach(figureThen, ball->PredictPosition(frames, dt)) == SwingReach::Strikes;
 }
 
+bool csPlayerAttack::OnlySliceTaken() { return GameModel::Player1Lost && Training(); }
+
 void csPlayerAttack::ShowSwingCue() {
     _swingMoment = SwingWouldReach();
-    if (GameModel::GameUI) GameModel::GameUI->SetSwingCue(_swingMoment);
+    if (GameModel::GameUI) GameModel::GameUI->SetSwingCue(_swingMoment, OnlySliceTaken());
     if (TargetReticle::Instance) TargetReticle::Instance->SetPulse(_swingMoment);
 }
 
@@ -280,6 +282,7 @@ void csPlayerAttack::SuccessHitBall() {
     if (GameModel::SoundsController) GameModel::SoundsController->PlayTennisBallHit();
     Log::Write("SuccessHitBall Player " + FormatFloat(Time::timeSinceLevelLoad));
     MatchRecorder::Hit("player", ToString(_ballHitType));
+    GameModel::OnBallStruck.Invoke(BallStriker::Player);
     TennisBall* ball = TennisBall::Instance;
     if (!ball) return;
     csPlayer* player = GameModel::Player;

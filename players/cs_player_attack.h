@@ -73,6 +73,8 @@ public:
     bool SwingWouldReach(int framesFromNow = 0) const;
     // The same for this frame, worked out once as the frame's update begins: the swing cue.
     bool swingMoment() const { return _swingMoment; }
+    // Training lets only the slice go on after a lost ball (the lob and the volley are refused).
+    static bool OnlySliceTaken();
 
 private:
     struct Shot {

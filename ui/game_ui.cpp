@@ -149,11 +149,17 @@ void GameUI::DisableFadeFromWhite() {
 
 void GameUI::StartFadeBlack() { PlayFade(_uiFadeBlack, "FadeBlack", 1.0f); }
 
-void GameUI::SetSwingCue(bool on) {
-    if (on == _swingCue) return;
+void GameUI::SetSwingCue(bool on, bool sliceOnly) {
+    if (on == _swingCue && sliceOnly == _swingCueSliceOnly) return;
+    if (on != _swingCue) _swingCueTime = 0.0f;
     _swingCue = on;
-    _swingCueTime = 0.0f;
-    for (Image* pulse : _swingPulses) Show(pulse ? pulse->gameObject() : nullptr, on);
+    _swingCueSliceOnly = sliceOnly;
+    auto show = [](Image* pulse, bool shown) {
+        if (pulse) pulse->gameObject()->SetActive(shown);
+    };
+    show(_swingPulseSlice, on);
+    show(_swingPulseLob, on && !sliceOnly);
+    show(_swingPulseVolley, on && !sliceOnly);
 }
 
 void GameUI::ShowSwingFeedback(const std::string& word) {
@@ -169,7 +175,7 @@ void GameUI::Update() {
         // Four beats a second, bright from the cue's first frame; the ring swells with each.
         _swingCueTime += Time::unscaledDeltaTime;
         const float beat = 0.5f + 0.5f * std::cos(_swingCueTime * 2.0f * Mathf::PI * 4.0f);
-        for (Image* pulse : _swingPulses) {
+        for (Image* pulse : {_swingPulseSlice, _swingPulseLob, _swingPulseVolley}) {
             if (!pulse) continue;
             pulse->color.a = 0.55f + 0.45f * beat;
             const float s = 1.0f + 0.08f * beat;

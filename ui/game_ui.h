@@ -3,7 +3,6 @@
 // points and on leaving, the black fade, the scoreboard object, and the stage list in
 // tournament matches.
 #include <string>
-#include <vector>
 
 #include "platform/component.h"
 
@@ -44,7 +43,9 @@ public:
 
     // Teaching cues. A ring around each shot button that beats while a swing started now would
     // strike the ball, and "EARLY" or "LATE" shown under the figure for a moment after a miss.
-    std::vector<Image*> _swingPulses;
+    Image* _swingPulseSlice = nullptr;
+    Image* _swingPulseLob = nullptr;
+    Image* _swingPulseVolley = nullptr;
     Text* _swingFeedback = nullptr;
     static constexpr float SwingFeedbackTime = 0.5f;
 
@@ -64,7 +65,8 @@ public:
     void DisableFadeFromWhite();
     void StartFadeBlack();
 
-    void SetSwingCue(bool on);
+    // sliceOnly: only the slice would be taken (training, after a lost ball), so only it beats.
+    void SetSwingCue(bool on, bool sliceOnly = false);
     bool swingCueShown() const { return _swingCue; }
     void ShowSwingFeedback(const std::string& word);
     void Update() override;
@@ -80,6 +82,7 @@ private:
     static void PlayFade(Animation* fade, const char* clip, float speed);
     bool _canAttackRange = true;  // kept for scenes without a slice button
     bool _swingCue = false;
+    bool _swingCueSliceOnly = false;
     float _swingCueTime = 0.0f;
     float _swingFeedbackLeft = 0.0f;
 };

@@ -15,6 +15,7 @@
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
 #include "platform/game_object.h"
+#include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -25,6 +26,8 @@
 #include "ui/game_ui.h"
 #include "ui/game_ui_manager.h"
 #include "ui/gold_earned_label.h"
+#include "ui/match_hint_card.h"
+#include "ui/training_session.h"
 #include "ui/match_over_ui.h"
 #include "ui/match_statistics_visuals.h"
 #include "ui/notification_ui.h"
@@ -86,7 +89,7 @@ TennisScoreUI* BuildScoreboard(Transform* hud, GameUI* gameUI) {
 // One shot button with the transparency group that carries its dimming, and the accent ring
 // around it that beats while a swing would strike the ball.
 Button* ShotButton(const char* name, Transform* parent, Vector2 pos, Color tint, const char* label, CanvasGroup*& group,
-                   GameUI* ui) {
+                   Image*& swingPulse) {
     Button* b = RoundButton(name, parent, kBottomRight, pos, 170, tint, label, nullptr, 31);
     b->disabledAlpha = 1.0f;  // the group dims all three together
     group = b->gameObject()->AddComponent<CanvasGroup>();
@@ -95,7 +98,7 @@ Button* ShotButton(const char* name, Transform* parent, Vector2 pos, Color tint,
     Image* pulse = AddImage(ring, HudPalette::Accent, &HudSprites::Ring);
     pulse->raycastTarget = false;
     ring->gameObject()->SetActive(false);
-    ui->_swingPulses.push_back(pulse);
+    swingPulse = pulse;
     return b;
 }
 
@@ -133,6 +136,98 @@ void BuildJoystick(Transform* hud) {
     stick->radius = 120;
 }
 
+// A key drawn as a small rounded cap with its letter, for the hint card.
+float KeyCap(Transform* line, float x, const char* key, float width = 54) {
+    RectTransform* cap = Node("Key", line, {0, 0.5f}, {x, 0}, {width, 50});
+    cap->pivot = {0, 0.5f};
+    Panel(cap, {0.92f, 0.93f, 0.96f, 1}, 10)->raycastTarget = false;
+    Text* t = AddText(Fill("Label", cap->transform()), key, 28, true, Color{0.08f, 0.08f, 0.1f, 1});
+    t->outlineWidth = 0;
+    t->wrap = false;
+    return x + width + 8;
+}
+
+// Words on a hint line, from x; returns where the next piece starts.
+float Words(Transform* line, float x, const char* words, float width, Color color = Color::White()) {
+    Text* t = Cell("Words", line, {0, 0.5f}, {x, 0}, {width, 50}, 30, true, color, TextAnchor::MiddleLeft);
+    t->GetComponent<RectTransform>()->pivot = {0, 0.5f};
+    t->text = words;
+    t->outlineWidth = 0;
+    return x + width;
+}
+
+RectTransform* HintLine(Transform* set, int row) {
+    RectTransform* line = Node("Line", set, {0, 1}, {36, -52 - 62.0f * row}, {780, 56});
+    line->pivot = {0, 0.5f};
+    return line;
+}
+
+// The first match's card at the top: three short lines for the controls in use.
+void BuildHintCard(Transform* hud) {
+    RectTransform* holder = Fill("MatchHintCard", hud);
+    auto* hints = holder->gameObject()->AddComponent<MatchHintCard>();
+    RectTransform* card = Node("Card", holder->transform(), {0.5f, 1}, {110, -30}, {860, 226});
+    card->pivot = {0.5f, 1};
+    Panel(card, {0.03f, 0.04f, 0.07f, 0.85f}, HudPalette::CornerRadius);
+    hints->_card = card->gameObject();
+    Button* close = RoundButton("ButtonCloseHints", card->transform(), {1, 1}, {-36, -36}, 56, {1, 1, 1, 0.16f}, "x", nullptr, 30);
+    close->onClick.Subscribe(hints, [hints] { hints->Dismiss(); });
+    auto set = [&](const char* name) { return Fill(name, card->transform())->transform(); };
+    const char* serve = "Any shot serves while you hold the ball";
+
+    Transform* keys = set("Keys");
+    float x = 0;
+    Transform* l = HintLine(keys, 0)->transform();
+    for (const char* k : {"\u2190", "\u2191", "\u2193", "\u2192"}) x = KeyCap(l, x, k);
+    x = Words(l, x + 6, "or", 50, HudPalette::TextDim);
+    for (const char* k : {"W", "A", "S", "D"}) x = KeyCap(l, x, k);
+    Words(l, x + 10, "run", 120);
+    l = HintLine(keys, 1)->transform();
+    x = KeyCap(l, 0, "Z");
+    x = Words(l, x + 4, "LOB", 110, HudPalette::Lob);
+    x = KeyCap(l, x, "X");
+    x = Words(l, x + 4, "SLICE", 130, HudPalette::Slice);
+    x = KeyCap(l, x, "C");
+    Words(l, x + 4, "VOLLEY", 160, HudPalette::Volley);
+    Words(HintLine(keys, 2)->transform(), 0, serve, 760, HudPalette::Accent);
+
+    Transform* thumbs = set("Thumbs");
+    Words(HintLine(thumbs, 0)->transform(), 0, "Left thumb on the ring: run", 760);
+    l = HintLine(thumbs, 1)->transform();
+    x = Words(l, 0, "Right thumb:", 210);
+    x = Words(l, x, "LOB", 90, HudPalette::Lob);
+    x = Words(l, x, "SLICE", 110, HudPalette::Slice);
+    Words(l, x, "VOLLEY", 150, HudPalette::Volley);
+    Words(HintLine(thumbs, 2)->transform(), 0, serve, 760, HudPalette::Accent);
+
+    Transform* pad = set("Pad");
+    l = HintLine(pad, 0)->transform();
+    x = KeyCap(l, 0, "LEFT STICK", 180);
+    Words(l, x + 10, "run", 120);
+    l = HintLine(pad, 1)->transform();
+    x = KeyCap(l, 0, "A");
+    x = Words(l, x + 4, "LOB", 110, HudPalette::Lob);
+    x = KeyCap(l, x, "B");
+    x = Words(l, x + 4, "SLICE", 130, HudPalette::Slice);
+    x = KeyCap(l, x, "X");
+    Words(l, x + 4, "VOLLEY", 160, HudPalette::Volley);
+    Words(HintLine(pad, 2)->transform(), 0, serve, 760, HudPalette::Accent);
+    hints->_keys = keys->gameObject();
+    hints->_thumbs = thumbs->gameObject();
+    hints->_pad = pad->gameObject();
+}
+
+// Training's count at the top left, where a match has its scoreboard.
+void BuildTrainingCounter(Transform* hud, TrainingSession* session) {
+    RectTransform* root = Node("TrainingCount", hud, kTopLeft, {36, -30}, {560, 64});
+    Panel(root, HudPalette::Panel, HudPalette::CornerRadius * 0.6f)->raycastTarget = false;
+    session->_textCount = AddText(Fill("Text", root->transform(), 20, 0, 20, 0), "", 28, true, Color::White());
+    session->_textCount->alignment = TextAnchor::MiddleLeft;
+    session->_textCount->wrap = false;
+    session->_textCount->outlineWidth = 0;
+    session->_counter = root->gameObject();
+}
+
 GameUI* BuildHeadUpDisplay(Transform* canvas, csGameManager* gm) {
     RectTransform* hud = Fill("GameUI", canvas);
     auto* ui = hud->gameObject()->AddComponent<GameUI>();
@@ -150,11 +245,15 @@ GameUI* BuildHeadUpDisplay(Transform* canvas, csGameManager* gm) {
     back->priority = BackKeyTarget::Hud;
     back->onBack = [gm] { gm->OnButtonPause(); };
 
-    ui->_buttonSlice = ShotButton("ButtonSlice", hud->transform(), {-150, 160}, HudPalette::Slice, "SLICE", ui->_buttonSliceCanvasGroup, ui);
-    ui->_buttonLob = ShotButton("ButtonLob", hud->transform(), {-370, 125}, HudPalette::Lob, "LOB", ui->_buttonLobCanvasGroup, ui);
-    ui->_buttonVolley = ShotButton("ButtonVolley", hud->transform(), {-215, 375}, HudPalette::Volley, "VOLLEY", ui->_buttonVolleyCanvasGroup, ui);
+    ui->_buttonSlice = ShotButton("ButtonSlice", hud->transform(), {-150, 160}, HudPalette::Slice, "SLICE",
+                                  ui->_buttonSliceCanvasGroup, ui->_swingPulseSlice);
+    ui->_buttonLob = ShotButton("ButtonLob", hud->transform(), {-370, 125}, HudPalette::Lob, "LOB", ui->_buttonLobCanvasGroup,
+                                ui->_swingPulseLob);
+    ui->_buttonVolley = ShotButton("ButtonVolley", hud->transform(), {-215, 375}, HudPalette::Volley, "VOLLEY",
+                                   ui->_buttonVolleyCanvasGroup, ui->_swingPulseVolley);
     BuildJoystick(hud->transform());
     BuildSwingFeedback(hud->transform(), ui);
+    BuildHintCard(hud->transform());
     return ui;
 }
 
@@ -292,6 +391,29 @@ GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm, GameObject*
     return marker;
 }
 
+// The end of a training session: how many came back and the best run, then RETRY or MAIN MENU
+// (the back key too).
+GameObject* BuildTrainingResult(Transform* canvas, csGameManager* gm, TrainingSession* session) {
+    RectTransform* root = Fill("TrainingResultUI", canvas);
+    RectTransform* panel = Screen(root, "TRAINING DONE", 560);
+    session->_textResult = Label("TextReturned", panel->transform(), {0.5f, 1}, {0, -220}, {760, 70}, "", 52, true, Color::White());
+    session->_textResultBest = Label("TextBestRun", panel->transform(), {0.5f, 1}, {0, -300}, {760, 56}, "", 38, true,
+                                     HudPalette::Accent);
+    Button* retry = PillButton("ButtonRetry", panel->transform(), {0.5f, 0}, {-195, 90}, {360, 96}, HudPalette::Accent,
+                               "RETRY", &HudSprites::Replay, Color{0.08f, 0.08f, 0.1f, 1});
+    retry->onClick.Subscribe(gm, [gm] {
+        Time::timeScale = 1.0f;  // the session held the game still; the new one starts at once
+        gm->OnButtonReplayMatch();
+    });
+    Button* menu = PillButton("ButtonMainMenu", panel->transform(), {0.5f, 0}, {195, 90}, {360, 96}, {1, 1, 1, 0.16f},
+                              "MAIN MENU", &HudSprites::Home);
+    menu->onClick.Subscribe(gm, [gm] { gm->GoToMainMenu(); });
+    auto* back = root->gameObject()->AddComponent<BackKeyTarget>();
+    back->onBack = [gm] { gm->GoToMainMenu(); };
+    root->gameObject()->SetActive(false);
+    return root->gameObject();
+}
+
 MatchOverUI* BuildMatchOverScreen(Transform* canvas, csGameManager* gm) {
     RectTransform* root = Fill("MatchOverUI", canvas);
     auto* marker = root->gameObject()->AddComponent<MatchOverUI>();
@@ -328,6 +450,10 @@ void BuildMatchHud(csGameManager* gm) {
 
     GameObject* managerObj = GameObject::Create("GameUIManager", c);
     auto* manager = managerObj->AddComponent<GameUIManager>();
+    auto* session = managerObj->AddComponent<TrainingSession>();
+    session->_uiManager = manager;
+    BuildTrainingCounter(gameUI->transform(), session);
+    manager->_trainingResultUI = BuildTrainingResult(c, gm, session);
     manager->_gameUI = gameUI;
     manager->_gamePausedUI = paused;
     manager->_matchOverUI = over;

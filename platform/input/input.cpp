@@ -106,6 +106,7 @@ void Input::SetMouseButton(int b, bool down, Vector2 p) {
 }
 
 void Input::TouchDown(int finger, Vector2 p) {
+    _touchScreen = true;
     Pointer(PointerEvent::Type::Down, 1 + finger, p);
     int i = FindTouch(finger);
     if (i >= 0) {

@@ -68,6 +68,13 @@ public:
     static void SetVirtualAxis(std::string_view name, float value);
     static float GetVirtualAxis(std::string_view name);
 
+    // What the player has to play with: a game pad connected now, and a touch screen (told by
+    // the system, or by a finger having touched it).
+    static bool gamepadConnected() { return _gamepad; }
+    static bool touchScreen() { return _touchScreen; }
+    static void SetGamepadConnected(bool connected) { _gamepad = connected; }
+    static void SetTouchScreen(bool touch) { _touchScreen = touch; }
+
     // Counts input frames for the whole run (never reset), so a press can be told from one of
     // an earlier frame that happens to share its frame number.
     static unsigned frameSerial() { return _frameSerial; }
@@ -110,4 +117,5 @@ private:
     static inline std::string _text;
     static inline std::string _edits;
     static inline unsigned _frameSerial = 1;
+    static inline bool _gamepad = false, _touchScreen = false;
 };

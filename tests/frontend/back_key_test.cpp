@@ -170,3 +170,13 @@ TEST_F(BackKey, InAMatchPausesResumesAndClosesTheLeaveQuestion) {
     StepSeconds(0.6f);
     EXPECT_EQ(requested, std::vector<std::string>{"MainMenu"});
 }
+
+TEST_F(BackKey, OnTheTrainingResultGoesToTheMenu) {
+    GameModel::TennisGameMode = TennisGameMode::Training;
+    Load("GameTennis");
+    StepSeconds(0.5f);
+    GameModel::GameManager->_gameUIManager->SetTrainingResultUI();
+    Escape();
+    StepSeconds(0.6f);
+    EXPECT_EQ(requested, std::vector<std::string>{"MainMenu"});
+}
