@@ -5,6 +5,7 @@
 #include "match/cs_game_manager.h"
 #include "core/game_model.h"
 #include "platform/game_object.h"
+#include "services/ask_for_review_ui.h"
 #include "services/interstitial_integration.h"
 #include "tests/test_support.h"
 
@@ -21,6 +22,7 @@ inline void ResetMatchStatics() {
     GameModel::LostTournamentMatch = false;
     InterstitialIntegration::ReturnedFromGame = false;
     InterstitialIntegration::ResetCounters();
+    AskForReviewUI::wonMatchSinceAsked = false;
 }
 
 class MatchTest : public EngineTest {
