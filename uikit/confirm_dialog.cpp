@@ -23,9 +23,9 @@ GameObject* ConfirmDialog::Build(Transform* parent, const char* name, const Text
     card->pivot = {0.5f, 0.5f};
     Panel(card, HudPalette::ModalFace, HudPalette::CornerRadius);
     Transform* c = card->transform();
-    Label("Title", c, {0.5f, 1}, {0, -80}, {920, 80}, texts.title, 58);
+    Label("Title", c, {0.5f, 1}, {0, -44}, {920, 80}, texts.title, 58);
     Panel(Node("Underline", c, {0.5f, 1}, {0, -138}, {120, 6}), HudPalette::Accent, 3)->raycastTarget = false;
-    Text* message = AddText(Node("Message", c, {0.5f, 1}, {0, -220}, {900, 100}), texts.message, 34, false, HudPalette::TextDim);
+    Text* message = AddText(Node("Message", c, {0.5f, 1}, {0, -170}, {900, 100}), texts.message, 34, false, HudPalette::TextDim);
     message->outlineWidth = 0;
     Button* cancel = PillButton("ButtonCancel", c, {0.5f, 0}, {-230, 90}, {380, 100}, kQuiet, texts.cancel, nullptr);
     cancel->onClick.Subscribe(dialog, [dialog] { dialog->SetActive(false); });

@@ -13,6 +13,7 @@
 #include "uikit/hud_palette.h"
 #include "content/ui/ui_clips.h"
 #include "uikit/back_key_target.h"
+#include "uikit/follow_world_point.h"
 #include "uikit/ui_kit.h"
 #include "customization/character_customization_button.h"
 #include "customization/character_customization_controller.h"
@@ -224,10 +225,10 @@ void BuildNotification(Transform* canvas) {
     GameObject* host = GameObject::Create("NotificationWindow", canvas);
     auto* note = host->AddComponent<NotificationWindow>();
     RectTransform* root = Fill("Window", canvas);
-    AddImage(root, {0, 0, 0, 0.5f});  // nothing behind takes a press while it shows
+    AddImage(root, HudPalette::ModalScrim);  // nothing behind takes a press, or reads through
     RectTransform* panel = Node("Panel", root->transform(), kCentre, {0, 0}, {820, 360});
     panel->pivot = kCentre;
-    Panel(panel, {0.03f, 0.04f, 0.07f, 0.92f}, HudPalette::CornerRadius);
+    Panel(panel, HudPalette::ModalFace, HudPalette::CornerRadius);
     note->_notificationText = Label("Text", panel->transform(), kTop, {0, -110}, {760, 80}, "", 44);
     Button* ok = PillButton("ButtonOk", panel->transform(), kBottom, {0, 80}, {280, 96}, HudPalette::Accent, "OK", nullptr, kDark);
     ok->onClick.Subscribe(note, [note] { note->OnButtonOk(); });
@@ -348,14 +349,24 @@ void BuildCharacterCustomizationScene() {
     shop->_inputFieldName = field;
 
     // The shop's panel on the right.
-    RectTransform* panel = Node("ShopPanel", c, {1, 0.5f}, {-50, 60}, {900, 880});
+    // The title has a band of its own above the first row.
+    RectTransform* panel = Node("ShopPanel", c, {1, 0.5f}, {-50, 60}, {900, 900});
     panel->pivot = {1, 0.5f};
     shop->BackgroundPanel = Panel(panel, Color::Clear(), HudPalette::CornerRadius);
     panel->gameObject()->AddComponent<SetCharacterCustomizationPanelBackground>();
-    Label("Title", panel->transform(), kTop, {0, -50}, {800, 70}, "SHOP", 56);
-    for (int i = 0; i < 4; ++i) shop->_customizationButtons.push_back(Browser(panel->transform(), kKinds[i], -100.0f - i * 190.0f));
+    Label("Title", panel->transform(), kTop, {0, -22}, {800, 64}, "SHOP", 50);
+    for (int i = 0; i < 4; ++i) shop->_customizationButtons.push_back(Browser(panel->transform(), kKinds[i], -112.0f - i * 192.0f));
 
     BuildUniformColors(c);
+    // Which of the two figures is the player's: a tag over its head.
+    RectTransform* tag = Node("PlayerTag", c, {0, 0}, {0, 0}, {150, 58});
+    tag->pivot = {0.5f, 0};
+    Panel(tag, HudPalette::Accent, 29)->raycastTarget = false;
+    Text* you = AddText(Fill("Text", tag->transform()), "YOU", 34, true, kDark);
+    you->outlineWidth = 0;
+    auto* follow = tag->gameObject()->AddComponent<FollowWorldPoint>();
+    follow->target = player->transform();
+    follow->worldOffset = {0, 1.95f, 0};
     Button* back = PillButton("ButtonBack", c, {1, 0}, {-770, 40}, {300, 96}, kQuiet, "BACK", &HudSprites::Home);
     back->onClick.Subscribe(shop, [shop] { shop->OnButtonMap(); });
     Button* play = PillButton("ButtonPlay", c, {1, 0}, {-300, 40}, {500, 96}, HudPalette::Accent, "PLAY", &HudSprites::Play, kDark);

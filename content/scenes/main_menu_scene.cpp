@@ -106,7 +106,7 @@ RectTransform* PanelWithTitle(Transform* parent, const char* name, const char* t
     RectTransform* panel = Node(name, parent, kCentre, {0, y}, size);
     panel->pivot = kCentre;
     Panel(Fill("Shadow", panel->transform(), -10, -18, -10, 2), {0, 0, 0, 0.3f}, HudPalette::CornerRadius + 10)->raycastTarget = false;
-    Panel(Fill("Face", panel->transform()), {0.03f, 0.04f, 0.07f, 0.78f}, HudPalette::CornerRadius);
+    Panel(Fill("Face", panel->transform()), HudPalette::ModalFace, HudPalette::CornerRadius);
     Text* t = Label("Title", panel->transform(), kTop, {0, -30}, {size.x - 80, 80}, title, 58, true, Color::White());
     t->GetComponent<RectTransform>()->pivot = {0.5f, 1};
     RectTransform* underline = Node("Underline", panel->transform(), kTop, {0, -122}, {120, 6});
@@ -300,7 +300,7 @@ void BuildReviewWindow() {
     GameObject* canvas = UiKit::Canvas("ReviewCanvas", 60);
     auto* review = canvas->AddComponent<AskForReviewUI>();
     RectTransform* root = Fill("ReviewWindow", canvas->transform());
-    AddImage(root, {0, 0, 0, 0.55f});  // nothing behind it takes a press while it shows
+    AddImage(root, HudPalette::ModalScrim);  // nothing behind it takes a press, or reads through
     RectTransform* panel = PanelWithTitle(root->transform(), "Panel", "ENJOYING COURTSIDE?", {1040, 560}, 0);
     Transform* p = panel->transform();
     Label("Message", p, kTop, {0, -190}, {900, 60}, "A rating helps other players find the game.", 34, false,

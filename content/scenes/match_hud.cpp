@@ -166,7 +166,7 @@ RectTransform* HintLine(Transform* set, int row) {
 void BuildHintCard(Transform* hud) {
     RectTransform* holder = Fill("MatchHintCard", hud);
     auto* hints = holder->gameObject()->AddComponent<MatchHintCard>();
-    RectTransform* card = Node("Card", holder->transform(), {0.5f, 1}, {110, -30}, {860, 226});
+    RectTransform* card = Node("Card", holder->transform(), {0.5f, 1}, {200, -30}, {860, 226});
     card->pivot = {0.5f, 1};
     Panel(card, {0.03f, 0.04f, 0.07f, 0.85f}, HudPalette::CornerRadius);
     hints->_card = card->gameObject();
@@ -219,9 +219,9 @@ void BuildHintCard(Transform* hud) {
 
 // Training's count at the top left, where a match has its scoreboard.
 void BuildTrainingCounter(Transform* hud, TrainingSession* session) {
-    RectTransform* root = Node("TrainingCount", hud, kTopLeft, {36, -30}, {560, 64});
+    RectTransform* root = Node("TrainingCount", hud, kTopLeft, {36, -30}, {660, 64});
     Panel(root, HudPalette::Panel, HudPalette::CornerRadius * 0.6f)->raycastTarget = false;
-    session->_textCount = AddText(Fill("Text", root->transform(), 20, 0, 20, 0), "", 28, true, Color::White());
+    session->_textCount = AddText(Fill("Text", root->transform(), 20, 0, 20, 0), "", 26, true, Color::White());
     session->_textCount->alignment = TextAnchor::MiddleLeft;
     session->_textCount->wrap = false;
     session->_textCount->outlineWidth = 0;
@@ -333,7 +333,7 @@ RectTransform* Screen(RectTransform* root, const char* title, float panelHeight)
     RectTransform* panel = Node("Panel", root->transform(), kCentre, {0, 0}, {820, panelHeight});
     panel->pivot = kCentre;
     Panel(Fill("Shadow", panel->transform(), -10, -18, -10, 2), {0, 0, 0, 0.3f}, HudPalette::CornerRadius + 10);
-    Panel(panel, {0.03f, 0.04f, 0.07f, 0.82f}, HudPalette::CornerRadius);
+    Panel(panel, HudPalette::ModalFace, HudPalette::CornerRadius);
     RectTransform* titleRect = Node("Title", panel->transform(), {0.5f, 1}, {0, -40}, {760, 90});
     Text* t = AddText(titleRect, title, 64);
     t->wrap = false;

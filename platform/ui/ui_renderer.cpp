@@ -115,8 +115,18 @@ void UiRenderer::Release() {
 
 void UiRenderer::UploadAtlas() {
     UiAtlas& atlas = UiAtlas::Get();
+    if (atlas.version() == _atlasVersion) return;
     int y0 = 0, y1 = 0;
-    if (atlas.version() == _atlasVersion || !atlas.TakeDirtyRows(y0, y1)) return;
+    const bool dirty = atlas.TakeDirtyRows(y0, y1);
+    if (_atlasVersion == 0) {
+        // A new texture holds nothing yet: the whole atlas goes up, also what an earlier
+        // renderer of this process (a closed window, another test) had already taken.
+        y0 = 0;
+        y1 = UiAtlas::kHeight;
+    } else if (!dirty) {
+        _atlasVersion = atlas.version();
+        return;
+    }
     _atlasVersion = atlas.version();
     glBindTexture(GL_TEXTURE_2D, _texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

@@ -1,55 +1,17 @@
 // The match's interface in real pixels, drawn offscreen over the 3D frame: during a
 // headless-driven point the banner's white text shows where the banner is, and not once the
 // banner has gone. With COURTSIDE_SCREENSHOTS=DIR the frames are also saved for a look.
-#include <gtest/gtest.h>
-
-#include <SDL2/SDL.h>
-
-#include <cstdlib>
-#include <memory>
+#include <algorithm>
 #include <vector>
 
-#include "platform/render/gl_renderer.h"
-#include "platform/render/render_settings.h"
-#include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_renderer.h"
-#include "platform/window/window.h"
-#include "tests/match_support.h"
+#include "tests/ui/offscreen_support.h"
 #include "ui/notification_ui.h"
 
-class OffscreenMatchHud : public MatchTest {
+class OffscreenMatchHud : public OffscreenTest {
 protected:
-    void SetUp() override {
-        MatchTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
-        Screen::Reset(1280, 720);
-        std::string error;
-        bool noDisplay = false;
-        WindowOptions o;
-        o.vsync = false;
-        if (!window.Open(o, error, noDisplay)) GTEST_SKIP() << "no GL context can be made here: " << error;
-        renderer = std::make_unique<GlRenderer>(&window, 0);
-        if (!renderer->Init() || !ui.Init()) GTEST_SKIP() << "the GLES 3.0 shaders do not build on this driver";
-        renderer->SetOverlay(&ui);
-        Engine::Get().AddSystem(renderer.get());
-    }
-    void TearDown() override {
-        if (renderer) {
-            Engine::Get().RemoveSystem(renderer.get());
-            renderer->SetOverlay(nullptr);
-        }
-        Engine::Get().Reset();
-        ui.Release();
-        renderer.reset();
-        window.Close();
-        SDL_Quit();
-        RenderSettings::Reset();
-        MatchTest::TearDown();
-    }
     // Whether each pixel of the banner text's rectangle on screen is near white, every 2 pixels.
     std::vector<bool> WhiteInBanner() {
         const RectTransform* rt = NotificationUI::Instance->_scoreText->GetComponent<RectTransform>();
@@ -63,12 +25,6 @@ protected:
             }
         return white;
     }
-    void Shot(const char* name) {
-        if (const char* d = std::getenv("COURTSIDE_SCREENSHOTS")) renderer->SaveScreenshot(std::string(d) + "/" + name + ".png");
-    }
-    Window window;
-    std::unique_ptr<GlRenderer> renderer;
-    UiRenderer ui;
 };
 
 TEST_F(OffscreenMatchHud, TheBannerTextIsVisibleDuringAPointAndGoneAfter) {
