@@ -140,6 +140,8 @@ int OpenWindow(const Options& o, const std::string& dataDir, Backends& b) {
     Window* window = &b.window;
     b.sdlInput->onOtherEvent = [window](const SDL_Event& e) { window->HandleEvent(e); };
     b.hotkeys = std::make_unique<WindowHotkeys>(&b.window, b.gl.get(), dataDir);
+    // The sound device opens beside the first frames, not before them.
+    AudioSystem::Get().OpenInBackground();
     b.systems = {b.sdlInput.get(), b.hotkeys.get(), b.gl.get()};
     // Only a windowed game opens links; a headless run logs them.
     UrlOpener::SetHandler(&UrlOpener::OpenWithSdl);

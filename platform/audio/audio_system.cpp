@@ -26,6 +26,7 @@ AudioSystem& AudioSystem::Get() {
 }
 
 void AudioSystem::EnsureOpen() {
+    if (_mode == Mode::Opening) FinishBackgroundOpen(false);
     if (_mode != Mode::Closed) return;
     if (_forcedSilent) {
         _mode = Mode::Silent;
@@ -48,15 +49,41 @@ bool AudioSystem::TryDriver(const std::string& driver, std::string& error) {
     return ok;
 }
 
+void AudioSystem::OpenInBackground() {
+    if (_mode != Mode::Closed || _forcedSilent) return;
+    _mode = Mode::Opening;
+    _openerDone = false;
+    // Only SDL's audio and the mixer are touched on that thread; the rest of the game keeps to
+    // the main one and meets the device once it is there.
+    _opener = std::thread([this] {
+        _openerResult = OpenFirst({"", "dummy"}, _openerError);
+        _openerDone = true;
+    });
+}
+
+void AudioSystem::FinishBackgroundOpen(bool wait) {
+    if (_mode != Mode::Opening || (!wait && !_openerDone)) return;
+    if (_opener.joinable()) _opener.join();
+    Opened(_openerResult, _openerError);
+}
+
+int AudioSystem::OpenFirst(const std::vector<std::string>& drivers, std::string& firstError) {
+    for (size_t i = 0; i < drivers.size(); ++i) {
+        std::string error;
+        if (TryDriver(drivers[i], error)) return static_cast<int>(i);
+        if (firstError.empty()) firstError = error;
+    }
+    return -1;
+}
+
 void AudioSystem::OpenWith(const std::vector<std::string>& drivers) {
     Close();
     std::string firstError;
-    for (size_t i = 0; i < drivers.size(); ++i) {
-        std::string error;
-        if (!TryDriver(drivers[i], error)) {
-            if (firstError.empty()) firstError = error;
-            continue;
-        }
+    Opened(OpenFirst(drivers, firstError), firstError);
+}
+
+void AudioSystem::Opened(int i, const std::string& firstError) {
+    if (i >= 0) {
         int freq = 0, channels = 0;
         Uint16 format = 0;
         Mix_QuerySpec(&freq, &format, &channels);
@@ -87,6 +114,7 @@ void AudioSystem::ForceSilent() {
 }
 
 void AudioSystem::Close() {
+    FinishBackgroundOpen(true);
     if (hasDevice()) {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
