@@ -156,6 +156,16 @@ float Words(Transform* line, float x, const char* words, float width, Color colo
     return x + width;
 }
 
+// The three shots, each after the key (or pad button) that plays it.
+void ShotKeys(Transform* line, const char* lob, const char* slice, const char* volley) {
+    float x = KeyCap(line, 0, lob);
+    x = Words(line, x + 4, "LOB", 110, HudPalette::Lob);
+    x = KeyCap(line, x, slice);
+    x = Words(line, x + 4, "SLICE", 130, HudPalette::Slice);
+    x = KeyCap(line, x, volley);
+    Words(line, x + 4, "VOLLEY", 160, HudPalette::Volley);
+}
+
 RectTransform* HintLine(Transform* set, int row) {
     RectTransform* line = Node("Line", set, {0, 1}, {36, -52 - 62.0f * row}, {780, 56});
     line->pivot = {0, 0.5f};
@@ -182,13 +192,7 @@ void BuildHintCard(Transform* hud) {
     x = Words(l, x + 6, "or", 50, HudPalette::TextDim);
     for (const char* k : {"W", "A", "S", "D"}) x = KeyCap(l, x, k);
     Words(l, x + 10, "run", 120);
-    l = HintLine(keys, 1)->transform();
-    x = KeyCap(l, 0, "Z");
-    x = Words(l, x + 4, "LOB", 110, HudPalette::Lob);
-    x = KeyCap(l, x, "X");
-    x = Words(l, x + 4, "SLICE", 130, HudPalette::Slice);
-    x = KeyCap(l, x, "C");
-    Words(l, x + 4, "VOLLEY", 160, HudPalette::Volley);
+    ShotKeys(HintLine(keys, 1)->transform(), "Z", "X", "C");
     Words(HintLine(keys, 2)->transform(), 0, serve, 760, HudPalette::Accent);
 
     Transform* thumbs = set("Thumbs");
@@ -204,13 +208,7 @@ void BuildHintCard(Transform* hud) {
     l = HintLine(pad, 0)->transform();
     x = KeyCap(l, 0, "LEFT STICK", 180);
     Words(l, x + 10, "run", 120);
-    l = HintLine(pad, 1)->transform();
-    x = KeyCap(l, 0, "A");
-    x = Words(l, x + 4, "LOB", 110, HudPalette::Lob);
-    x = KeyCap(l, x, "B");
-    x = Words(l, x + 4, "SLICE", 130, HudPalette::Slice);
-    x = KeyCap(l, x, "X");
-    Words(l, x + 4, "VOLLEY", 160, HudPalette::Volley);
+    ShotKeys(HintLine(pad, 1)->transform(), "A", "B", "X");
     Words(HintLine(pad, 2)->transform(), 0, serve, 760, HudPalette::Accent);
     hints->_keys = keys->gameObject();
     hints->_thumbs = thumbs->gameObject();

@@ -27,26 +27,14 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "tests/match_support.h"
+#include "tests/frontend/front_end_test_support.h"
 #include "ui/notification_window.h"
 
 using Registry = CharacterCustomizationRegistry;
 using Types = CharacterCustomizationTypes;
 
-class Shop : public EngineTest {
+class Shop : public FrontEndTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ResetMatchStatics();
-        RegisterContent();
-        Input::Reset();
-        Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };
-    }
-    void TearDown() override {
-        Engine::Get().onSceneRequested = nullptr;
-        Input::Reset();
-        EngineTest::TearDown();
-    }
     void Open(float gold) {
         GameModel::SetGold(gold);
         ASSERT_TRUE(Engine::Get().LoadSceneNow("CharacterCustomization"));
@@ -78,7 +66,6 @@ protected:
         return s;
     }
     CharacterCustomizationController* shop = nullptr;
-    std::vector<std::string> requested;
 };
 
 TEST_F(Shop, BuyingTakesThePriceOnlyWhenTheGoldCovers) {

@@ -18,27 +18,14 @@
 #include "platform/ui/input_field.h"
 #include "services/ask_for_review_ui.h"
 #include "services/privacy_policy.h"
-#include "tests/match_support.h"
+#include "tests/frontend/front_end_test_support.h"
 #include "ui/game_paused_ui.h"
 #include "ui/game_ui.h"
 #include "ui/game_ui_manager.h"
 #include "ui/notification_window.h"
 
-class BackKey : public EngineTest {
+class BackKey : public FrontEndTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ResetMatchStatics();
-        RegisterContent();
-        Input::Reset();
-        PlayerPrefs::SetInt("AGREED_START_POLICY", 1);
-        Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };
-    }
-    void TearDown() override {
-        Engine::Get().onSceneRequested = nullptr;
-        Input::Reset();
-        EngineTest::TearDown();
-    }
     void Load(const char* scene) {
         ASSERT_TRUE(Engine::Get().LoadSceneNow(scene));
         Step(2);
@@ -56,7 +43,6 @@ public:
     static GameObject* Named(const char* name) { return GameObject::Find(name); }
     MainMenuController* Menu() { return Named("MainMenuController")->GetComponent<MainMenuController>(); }
     PrivacyPolicy* Privacy() { return Named("PrivacyPolicy")->GetComponent<PrivacyPolicy>(); }
-    std::vector<std::string> requested;
 };
 
 TEST_F(BackKey, OnTheMainMenuClosesWhatIsOpenOrAsksWhetherToQuit) {

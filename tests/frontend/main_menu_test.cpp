@@ -22,24 +22,13 @@
 #include "platform/ui/toggle.h"
 #include "platform/animation/animation.h"
 #include "scenery/tennis_background.h"
-#include "tests/match_support.h"
+#include "tests/frontend/front_end_test_support.h"
 
-class MainMenu : public EngineTest {
+class MainMenu : public FrontEndTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ResetMatchStatics();
-        RegisterContent();
-        Input::Reset();
+        FrontEndTest::SetUp();
         MainMenuController::_loggedAppStart = false;
-        // A player who has accepted the start policy: otherwise it covers the menu.
-        PlayerPrefs::SetInt("AGREED_START_POLICY", 1);
-        Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };
-    }
-    void TearDown() override {
-        Engine::Get().onSceneRequested = nullptr;
-        Input::Reset();
-        EngineTest::TearDown();
     }
     void OpenMenu() {
         ASSERT_TRUE(Engine::Get().LoadSceneNow("MainMenu"));
@@ -77,7 +66,6 @@ protected:
     GameObject* flash() { return menu->_fadeWhiteInOut->gameObject(); }
     std::string Shown(const char* textObject) { return Obj(textObject)->GetComponent<Text>()->text; }
     MainMenuController* menu = nullptr;
-    std::vector<std::string> requested;
 };
 
 TEST_F(MainMenu, StartsOnModeSelectAndReportsAppStartOncePerProcess) {
