@@ -55,15 +55,24 @@ void AudioSystem::OpenInBackground() {
     _openerDone = false;
     // Only SDL's audio and the mixer are touched on that thread; the rest of the game keeps to
     // the main one and meets the device once it is there.
-    _opener = std::thread([this] {
+    _opener = SDL_CreateThread(
+        [](void* self) {
+            auto* audio = static_cast<AudioSystem*>(self);
+            audio->_openerResult = audio->OpenFirst({"", "dummy"}, audio->_openerError);
+            audio->_openerDone = true;
+            return 0;
+        },
+        "AudioOpen", this);
+    if (!_opener) {  // no thread to be had: open it here and now
         _openerResult = OpenFirst({"", "dummy"}, _openerError);
         _openerDone = true;
-    });
+    }
 }
 
 void AudioSystem::FinishBackgroundOpen(bool wait) {
     if (_mode != Mode::Opening || (!wait && !_openerDone)) return;
-    if (_opener.joinable()) _opener.join();
+    if (_opener) SDL_WaitThread(_opener, nullptr);
+    _opener = nullptr;
     Opened(_openerResult, _openerError);
 }
 

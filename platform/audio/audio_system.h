@@ -6,7 +6,6 @@
 // open a device. Each source gets a mixer channel of its own.
 #include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/engine_system.h"
@@ -59,7 +58,7 @@ private:
     void Opened(int driverIndex, const std::string& firstError);
     void FinishBackgroundOpen(bool wait);
 
-    std::thread _opener;
+    struct SDL_Thread* _opener = nullptr;  // SDL's own thread, so SDL tidies what it keeps per thread
     std::atomic<bool> _openerDone{false};
     int _openerResult = -1;
     std::string _openerError;

@@ -1,4 +1,5 @@
-// The window opens at the size and in the fullscreen state it was left in.
+// The window opens at the size and in the fullscreen state it was left in (a real window on
+// the offscreen driver).
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -11,7 +12,7 @@
 #include "platform/window/window.h"
 #include "tests/test_support.h"
 
-class WindowMemory : public EngineTest {
+class OffscreenWindow : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -33,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(WindowMemory, TheSizeAndFullscreenStateLastGivenComeBack) {
+TEST_F(OffscreenWindow, TheSizeAndFullscreenStateLastGivenComeBack) {
     EXPECT_EQ(WindowOptions::Remembered().width, 1280) << "nothing stored: the default";
     EXPECT_FALSE(WindowOptions::Remembered().fullscreen);
     {
