@@ -29,8 +29,11 @@ constexpr const char* kHelp =
     "  --format F         one-short-set, three-short-sets or three-full-sets (quick matches)\n"
     "  --difficulty D     opponent strength from 0 to 1 for quick matches and training\n"
     "  --skill S          the autoplay bot's skill from 0 to 1 (default 0.5)\n"
-    "  --serves N         training simulation: stop after N machine strokes (1 to 100000, default 20)\n"
-    "  --log FILE         also append the log to FILE\n"
+    "  --serves N         balls in a training session (1 to 100000, default 20); a simulation\n"
+    "                     stops after the session\n"
+    "  --log FILE         also append the log to FILE (every line)\n"
+    "  --verbose          show the game's trace lines on the console, not only start-up\n"
+    "                     facts, warnings and errors\n"
     "  --events FILE      write one JSON object per line for every announcement, score,\n"
     "                     stroke, scene request and the match end\n"
     "  --help             this text\n"
@@ -149,6 +152,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& o) {
             o.adaptiveResolution = false;
         } else if (a == "--dev") {
             o.dev = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--seed") {
             ok = p.Whole(a, 0, 4294967295ull, n);
             o.seed = static_cast<unsigned>(n);

@@ -7,6 +7,7 @@ struct Options {
     bool headless = false;
     bool autoplay = false;
     bool dev = false;
+    bool verbose = false;  // the game's own trace lines on the console too
     bool seeded = false;
     unsigned seed = 0;
     int msaa = 4;
@@ -19,7 +20,7 @@ struct Options {
     std::string format = "one-short-set";
     double difficulty = -1;
     double skill = -1;
-    int serves = 20;  // training: machine strokes before a simulation stops
+    int serves = 20;  // training: balls in a session, after which a simulation stops
     std::string events;
     std::string logFile;
 };

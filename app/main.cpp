@@ -1,4 +1,5 @@
 // Courtside: command line, backend choice and the frame loop.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -38,12 +39,13 @@
 #include "scenery/tennis_background.h"
 #include "services/adaptive_resolution.h"
 #include "services/match_recorder.h"
+#include "ui/training_session.h"
 #include "platform/url_opener.h"
 
 namespace {
 bool SimulationDone(const Options& o) {
     switch (GameModel::TennisGameMode) {
-        case TennisGameMode::Training: return MatchRecorder::HitCount("machine") >= o.serves;
+        case TennisGameMode::Training: return TrainingSession::sessionsFinished > 0 || MatchRecorder::HitCount("machine") > o.serves;
         case TennisGameMode::Tournament: return MatchRecorder::TournamentWon();
         case TennisGameMode::QuickMatch: return MatchRecorder::MatchOverCount() > 0;
     }
@@ -51,6 +53,11 @@ bool SimulationDone(const Options& o) {
 }
 
 void PrintFinalScore() {
+    if (GameModel::TennisGameMode == TennisGameMode::Training) {
+        std::printf("Training: returned %d of %d balls, best run %d\n", TrainingSession::lastReturned,
+                    TrainingSession::BallsPerSession, TrainingSession::BestRun());
+        return;
+    }
     const TennisScore* s = GameModel::TennisGameScoring.get();
     if (!s) return;
     std::string sets;
@@ -114,7 +121,7 @@ int OpenWindow(const Options& o, const std::string& dataDir, Backends& b) {
     }
     std::string error;
     bool noDisplay = false;
-    if (!b.window.Open(WindowOptions{}, error, noDisplay)) {
+    if (!b.window.Open(WindowOptions::Remembered(), error, noDisplay)) {
         std::fprintf(stderr, "courtside: %s.\n", error.c_str());
         if (noDisplay)
             std::fprintf(stderr,
@@ -140,6 +147,8 @@ int OpenWindow(const Options& o, const std::string& dataDir, Backends& b) {
     b.hotkeys = std::make_unique<WindowHotkeys>(&b.window, b.gl.get(), dataDir);
     GlRenderer* gl = b.gl.get();
     ScreenCapture::SetHandler([gl](const std::string& path, int superSize) { gl->CaptureNextFrame(path, superSize); });
+    // The sound device opens beside the first frames, not before them.
+    AudioSystem::Get().OpenInBackground();
     b.systems = {b.sdlInput.get(), b.hotkeys.get(), b.gl.get()};
     // Only a windowed game opens links; a headless run logs them.
     UrlOpener::SetHandler(&UrlOpener::OpenWithSdl);
@@ -191,7 +200,7 @@ int Run(const Options& o, const std::string& dataDir) {
         PlayerPrefs::Poll();  // settings kept while another copy held the file go in when it is free
         if (first && !b.headless) {
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-            Log::Write("First frame presented after " + std::to_string(ms.count()) + " ms");
+            Log::Info("First frame presented after " + std::to_string(ms.count()) + " ms");
         }
         first = false;
         // An autoplayed simulation ends with its match: a moment after the last point, when the
@@ -228,6 +237,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QuitSignals::Install();
+    Log::SetConsoleLevel(o.verbose ? LogLevel::Debug : LogLevel::Info);
 
     // Unseeded, every launch draws afresh; the log names the seed, so any run can be repeated.
     const uint32_t seed = o.seeded ? o.seed : Random::ClockAndProcessSeed();
@@ -246,11 +256,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "courtside: cannot write the events file '%s'\n", o.events.c_str());
         return 2;
     }
-    Log::Write("Random seed " + std::to_string(seed) + (o.seeded ? "" : " (drawn at start-up; --seed repeats the run)"));
+    Log::Info("Random seed " + std::to_string(seed) + (o.seeded ? "" : " (drawn at start-up; --seed repeats the run)"));
     AutoplayBot::Enabled = o.autoplay;
     // Only frames really drawn and timed can tell a slow machine.
     AdaptiveResolution::Enabled = !o.headless && o.adaptiveResolution;
     Application::dataPath = dir;
+    TrainingSession::BallsPerSession = std::max(1, o.serves);
     if (o.skill >= 0) AutoplayBot::DefaultSkill = static_cast<float>(o.skill);
     ApplyMatchOptions(o);
 

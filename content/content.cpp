@@ -22,10 +22,12 @@
 #include "uikit/hud_icons.h"
 
 void RegisterContent() {
+    // The scenes every time: a test that put a blank scene under a real name gets the real one
+    // back with the next set-up. The rest is registered once.
+    RegisterScenes();
     static bool done = false;
     if (done) return;
     done = true;
-    RegisterScenes();
     RegisterTrajectoryResources();
     HudIcons::Register();
     BackgroundBuilder::Register();
@@ -58,6 +60,7 @@ void ResetToLaunchState() {
     MatchRecorder::ResetProcessState();
     MainMenuController::_loggedAppStart = false;
     AskForReviewUI::didLogLaunch = false;
+    AskForReviewUI::wonMatchSinceAsked = false;
     InterstitialIntegration::ResetProcessState();
     AnalyticsService::ResetProcessState();
     UrlOpener::ResetProcessState();

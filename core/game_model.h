@@ -20,6 +20,9 @@ class GameUI;
 class SoundsController;
 class EnemyTennisPlayerInfo;
 
+// Who sent the ball on its way.
+enum class BallStriker { Player, Opponent, Machine };
+
 class GameModel {
 public:
     GameModel() = delete;
@@ -61,6 +64,9 @@ public:
     // of the bounce cue, and a ball gone out (true when the player wins the point by it).
     static inline Event<> OnBallBounce;
     static inline Event<bool> OnBallOut;
+    // A stroke has sent the ball off (a swing that misses or comes too late sends nothing): the
+    // training count and the first-match hints follow the rally by it.
+    static inline Event<BallStriker> OnBallStruck;
 
     static void OnTennisScoreChangeInvoke();
     static void OnPlayerServeInvoke() { OnPlayerServe.Invoke(); }

@@ -6,6 +6,7 @@
 #include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
@@ -23,6 +24,22 @@ constexpr float kTrainingContactGuard = 3.0f;
 
 const char* BoolName(bool b) { return b ? "True" : "False"; }
 bool Training() { return GameModel::TennisGameMode == TennisGameMode::Training; }
+
+// One frame of flight toward the chain's current point: a low ball moves faster than a high one;
+// chains stay below 15, where the factor reaches zero. The flight and its prediction share it.
+Vector3 ChainStep(const Vector3& pos, const Vector3& target, float dt, float speed) {
+    const float step = std::max(0.0f, dt * speed * TennisBall::HeightSpeedFactor(pos.y));
+    return Vec3::MoveTowards(pos, target, step);
+}
+
+// Past the far end of the play area or wide of it, the ball is handed to physics.
+bool LeftPlayArea(const Vector3& pos) {
+    TennisCourtVisuals* court = TennisCourtVisuals::Instance;
+    if (!court || !court->PointTopLeft || !court->PointTopRight) return false;
+    const Vector3 topLeft = court->PointTopLeft->position();
+    const Vector3 topRight = court->PointTopRight->position();
+    return pos.z > topLeft.z - 2.0f || pos.x > topRight.x || pos.x < topLeft.x;
+}
 }  // namespace
 
 void TennisBall::Awake() {
@@ -103,10 +120,7 @@ void TennisBall::ActionFlyAlongTrajectory() {
         return;
     }
     Transform* t = transform();
-    Vector3 pos = t->position();
-    // A low ball moves faster than a high one; chains stay below 15, where this reaches zero.
-    const float step = std::max(0.0f, dt * _speedMultiplier * _speed * HeightSpeedFactor(pos.y));
-    pos = Vec3::MoveTowards(pos, target, step);
+    const Vector3 pos = ChainStep(t->position(), target, dt, _speedMultiplier * _speed);
     t->SetPosition(pos);
 
     if (Vec3::Distance(pos, target) < kArrivalDistance) {
@@ -124,13 +138,43 @@ void TennisBall::ActionFlyAlongTrajectory() {
         if (_pointIndex > _trajectory->PointCount() - 1) EnableRigidbodyPhysics();
     }
 
-    TennisCourtVisuals* court = TennisCourtVisuals::Instance;
-    if (_ballFlyTime > kOutJudgementDelay && court && court->PointTopLeft && court->PointTopRight) {
-        const Vector3 topLeft = court->PointTopLeft->position();
-        const Vector3 topRight = court->PointTopRight->position();
-        if (pos.z > topLeft.z - 2.0f || pos.x > topRight.x || pos.x < topLeft.x) EnableRigidbodyPhysics();
-    }
+    if (_ballFlyTime > kOutJudgementDelay && LeftPlayArea(pos)) EnableRigidbodyPhysics();
     _oldPos = pos;
+}
+
+Vector3 TennisBall::PredictPosition(int frames, float dt) const {
+    Vector3 pos = transform()->position();
+    Vector3 velocity(0);
+    if (_action == &TennisBall::ActionFlyAlongTrajectory) {
+        Vector3 last = _oldPos;
+        int index = _pointIndex;
+        float flyTime = _ballFlyTime;
+        bool released = false;
+        while (frames > 0 && !released) {
+            Vector3 target;
+            if (!_trajectory || !_trajectory->PointPosition(index, target)) {
+                last = pos;  // set free at the start of the frame: no push
+                break;
+            }
+            --frames;
+            flyTime += dt;
+            last = pos;
+            pos = ChainStep(pos, target, dt, _speedMultiplier * _speed);
+            if (Vec3::Distance(pos, target) < kArrivalDistance && ++index > _trajectory->PointCount() - 1) released = true;
+            if (flyTime > kOutJudgementDelay && LeftPlayArea(pos)) released = true;
+        }
+        if (frames <= 0) return pos;
+        // The release push of EnableRigidbodyPhysics, applied over one physics step.
+        const float mass = _rigidbody && _rigidbody->mass > 0 ? _rigidbody->mass : 1.0f;
+        velocity = (pos - last) * kReleaseForce * Time::fixedDeltaTime / mass;
+    } else if (_action == &TennisBall::ActionFreePhysics && _rigidbody && _rigidbody->useGravity()) {
+        velocity = _rigidbody->velocity();
+    } else {
+        return pos;  // at rest, or in a hand
+    }
+    // Falling free; the first contact ends the point, so the ground is not modelled.
+    const float t = static_cast<float>(frames) * dt;
+    return pos + velocity * t + Physics::gravity() * (0.5f * t * t);
 }
 
 void TennisBall::EnableRigidbodyPhysics() {

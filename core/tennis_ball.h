@@ -69,6 +69,11 @@ public:
     // The flight step's speed factor at a height: 30 at the ground, 20 at height 5.
     static float HeightSpeedFactor(float height) { return (5.0f - height) * 2.0f + 20.0f; }
 
+    // Where the ball will be after `frames` more frames of `dt` if nothing strikes it: along its
+    // chain as its flight moves it, then falling free from the release push. The shots' reach
+    // cue reads it.
+    Vector3 PredictPosition(int frames, float dt) const;
+
     Action action() const { return _action; }
     BallTrajectory* trajectory() const { return _trajectory; }
     int pointIndex() const { return _pointIndex; }

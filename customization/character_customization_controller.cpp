@@ -7,10 +7,10 @@
 #include "customization/character_customization_registry.h"
 #include "customization/character_customization_visuals.h"
 #include "platform/animation/animation.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine.h"
 #include "platform/game_factory.h"
 #include "platform/game_object.h"
-#include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/ui/input_field.h"
@@ -32,11 +32,6 @@ void CharacterCustomizationController::Start() {
     RefreshNameInput();
 }
 
-void CharacterCustomizationController::Update() {
-    // The device's back key (Escape on desktop) leaves for the menu, unless the name is being typed.
-    if (Input::GetKeyDown(KeyCode::Escape) && !(_inputFieldName && _inputFieldName->isFocused())) OnButtonMap();
-}
-
 void CharacterCustomizationController::Refresh() {
     RefreshGold();
     for (auto* b : _customizationButtons)
@@ -55,7 +50,15 @@ void CharacterCustomizationController::RefreshNameInput() {
 }
 
 void CharacterCustomizationController::SaveNameInput() {
-    if (_inputFieldName) GameModel::SetPlayerName(_inputFieldName->text());
+    if (!_inputFieldName) return;
+    const std::string& typed = _inputFieldName->text();
+    // A name of nothing but spaces would leave every banner starting with a blank: the old
+    // name stays, and the field shows it again.
+    if (typed.find_first_not_of(' ') == std::string::npos) {
+        RefreshNameInput();
+        return;
+    }
+    GameModel::SetPlayerName(typed);
 }
 
 void CharacterCustomizationController::RedressFigure() {
@@ -92,3 +95,7 @@ void CharacterCustomizationController::OnButtonMap() {
 void CharacterCustomizationController::LoadGameScene() { SceneManager::LoadScene("GameTennis"); }
 
 void CharacterCustomizationController::LoadMapScene() { SceneManager::LoadScene("MainMenu"); }
+
+void CharacterCustomizationController::PlayButtonSound() {
+    if (_buttonSound) _buttonSound->Play();
+}

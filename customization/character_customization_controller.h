@@ -10,6 +10,7 @@
 #include "platform/mathf.h"
 
 class Animation;
+class AudioSource;
 class CharacterCustomizationButton;
 class CharacterCustomizationVisuals;
 class Image;
@@ -27,13 +28,12 @@ public:
     Vector3 _upgradeLightPosition{0, 0, 0};
     Image* BackgroundPanel = nullptr;
     InputField* _inputFieldName = nullptr;
-    int buttonSounds = 0;  // clicks a listener would have heard
+    AudioSource* _buttonSound = nullptr;  // the click
 
     static constexpr int NameCharacterLimit = static_cast<int>(GameModel::PlayerNameMaxChars);
     static constexpr float LeaveDelay = 1.0f;
 
     void Start() override;
-    void Update() override;
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;
     }
@@ -41,7 +41,7 @@ public:
     void OnButtonPlay();
     void OnButtonMap();
     void SaveNameInput();
-    void PlayButtonSound() { ++buttonSounds; }
+    void PlayButtonSound();
 
     void Refresh();
     void RefreshGold();

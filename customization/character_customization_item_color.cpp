@@ -44,7 +44,7 @@ void CharacterCustomizationItemColor::OnColorUpdated(CharacterCustomizationTypes
 
 void CharacterCustomizationItemColor::UpdateColor() {
     if (!_renderer) {
-        Log::Write("CharacterCustomizationItemColor: no renderer to paint; skipped");
+        Log::Warning("CharacterCustomizationItemColor: no renderer to paint; skipped");
         return;
     }
     Color color(0, 0, 0, 1);

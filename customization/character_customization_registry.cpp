@@ -99,7 +99,7 @@ const CharacterCustomizationItemInfo& CharacterCustomizationRegistry::GetItemInf
     static const CharacterCustomizationItemInfo kNone;
     const auto* items = Items(itemType);
     if (!items || index < 0 || index >= static_cast<int>(items->size())) {
-        Log::Write("No catalogue item " + std::string(ToString(itemType)) + " " + std::to_string(index));
+        Log::Warning("No catalogue item " + std::string(ToString(itemType)) + " " + std::to_string(index));
         return kNone;
     }
     return (*items)[static_cast<size_t>(index)];

@@ -64,7 +64,7 @@ void CharacterCustomizationVisuals::FindAttachmentPoints() {
     Transform* root = transform();
     while (root && !root->Find("b_Bip")) root = root->parent();
     if (!root) {
-        Log::Write("CharacterCustomizationVisuals: no figure skeleton found; the outfit is not attached");
+        Log::Warning("CharacterCustomizationVisuals: no figure skeleton found; the outfit is not attached");
         return;
     }
     for (const Slot& s : kSlots)

@@ -9,6 +9,7 @@
 #include "frontend/quick_match_settings_ui.h"
 #include "core/tournament_registry.h"
 #include "platform/animation/animation.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -153,12 +154,21 @@ void MainMenuController::DisableUI() {
     Show(_uiTournamentStartContinue, false);
 }
 
+void MainMenuController::OnButtonQuit() {
+    PlayButtonSound();
+    Show(_quitDialog, true);
+}
+
+void MainMenuController::PlayButtonSound() {
+    if (_buttonSound) _buttonSound->Play();
+}
+
 void MainMenuController::LoadSceneOrMatch(const std::string& name) {
     if (Engine::Get().HasScene(name)) {
         SceneManager::LoadScene(name);
         return;
     }
-    Log::Write("MainMenuController: no scene \"" + name + "\" in this build, going to \"GameTennis\"");
+    Log::Warning("MainMenuController: no scene \"" + name + "\" in this build, going to \"GameTennis\"");
     SceneManager::LoadScene("GameTennis");
 }
 

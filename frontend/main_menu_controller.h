@@ -8,6 +8,7 @@
 #include "platform/component.h"
 
 class Animation;
+class AudioSource;
 class PrivacyPolicy;
 class QuickMatchSettingsUI;
 
@@ -21,7 +22,8 @@ public:
     PrivacyPolicy* _privacyPolicy = nullptr;  // its banner goes with the mode-select panel
     Animation* _fadeWhiteInOut = nullptr;
     GameObject* _blackFade = nullptr;
-    int buttonSounds = 0;  // clicks a listener would have heard
+    GameObject* _quitDialog = nullptr;  // "Quit Courtside?", asked by the back key or QUIT
+    AudioSource* _buttonSound = nullptr;  // the click
 
     static constexpr const char* FADE_ANIM_NAME = "FadeWhiteInOut";
 
@@ -44,7 +46,8 @@ public:
     void DisableWhiteLater();
     void DisableFadeWhite();
     void DisableUI();
-    void PlayButtonSound() { ++buttonSounds; }
+    void OnButtonQuit();
+    void PlayButtonSound();
 
     // Reported once per process, however often the menu is entered.
     static inline bool _loggedAppStart = false;

@@ -17,7 +17,7 @@ void OutroScene::StartFade() {
 void OutroScene::LoadNextScene() {
     // A build without the next scene ends the story here rather than on an error.
     if (!Engine::Get().HasScene(_nextSceneName)) {
-        Log::Write("Outro: no scene '" + _nextSceneName + "' to go on to; staying");
+        Log::Warning("Outro: no scene '" + _nextSceneName + "' to go on to; staying");
         return;
     }
     SceneManager::LoadScene(_nextSceneName);

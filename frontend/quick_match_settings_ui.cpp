@@ -1,5 +1,7 @@
 #include "frontend/quick_match_settings_ui.h"
 
+#include "platform/audio/audio_source.h"
+
 #include <string>
 
 #include "core/game_model.h"
@@ -37,4 +39,8 @@ void QuickMatchSettingsUI::OnDifficultySliderValueChanged() {
     // Truncated, not rounded: just under 0.3 reads 29.
     if (_textAIDifficultyValue) _textAIDifficultyValue->text = std::to_string(static_cast<int>(v * 100.0f)) + "%";
     GameModel::SetDifficulty(v);
+}
+
+void QuickMatchSettingsUI::PlayButtonSound() {
+    if (_buttonSound) _buttonSound->Play();
 }

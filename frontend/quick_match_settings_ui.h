@@ -5,6 +5,8 @@
 
 #include "platform/component.h"
 
+class AudioSource;
+
 class Slider;
 class Text;
 
@@ -14,7 +16,7 @@ public:
     int _selectedMode = 0;
     Slider* _difficultySlider = nullptr;
     Text* _textAIDifficultyValue = nullptr;
-    int buttonSounds = 0;  // clicks a listener would have heard
+    AudioSource* _buttonSound = nullptr;  // the click
 
     // The first time the panel shows: the saved format and strength come back, and the format
     // is applied to the match at once, so a match started without touching anything uses it.
@@ -23,5 +25,5 @@ public:
     void OnSelectMatchType(int amount);
     void OnDifficultySliderValueChanged();
     void UpdateArrowMatchType();
-    void PlayButtonSound() { ++buttonSounds; }
+    void PlayButtonSound();
 };

@@ -1,5 +1,7 @@
 #include "frontend/settings_panel_ui.h"
 
+#include "platform/audio/audio_source.h"
+
 #include "core/game_model.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -31,4 +33,8 @@ void SettingsPanelUI::OnTogglePressed() {
     PlayButtonSound();
     if (_toggleBirdEnabled) GameModel::SetBirdEnabled(_toggleBirdEnabled->isOn());
     if (_toggleBallPassThroughPlayer) GameModel::SetBallPassesThroughPlayer(_toggleBallPassThroughPlayer->isOn());
+}
+
+void SettingsPanelUI::PlayButtonSound() {
+    if (_buttonSound) _buttonSound->Play();
 }

@@ -3,6 +3,8 @@
 // switches, the companion bird and whether the ball passes through the player's figure.
 #include "platform/component.h"
 
+class AudioSource;
+
 class Text;
 class Toggle;
 
@@ -11,14 +13,14 @@ public:
     Text* _textBallTrail = nullptr;
     Toggle* _toggleBirdEnabled = nullptr;
     Toggle* _toggleBallPassThroughPlayer = nullptr;
-    int buttonSounds = 0;  // clicks a listener would have heard
+    AudioSource* _buttonSound = nullptr;  // the click
 
     void OnEnable() override { RefreshSettings(); }
 
     void OnPressButtonTrail();
     void OnTogglePressed();
     void RefreshSettings();
-    void PlayButtonSound() { ++buttonSounds; }
+    void PlayButtonSound();
 
     static const char* TrailLabel(int ballTrail);
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_model.h"
+#include "core/gold_awards.h"
 #include "core/shadow_tennis_ball.h"
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
@@ -18,12 +19,12 @@
 #include "platform/engine.h"
 #include "platform/game_factory.h"
 #include "platform/game_object.h"
-#include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
 #include "platform/wiring.h"
 #include "scenery/tennis_background.h"
 #include "services/analytics_integration.h"
+#include "services/ask_for_review_ui.h"
 #include "services/interstitial_integration.h"
 #include "services/match_recorder.h"
 #include "services/sounds_controller.h"
@@ -72,6 +73,7 @@ void csGameManager::Init() {
     AnalyticsIntegration::LogEvent("Started Game");
     GameModel::GameManager = this;
     GameModel::StartGame();
+    GoldAwards::StartMatch();
     Time::timeScale = 1.0f;
     if (GameObject* boss = GameObject::Find("BossMaterial")) GameObject::DestroyImmediate(boss);
     Log::Write("GameModel.TennisGameMode = " + ModeName());
@@ -151,7 +153,6 @@ void csGameManager::Update() {
 void csGameManager::GameAction() {
     if (_tennisMatchAction) (this->*_tennisMatchAction)();
     if (myCameraPivot && playerTransform) myCameraPivot->SetPosition(playerTransform->position());
-    if (Input::GetKeyDown(KeyCode::Escape)) OnButtonPause();
 }
 
 void csGameManager::ParentBallTo(Transform* hand) {
@@ -312,6 +313,7 @@ void csGameManager::OnRoundEnd() {
     NotificationUI* ui = NotificationUI::Instance;
     TennisScore::PointResult r = score->ApplyEndOfPoint(GameModel::GamesInSetMax, GameModel::SetsCountMax);
     MatchRecorder::Score();
+    AwardGold(r);
     auto next = [this] {
         Invoke(&csGameManager::ShowAd, _adDelayTime);
         Invoke(&csGameManager::OnNextRound, 2.0f);
@@ -350,8 +352,23 @@ void csGameManager::OnRoundEnd() {
             Invoke(&csGameManager::ShowAd, _adDelayTime);
             if (ui) ui->DisplayPlayerWonMatch(w);
             MatchRecorder::MatchOver(w);
+            // A good moment to ask for a rating: back in the menu after a win.
+            if (w) AskForReviewUI::wonMatchSinceAsked = true;
             MatchEnd(w);
             break;
+    }
+}
+
+void csGameManager::AwardGold(const TennisScore::PointResult& r) {
+    using O = TennisScore::Outcome;
+    if (r.outcome == O::PointPlayed || r.outcome == O::TieBreakGoesOn || !r.player1Won) return;
+    const TennisGameMode mode = GameModel::TennisGameMode;
+    // Every other outcome ends a game the player won (a tie-break is its set's last game); the
+    // match's last game also wins the match.
+    GoldAwards::Award(GoldAwards::ForGame(mode));
+    if (r.outcome == O::MatchWon) {
+        const bool tournamentWon = mode == TennisGameMode::Tournament && TournamentRegistry::CurrentStage() == 3;
+        GoldAwards::Award(GoldAwards::ForMatch(mode, tournamentWon));
     }
 }
 

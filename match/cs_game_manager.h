@@ -2,6 +2,7 @@
 // Runs a match from its set-up to its end: creates the actors, sets up every serve, reacts to
 // the end of every point with the scoring rules and the announcements, schedules the next
 // serve, ends the match in each mode, and carries out pause, resume, replay and leaving.
+#include "core/tennis_score.h"
 #include "platform/component.h"
 #include "platform/resources.h"
 
@@ -100,6 +101,8 @@ private:
     void PlacePlayers(GameObject* showMarker, GameObject* playerPos, Transform* opponentPos);
     void ParentBallTo(Transform* hand);
     void MatchEnd(bool playerWon);
+    // Gold for a game or a match the player has just won.
+    void AwardGold(const TennisScore::PointResult& result);
     void StartRacketTrail();
 
     Action _gameAction = nullptr;

@@ -25,7 +25,7 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _sce
 
 bool Engine::RequestScene(const std::string& name) {
     if (!HasScene(name)) {
-        Log::Write("Scene '" + name + "' couldn't be loaded because it has not been registered");
+        Log::Warning("Scene '" + name + "' couldn't be loaded because it has not been registered");
         return false;
     }
     _pendingScene = name;

@@ -84,6 +84,12 @@ public:
 
 class Application {
 public:
+    // A desktop build (a window that can be closed), not a phone's or a browser's.
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
+    static constexpr bool isDesktop = false;
+#else
+    static constexpr bool isDesktop = true;
+#endif
     static void Quit() { Engine::Get().quitRequested = true; }
     static bool isEditor() { return Engine::Get().isEditor; }
     static inline std::string identifier = "com.courtside.tennis";

@@ -11,7 +11,7 @@ GameObject* GameFactory::Create(const std::string& path, const Vector3& position
 GameObject* GameFactory::Create(const std::string& path, const Vector3& position, const Quaternion& rotation) {
     const ObjectTemplate* t = Resources::Load(path);
     if (!t) {
-        Log::Write("GameFactory: no object template at \"" + path + "\"");
+        Log::Warning("GameFactory: no object template at \"" + path + "\"");
         return nullptr;
     }
     return Instantiate(*t, position, rotation);

@@ -6,28 +6,41 @@
 
 namespace {
 bool g_echo = true;
+FILE* g_console = nullptr;  // standard error
+LogLevel g_consoleLevel = LogLevel::Info;
 FILE* g_file = nullptr;
 bool g_capture = false;
 std::vector<std::string>& Lines() {
     static std::vector<std::string> lines;
     return lines;
 }
+std::vector<LogLevel>& Levels() {
+    static std::vector<LogLevel> levels;
+    return levels;
+}
 }  // namespace
 
-void Log::Write(std::string_view line) {
-    if (g_echo) {
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fputc('\n', stderr);
+void Log::Line(LogLevel level, std::string_view line) {
+    if (g_echo && level >= g_consoleLevel) {
+        FILE* out = g_console ? g_console : stderr;
+        std::fwrite(line.data(), 1, line.size(), out);
+        std::fputc('\n', out);
     }
     if (g_file) {
         std::fwrite(line.data(), 1, line.size(), g_file);
         std::fputc('\n', g_file);
         std::fflush(g_file);
     }
-    if (g_capture) Lines().emplace_back(line);
+    if (g_capture) {
+        Lines().emplace_back(line);
+        Levels().push_back(level);
+    }
 }
 
+void Log::SetConsoleLevel(LogLevel level) { g_consoleLevel = level; }
+LogLevel Log::consoleLevel() { return g_consoleLevel; }
 void Log::SetEcho(bool echo) { g_echo = echo; }
+void Log::SetConsole(FILE* stream) { g_console = stream; }
 
 bool Log::OpenFile(const std::string& path) {
     CloseFile();
@@ -42,12 +55,14 @@ void Log::CloseFile() {
 
 void Log::StartCapture() {
     Lines().clear();
+    Levels().clear();
     g_capture = true;
 }
 
 void Log::StopCapture() { g_capture = false; }
 
 const std::vector<std::string>& Log::Captured() { return Lines(); }
+const std::vector<LogLevel>& Log::CapturedLevels() { return Levels(); }
 
 bool Log::Contains(std::string_view fragment) { return Count(fragment) > 0; }
 

@@ -448,7 +448,7 @@ void Hold(int rc, const Op* failed) {
     g.lastTry = std::chrono::steady_clock::now();
     if (!g.holdReported) {
         g.holdReported = true;
-        Log::Write("PlayerPrefs: could not save to " + g.path + " (" + why + ")" +
+        Log::Warning("PlayerPrefs: could not save to " + g.path + " (" + why + ")" +
                    (IsBusy(rc) ? "; another copy of the game holds it" : "") +
                    "; this run's changes are kept and saved as soon as it can be written");
     }
@@ -466,7 +466,7 @@ bool Flush(int waitMs) {
     if (c == Check::Damaged || c == Check::Foreign) {
         const std::string aside = SetAside(g.path, inspected);
         if (!aside.empty()) {
-            Log::Write("PlayerPrefs: " + g.path + " was damaged (" + why + "); it was kept as " + aside);
+            Log::Warning("PlayerPrefs: " + g.path + " was damaged (" + why + "); it was kept as " + aside);
             c = OpenChecked(g.path, waitMs, &file, why, nullptr);
         }
     }
@@ -510,7 +510,7 @@ bool Flush(int waitMs) {
     g.pendingDeleteAll = false;
     g.holdReported = false;
     Use(file, Mode::File);
-    Log::Write("PlayerPrefs: " + g.path + " can be written again; this run's changes are saved");
+    Log::Warning("PlayerPrefs: " + g.path + " can be written again; this run's changes are saved");
     return true;
 }
 
@@ -576,12 +576,12 @@ void PlayerPrefs::Open(const std::string& path) {
         const Check c = ReadInto(path, mem, why, &salvaged);
         Use(mem, Mode::Memory);
         if (c == Check::Ok)
-            Log::Write("PlayerPrefs: " + path + " is read-only; settings are read from it but changes are not saved");
+            Log::Warning("PlayerPrefs: " + path + " is read-only; settings are read from it but changes are not saved");
         else if (c == Check::Damaged)
-            Log::Write("PlayerPrefs: " + path + " is read-only and damaged (" + why + "); " + std::to_string(salvaged) +
+            Log::Warning("PlayerPrefs: " + path + " is read-only and damaged (" + why + "); " + std::to_string(salvaged) +
                        " keys were read from it, changes are not saved");
         else
-            Log::Write("PlayerPrefs: " + path + " cannot be read (" + why +
+            Log::Warning("PlayerPrefs: " + path + " cannot be read (" + why +
                        "); running on defaults, the file is left as it is");
         return;
     }
@@ -603,7 +603,7 @@ void PlayerPrefs::Open(const std::string& path) {
         if (!aside.empty() && OpenChecked(path, kOpenWaitMs, &db, why2, nullptr) == Check::Ok) {
             InsertRows(db, rows);
             Use(db, Mode::File);
-            Log::Write("PlayerPrefs: " + path + (c == Check::Foreign ? " is not the game's store" : " was damaged") +
+            Log::Warning("PlayerPrefs: " + path + (c == Check::Foreign ? " is not the game's store" : " was damaged") +
                        " (" + why + "); it was kept as " + aside + " and a fresh store was started with the " +
                        std::to_string(rows.size()) + " keys that could be read");
             Free(rows);
@@ -612,7 +612,7 @@ void PlayerPrefs::Open(const std::string& path) {
         sqlite3* mem = NewMemory();
         if (mem) InsertRows(mem, rows);
         Use(mem, Mode::Memory);
-        Log::Write("PlayerPrefs: " + path + " is damaged (" + why + ") and could not be set aside; running on the " +
+        Log::Warning("PlayerPrefs: " + path + " is damaged (" + why + ") and could not be set aside; running on the " +
                    std::to_string(rows.size()) + " keys that could be read, nothing is saved this run");
         Free(rows);
         return;
@@ -625,7 +625,7 @@ void PlayerPrefs::Open(const std::string& path) {
     const Check read = exists && mem ? ReadInto(path, mem, readWhy, &salvaged) : Check::Failed;
     if (!exists && c == Check::Failed) {
         Use(mem, Mode::Memory);
-        Log::Write("PlayerPrefs: cannot open " + path + " (" + why + "); running on defaults, nothing is saved this run");
+        Log::Warning("PlayerPrefs: cannot open " + path + " (" + why + "); running on defaults, nothing is saved this run");
         return;
     }
     Use(mem, Mode::Held);
@@ -635,10 +635,10 @@ void PlayerPrefs::Open(const std::string& path) {
                                : read == Check::Damaged ? std::to_string(salvaged) + " of its keys are read"
                                                         : "its settings cannot be read, defaults are used";
     if (c == Check::Busy)
-        Log::Write("PlayerPrefs: " + path + " is in use by another copy of the game (" + why + "); " + values +
+        Log::Warning("PlayerPrefs: " + path + " is in use by another copy of the game (" + why + "); " + values +
                    ", and this run's changes are kept and saved once it is free");
     else
-        Log::Write("PlayerPrefs: cannot open " + path + " (" + why + "); " + values +
+        Log::Warning("PlayerPrefs: cannot open " + path + " (" + why + "); " + values +
                    ", and this run's changes are kept and saved once it can be written");
 }
 
@@ -656,7 +656,7 @@ std::string PlayerPrefs::DefaultDirectory() {
 
 void PlayerPrefs::Close() {
     if (g.mode == Mode::Held && (!g.pending.empty() || g.pendingDeleteAll) && g.batchDepth == 0 && !Flush(kCloseWaitMs))
-        Log::Write("PlayerPrefs: " + g.path + " could still not be written; this run's changes are lost");
+        Log::Warning("PlayerPrefs: " + g.path + " could still not be written; this run's changes are lost");
     CloseAll();
     g = Store{};
 }

@@ -55,7 +55,7 @@ void Report(std::string_view key, const std::string& what) {
     auto& reported = Reported();
     if (reported.find(key) != reported.end()) return;
     reported.emplace(key);
-    Log::Write("Stored " + std::string(key) + " " + what);
+    Log::Warning("Stored " + std::string(key) + " " + what);
 }
 
 void ForgetReports() { Reported().clear(); }

@@ -6,11 +6,11 @@
 
 void UrlOpener::Open(const std::string& url) {
     _last = url;
-    Log::Write("Open URL: " + url);
+    Log::Info("Open URL: " + url);
     if (_handler) _handler(url);
 }
 
 void UrlOpener::OpenWithSdl(const std::string& url) {
     // Success says only that a browser was asked; a failure is logged and the game goes on.
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Write(std::string("Open URL failed: ") + SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(std::string("Open URL failed: ") + SDL_GetError());
 }

@@ -22,6 +22,6 @@ void Wiring::Report(bool first, const char* file, int line, const char* function
                                   "/tests/", "/bench/"})
         cut = std::min(cut, path.find(root));
     if (cut != std::string_view::npos) path.remove_prefix(cut + 1);
-    Log::Write("Wiring: " + std::string(path) + ":" + std::to_string(line) + " " + function + ": no " +
+    Log::Error("Wiring: " + std::string(path) + ":" + std::to_string(line) + " " + function + ": no " +
                std::string(what));
 }

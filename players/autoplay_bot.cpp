@@ -16,33 +16,72 @@
 namespace {
 // Home: the middle of the baseline, a step behind it.
 constexpr float kHomeZ = -12.5f;
+// Where the bot likes to meet the ball: this far in front, and no higher than this.
+constexpr float kMeetAhead = 1.0f;
+constexpr float kMeetHeight = 1.8f;
+
+// A normally distributed draw (Box-Muller) from the game's one random source.
+float Gaussian() {
+    const float u1 = std::max(Random::value(), 1e-6f);
+    const float u2 = Random::value();
+    return std::sqrt(-2.0f * std::log(u1)) * std::cos(2.0f * Mathf::PI * u2);
+}
+
+// The limits of a person, from a sharp player (skill 1) to a first-timer (skill 0), in a
+// straight line between. They stay within what people show in such tasks; where in that range
+// was set by the README's balance table.
+float Scaled(float sharp, float firstTimer, float skill) {
+    return sharp + (firstTimer - sharp) * (1.0f - Mathf::Clamp01(skill));
+}
 }  // namespace
+
+// From the other side's stroke to the first step: 0.22 s sharp, 0.72 s for a first-timer.
+float AutoplayBot::ReactionTime(float skill) { return Scaled(0.22f, 0.72f, skill); }
+// The first reading of where the ball can be met is off by this much (one standard deviation):
+// 0.6 m sharp, 5 m for a first-timer...
+float AutoplayBot::PositionError(float skill) { return Scaled(0.6f, 5.0f, skill); }
+// ...and is put right as the ball comes, the error shrinking by e in this time: 0.4 s sharp,
+// 2.6 s for a first-timer (who is still a good way off when the ball arrives).
+float AutoplayBot::CorrectionTime(float skill) { return Scaled(0.4f, 2.6f, skill); }
+// From the swing cue lighting up to the press: 0.1 s sharp, 0.4 s for a first-timer...
+float AutoplayBot::SwingReaction(float skill) { return Scaled(0.1f, 0.4f, skill); }
+// ...give or take this much (one standard deviation): 30 ms sharp, a third of a second new.
+float AutoplayBot::TimingError(float skill) { return Scaled(0.03f, 0.33f, skill); }
 
 void AutoplayBot::Start() {
     skill = Mathf::Clamp01(skill);
-    NewPointNoise();
+    NewBall();
 }
 
-void AutoplayBot::NewPointNoise() {
-    // A weaker bot reacts later, lines up worse and swings from further away.
+void AutoplayBot::NewBall() {
     _servePause = Random::Range(0.5f, 1.2f);
-    _reaction = Random::Range(0.05f, 0.15f) + (1.0f - skill) * Random::Range(0.0f, 0.5f);
-    _aimError = Random::Range(-1.0f, 1.0f) * (1.0f - skill) * 2.2f;
-    _swingDistance = Random::Range(3.5f, 6.0f) + (1.0f - skill) * Random::Range(-2.0f, 3.0f);
+    _reaction = std::max(0.12f, ReactionTime(skill) + Gaussian() * 0.05f);
+    const float e = PositionError(skill);
+    _runError = {Gaussian() * e, 0.0f, Gaussian() * e * 0.5f};
+    _swingDelay = std::max(0.0f, SwingReaction(skill) + Gaussian() * TimingError(skill));
     _swungThisFlight = false;
+    _hasPlan = false;
 }
 
 Vector3 AutoplayBot::InterceptPoint() const {
     TennisBall* ball = TennisBall::Instance;
-    Vector3 home(0, 0, kHomeZ);
-    if (!ball) return home;
+    Transform* me = GameModel::PlayerTransform;
+    if (!ball || !me) return {0, 0, kHomeZ};
     const BallTrajectory* t = ball->trajectory();
     if (!t || t->PointCount() == 0) return ball->transform()->position();
-    // The ball is easiest to meet as it rises again after its bounce.
-    int i = std::min(t->PointOfFirstBounce + 2, t->PointCount() - 1);
-    Vector3 p;
-    if (!t->PointPosition(i, p)) return ball->transform()->position();
-    return p;
+    // As a person does: line up with the ball after its bounce where it will pass about a metre
+    // in front, low enough to reach, moving forward only when it would not get that far.
+    const float wantZ = me->position().z + kMeetAhead;
+    Vector3 best;
+    bool found = false;
+    for (int i = t->PointOfFirstBounce + 1; i < t->PointCount(); ++i) {
+        Vector3 p;
+        if (!t->PointPosition(i, p) || p.y > kMeetHeight) continue;
+        if (!found || std::fabs(p.z - wantZ) < std::fabs(best.z - wantZ)) best = p, found = true;
+    }
+    if (!found && !t->PointPosition(std::min(t->PointOfFirstBounce + 2, t->PointCount() - 1), best))
+        return ball->transform()->position();
+    return {best.x, 0.0f, best.z - kMeetAhead};
 }
 
 void AutoplayBot::Drive(const Vector3& target) {
@@ -60,14 +99,16 @@ void AutoplayBot::Swing() {
     csPlayerAttack* attack = GameModel::Player ? GameModel::Player->GetComponent<csPlayerAttack>() : nullptr;
     if (!attack) return;
     float r = Random::value();
+    // Only the slice is lit (training, after a lost ball): that one it presses.
+    if (csPlayerAttack::OnlySliceTaken()) r = 0.0f;
     if (r < 0.45f)
         attack->SliceAttack();
     else if (r < 0.8f)
         attack->LobAttack();
     else
         attack->VolleyAttack();
-    _swingCooldown = 0.45f;
 }
+
 
 void AutoplayBot::Update() {
     Transform* me = GameModel::PlayerTransform;
@@ -78,16 +119,19 @@ void AutoplayBot::Update() {
         _lastState = static_cast<int>(state);
         _stateTime = 0.0f;
         _servedThisState = false;
+        // A point decided or a serve coming: whatever was planned for the last ball is off.
+        if (state == TennisGameState::RoundOver || state == TennisGameState::OpponentServe ||
+            state == TennisGameState::PlayerServe)
+            NewBall();
     }
     _stateTime += Time::deltaTime;
-    _swingCooldown -= Time::deltaTime;
 
     // A new flight: a new chain, or the same one begun again.
     const BallTrajectory* t = ball->trajectory();
     if (t != _lastTrajectory || ball->pointIndex() < _lastPointIndex) {
         _lastTrajectory = t;
         _flightTime = 0.0f;
-        NewPointNoise();
+        NewBall();
     }
     _lastPointIndex = ball->pointIndex();
     _flightTime += Time::deltaTime;
@@ -105,7 +149,8 @@ void AutoplayBot::Update() {
     const TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     const float net = court && court->FieldCenter ? court->FieldCenter->position().z : 0.0f;
     Vector3 bounce;
-    const bool incoming = state != TennisGameState::RoundOver && !GameModel::PlayerWasLastToServe && t &&
+    const bool incoming = state != TennisGameState::RoundOver && state != TennisGameState::OpponentServe &&
+                          !GameModel::PlayerWasLastToServe && t &&
                           t->PointPosition(std::min(t->PointOfFirstBounce, t->PointCount() - 1), bounce) &&
                           bounce.z < net;
     if (!incoming) {
@@ -113,17 +158,34 @@ void AutoplayBot::Update() {
         Drive(state == TennisGameState::BallFlyToOpponent ? Vector3(0, 0, kHomeZ + 1.5f) : pos);
         return;
     }
+    // Nobody moves before seeing the stroke.
     if (_flightTime < _reaction) {
         Drive(pos);
         return;
     }
-    Vector3 target = InterceptPoint();
-    target.x += _aimError;
+    // The first reading of the ball is off by the run error; the bot corrects it as it watches.
+    const float unread = std::exp(-(_flightTime - _reaction) / CorrectionTime(skill));
+    Vector3 target = InterceptPoint() + _runError * unread;
     // Stay on our own half: crossing during our own serve would be a court invasion.
     target.z = std::min(target.z, net - 1.0f);
     Drive(target);
-    const bool inFront = b.z > pos.z - 0.3f;
-    if (!_swungThisFlight && inFront && _swingCooldown <= 0 && Vec3::Distance(pos, b) < _swingDistance) {
+    if (_swungThisFlight) return;
+    csPlayerAttack* attack = GameModel::Player ? GameModel::Player->GetComponent<csPlayerAttack>() : nullptr;
+    if (!attack) return;
+    const float now = Time::timeSinceLevelLoad;
+    // The cue lights up: the press follows a moment later, by this player's swing reaction,
+    // whatever the cue does meanwhile.
+    if (!_hasPlan && attack->swingMoment()) {
+        _plannedPress = now + _swingDelay;
+        _hasPlan = true;
+    }
+    if (_hasPlan) {
+        if (now >= _plannedPress) {
+            _swungThisFlight = true;
+            Swing();
+        }
+    } else if (b.z < pos.z + 1.0f && Vec3::Distance(pos, b) < 4.0f) {
+        // No cue and the ball going by: a swing at it all the same.
         _swungThisFlight = true;
         Swing();
     }

@@ -1,8 +1,13 @@
 #pragma once
 // Plays the human's side with the human's own controls only: it pushes the movement axes and
-// presses the three shot commands. It runs toward where the incoming ball will bounce up,
-// swings when the ball is close in front, and serves after a short pause. Its skill (0 to 1)
-// sets how quickly it reacts and how well it lines up with the ball.
+// presses the three shot commands. It plays as a person does, with a person's limits scaled by
+// its skill (1 sharp, 0 a first-timer):
+//   - it starts to move a reaction time after the other side's stroke;
+//   - it runs to where it judges the ball can be met, with an error in that judgement;
+//   - it times its swing by the moment-to-swing cue it sees coming (it aims for the middle of
+//     the moment), with an error in that timing; a ball it cannot meet it swings at anyway,
+//     late, as the ball goes by.
+// It serves after a short pause.
 #include "platform/component.h"
 #include "platform/mathf.h"
 
@@ -16,16 +21,26 @@ public:
 
     float skill = DefaultSkill;
 
+    // The limits at a skill, for the README and the tests: the mean reaction time (s), the
+    // spread of the error in where it runs to (m, one standard deviation), and the spread of the
+    // error in when it swings (s).
+    static float ReactionTime(float skill);
+    static float PositionError(float skill);
+    static float CorrectionTime(float skill);
+    static float SwingReaction(float skill);
+    static float TimingError(float skill);
+
     void Start() override;
     void Update() override;
 
-    // Where the bot wants to stand to meet the ball now in flight (court coordinates).
+    // Where the bot wants to stand to meet the ball now in flight (court coordinates), before
+    // its error is added.
     Vector3 InterceptPoint() const;
 
 private:
     void Drive(const Vector3& target);
     void Swing();
-    void NewPointNoise();
+    void NewBall();
 
     int _lastState = -1;
     const class BallTrajectory* _lastTrajectory = nullptr;
@@ -35,8 +50,9 @@ private:
     float _stateTime = 0.0f;
     float _servePause = 0.8f;
     float _reaction = 0.2f;
-    float _swingCooldown = 0.0f;
-    float _aimError = 0.0f;
-    float _swingDistance = 5.0f;
+    Vector3 _runError{0, 0, 0};
+    float _swingDelay = 0.2f;
     bool _swungThisFlight = false;
+    bool _hasPlan = false;
+    float _plannedPress = 0.0f;
 };

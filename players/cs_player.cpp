@@ -35,7 +35,7 @@ void csPlayer::OnDestroy() {
 
 void csPlayer::PlayerSetting() {
     csSetting* setting = csSetting::Find();
-    if (!setting) Log::Write("csPlayer: no csSetting object in the scene; the figure plays no clips");
+    if (!setting) Log::Warning("csPlayer: no csSetting object in the scene; the figure plays no clips");
 
     // The action game's health and minimap components that stood between these take no part in
     // a match and are not made.
@@ -48,7 +48,7 @@ void csPlayer::PlayerSetting() {
 
     _animation = GetComponent<Animation>();
     if (!_animation) {
-        Log::Write("csPlayer: the figure has no Animation; it plays no clips");
+        Log::Warning("csPlayer: the figure has no Animation; it plays no clips");
         return;
     }
     _animation->wrapMode = WrapMode::Default;

@@ -17,6 +17,7 @@
 #include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
+#include "platform/physics/character_controller.h"
 #include "platform/random.h"
 #include "platform/time.h"
 #include "players/cs_player.h"
@@ -72,6 +73,7 @@ float csPlayerAttack::DistanceToBall() const {
 
 void csPlayerAttack::Update() {
     if (TargetReticle::Instance) TargetReticle::Instance->transform()->SetPosition(playerTransform->position());
+    ShowSwingCue();
 
     // A ball coming back lights the buttons once, even if the last swing's step darkened them.
     if (GameModel::TennisGameState == TennisGameState::BallFlyToPlayer && DistanceToBall() < kReenableDistance &&
@@ -142,15 +144,72 @@ void csPlayerAttack::InvokeDelayedHit() {
     Invoke(&csPlayerAttack::DelayedHit, delay);
 }
 
+csPlayerAttack::SwingReach csPlayerAttack::JudgeReach(const Vector3& figure, const Vector3& ball) {
+    const float d = Vec3::Distance(figure, ball);
+    if (d >= kReach) return SwingReach::OutOfReach;
+    if (d >= kLateSwingDistance && !(ball.z > figure.z - 0.3f)) return SwingReach::Late;
+    return SwingReach::Strikes;
+}
+
+bool csPlayerAttack::IncomingBall() const {
+    return TennisBall::Instance && !Serving() && !GameModel::PlayerWasLastToServe &&
+           GameModel::TennisGameState != TennisGameState::RoundOver;
+}
+
+bool csPlayerAttack::SwingWouldReach(int framesFromNow) const {
+    TennisBall* ball = TennisBall::Instance;
+    const float dt = Time::deltaTime;
+    // A command is refused now (lost point, dark buttons), or there is no ball to meet; and a
+    // paused game has no next frame to judge in.
+    if (!IncomingBall() || (GameModel::Player1Lost && !OnlySliceTaken()) || !CanAttackRange() || dt <= 0.0f) return false;
+    if (framesFromNow < 0) framesFromNow = 0;
+    const Vector3 v = myPlayerMovement && myPlayerMovement->character ? myPlayerMovement->character->velocity() : Vector3(0);
+    const Vector3 run(v.x, 0, v.z);
+    const Vector3 me = playerTransform->position();
+    // At the press: the delay is measured as InvokeDelayedHit measures it.
+    const float pressWait = static_cast<float>(framesFromNow) * dt;
+    const float delay = Vec3::Distance(me + run * pressWait, ball->PredictPosition(framesFromNow, dt)) * kDelayPerUnit;
+    // The frames until the delayed step runs: the first whose clock has reached its due time,
+    // counted as the engine's clock counts (a float sum of frame times).
+    float clock = Time::timeSinceLevelLoad;
+    for (int i = 0; i < framesFromNow; ++i) clock += dt;
+    const float due = clock + delay;
+    int frames = framesFromNow;
+    while (due > clock) {
+        clock += dt;
+        ++frames;
+    }
+    const Vector3 figureThen = me + run * (static_cast<float>(frames) * dt);
+    return JudgeReach(figureThen, ball->PredictPosition(frames, dt)) == SwingReach::Strikes;
+}
+
+bool csPlayerAttack::OnlySliceTaken() { return GameModel::Player1Lost && Training(); }
+
+void csPlayerAttack::ShowSwingCue() {
+    _swingMoment = SwingWouldReach();
+    if (GameModel::GameUI) GameModel::GameUI->SetSwingCue(_swingMoment, OnlySliceTaken());
+    if (TargetReticle::Instance) TargetReticle::Instance->SetPulse(_swingMoment);
+}
+
+void csPlayerAttack::ShowMiss(bool early) {
+    if (GameModel::GameUI) GameModel::GameUI->ShowSwingFeedback(early ? "EARLY" : "LATE");
+}
+
 void csPlayerAttack::DelayedHit() {
     TennisBall* ball = TennisBall::Instance;
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     if (!ball || !court) return;
-    const float d = DistanceToBall();
-    if (d >= kReach) return;
+    const Vector3 ballAt = ball->transform()->position();
+    const Vector3 me = playerTransform->position();
+    const SwingReach reach = JudgeReach(me, ballAt);
+    if (reach == SwingReach::OutOfReach) {
+        if (IncomingBall()) ShowMiss(ballAt.z > me.z);
+        return;
+    }
     // A decided point stays decided: a swing that reaches a dead ball (say, one just called out)
     // must not put it back in play, or the rally's end would score a second point.
     if (GameModel::TennisGameState == TennisGameState::RoundOver) return;
+    const bool incoming = IncomingBall();
 
     ball->SetTrailEnabled(true);
     GameModel::PlayerWasLastToServe = true;
@@ -180,8 +239,11 @@ void csPlayerAttack::DelayedHit() {
 
     // Too late: the ball is level with or behind the figure and out of easy reach. The swing
     // counts as made, but the ball keeps its old flight.
-    const float ballZ = ball->transform()->position().z;
-    if (d >= kLateSwingDistance && !(ballZ > playerTransform->position().z - 0.3f)) return;
+    // A serve is met where the ball was just put, at the figure: never late.
+    if (reach == SwingReach::Late && !serve) {
+        if (incoming) ShowMiss(false);
+        return;
+    }
 
     SpawnHitEffect();
     SuccessHitBall();
@@ -220,6 +282,7 @@ void csPlayerAttack::SuccessHitBall() {
     if (GameModel::SoundsController) GameModel::SoundsController->PlayTennisBallHit();
     Log::Write("SuccessHitBall Player " + FormatFloat(Time::timeSinceLevelLoad));
     MatchRecorder::Hit("player", ToString(_ballHitType));
+    GameModel::OnBallStruck.Invoke(BallStriker::Player);
     TennisBall* ball = TennisBall::Instance;
     if (!ball) return;
     csPlayer* player = GameModel::Player;
@@ -267,7 +330,9 @@ void csPlayerAttack::UpdateReticleOn() {
     const Vector3 ballPos = ball->transform()->position();
     const Vector3 me = playerTransform->position();
     const Vector3 area = player && player->BallHitArea ? player->BallHitArea->position() : me;
-    const bool show = Vec3::Distance(area, ballPos) < kReticleDistance && !Serving() &&
-                      !GameModel::PlayerWasLastToServe && ballPos.z > me.z + 2.0f && std::fabs(ballPos.x - me.x) < 1.5f;
+    // Also shown while the swing cue pulses on it, wherever the ball then is.
+    const bool show = _swingMoment || (Vec3::Distance(area, ballPos) < kReticleDistance && !Serving() &&
+                                       !GameModel::PlayerWasLastToServe && ballPos.z > me.z + 2.0f &&
+                                       std::fabs(ballPos.x - me.x) < 1.5f);
     if (reticle->gameObject()->activeSelf() != show) reticle->gameObject()->SetActive(show);
 }

@@ -7,6 +7,7 @@
 #include "core/game_enums.h"
 #include "core/shot_commands.h"
 #include "platform/component.h"
+#include "platform/mathf.h"
 
 class Animation;
 class csPlayerMovement;
@@ -20,6 +21,13 @@ public:
     // Seconds of delay per unit of distance from figure to ball, for a rally shot.
     static constexpr float kDelayPerUnit = 0.05f;
     static constexpr float kServeDelay = 0.3f;
+
+    // What a swing judged with the figure and the ball at these places does to the ball: strikes
+    // it, is too late (the ball level with or behind the figure and out of easy reach: the swing
+    // counts but the ball flies on), or misses it altogether. The delayed hit and the swing cue
+    // both judge by it.
+    enum class SwingReach { Strikes, Late, OutOfReach };
+    static SwingReach JudgeReach(const Vector3& figure, const Vector3& ball);
 
     Transform* playerTransform = nullptr;
     // The serve's aim points from side A and side B, handed over by the match flow.
@@ -58,6 +66,16 @@ public:
     bool CanAttackRange() const;
     float DistanceToBall() const;
 
+    // Whether a shot command given `framesFromNow` frames from now (0: in this frame) would
+    // strike the incoming ball: the ball and the figure are carried on to the moment its
+    // delayed hit is judged, and judged there as the delayed hit judges. Never during the
+    // player's own serve (which always reaches), nor for a ball the player struck last.
+    bool SwingWouldReach(int framesFromNow = 0) const;
+    // The same for this frame, worked out once as the frame's update begins: the swing cue.
+    bool swingMoment() const { return _swingMoment; }
+    // Training lets only the slice go on after a lost ball (the lob and the volley are refused).
+    static bool OnlySliceTaken();
+
 private:
     struct Shot {
         BallHitTypes type;
@@ -68,4 +86,9 @@ private:
     void AimRally(Transform* trajectory);
     void AimServe(Transform* trajectory);
     void SpawnHitEffect();
+    void ShowSwingCue();
+    // After a swing that did not strike an incoming ball: "EARLY" or "LATE" under the figure.
+    void ShowMiss(bool early);
+    bool IncomingBall() const;
+    bool _swingMoment = false;
 };

@@ -36,7 +36,7 @@ csSetting* csSetting::Find() {
 AnimationState* csSetting::AddClip(Animation* animation, const Clip& clip, const std::string& name, WrapMode wrap,
                                    const char* owner) {
     if (!clip || name.empty()) {
-        Log::Write(std::string(owner) + ": the settings object has no clip for \"" + name + "\"; skipped");
+        Log::Warning(std::string(owner) + ": the settings object has no clip for \"" + name + "\"; skipped");
         return nullptr;
     }
     AnimationState* state = animation->AddClip(clip, name);

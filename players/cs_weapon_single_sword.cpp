@@ -11,14 +11,14 @@ void csWeaponSingleSword::Start() {
 
     GameObject* player = GameObject::Find("Player");
     if (!player) {
-        Log::Write("csWeaponSingleSword: no object named \"Player\"; the racket trail stays where it is");
+        Log::Warning("csWeaponSingleSword: no object named \"Player\"; the racket trail stays where it is");
         return;
     }
     csSetting* setting = csSetting::Find();
     const std::string path = setting ? setting->weaponPivotName : std::string(csSetting::kDefaultWeaponPivot);
     Transform* pivot = player->transform()->Find(path);
     if (!pivot) {
-        Log::Write("csWeaponSingleSword: the figure has no bone \"" + path + "\"");
+        Log::Warning("csWeaponSingleSword: the figure has no bone \"" + path + "\"");
         return;
     }
     transform()->SetParent(pivot, false);

@@ -30,4 +30,14 @@ public:
 
     // The colour a sprite takes when shown: the scheme's, keeping the sprite's own alpha.
     Color SchemeColor(float alpha) const;
+
+    // The swing cue: while on, the reticle beats in the accent yellow instead of its scheme.
+    void SetPulse(bool on);
+    bool pulsing() const { return _pulse; }
+    void Update() override;
+
+private:
+    void Paint(float towardAccent, float scale);
+    bool _pulse = false;
+    float _pulseTime = 0.0f;
 };

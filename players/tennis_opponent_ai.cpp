@@ -196,6 +196,7 @@ void TennisOpponentAI::ActionHitBall() {
     }
     GameModel::TennisGameState = TennisGameState::BallFlyToPlayer;
     MatchRecorder::Hit("opponent", "Slice");
+    GameModel::OnBallStruck.Invoke(BallStriker::Opponent);
     StrokeAim::LaunchBall(_currentTrajectory, transform(), 1.0f);
     _action = &TennisOpponentAI::ActionSuccessHitBall;
     _timerWait = 0.0f;

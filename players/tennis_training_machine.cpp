@@ -79,6 +79,7 @@ void TennisTrainingMachine::ActionHitBall() {
     _currentTrajectory = StrokeAim::CreateSliceCopy(transform()->position());
     if (_currentTrajectory && _serveTarget) StrokeAim::AimServeRule(_currentTrajectory->transform(), _serveTarget->position());
     MatchRecorder::Hit("machine", "Slice");
+    GameModel::OnBallStruck.Invoke(BallStriker::Machine);
     StrokeAim::LaunchBall(_currentTrajectory, transform(), 1.0f);
     _action = &TennisTrainingMachine::ActionSuccessHitBall;
     _timerWait = 0.0f;

@@ -38,7 +38,7 @@ void AmbientLightSettings::Start() {
             light->intensity = lightDirectionalIntensity;
         }
     } else {
-        Log::Write("AmbientLightSettings: no \"Directional Light\" in the scene");
+        Log::Warning("AmbientLightSettings: no \"Directional Light\" in the scene");
     }
     RenderSettings::fog = useFog;
     RenderSettings::fogMode = _fogMode;

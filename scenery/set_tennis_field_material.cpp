@@ -9,7 +9,7 @@
 
 void SetTennisFieldMaterial::Start() {
     if (_materials.size() < 2) {
-        Log::Write("SetTennisFieldMaterial: the court needs at least two surface materials");
+        Log::Warning("SetTennisFieldMaterial: the court needs at least two surface materials");
         return;
     }
     if (GameModel::TennisGameMode != TennisGameMode::Tournament) {
@@ -39,7 +39,7 @@ void SetTennisFieldMaterial::SetColors() {
     const int n = static_cast<int>(_materials.size());
     // Saved indices come from the same list; a damaged save must still not index outside it.
     if (_indexInner < 0 || _indexInner >= n || _indexOuter < 0 || _indexOuter >= n) {
-        Log::Write("SetTennisFieldMaterial: court surface index out of range");
+        Log::Warning("SetTennisFieldMaterial: court surface index out of range");
         return;
     }
     if (_rendererInner) _rendererInner->SetSharedMaterial(_materials[_indexInner]);

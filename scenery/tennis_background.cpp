@@ -10,6 +10,6 @@ std::string TennisBackground::TemplatePath(int index) { return PathPrefix + std:
 
 void TennisBackground::Start() {
     const std::string path = TemplatePath(_index);
-    Log::Write("Background: " + path);
+    Log::Info("Background: " + path);
     GameFactory::Create(path, Vector3(0, 0, 0));
 }

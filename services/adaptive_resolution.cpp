@@ -37,7 +37,7 @@ void AdaptiveResolution::Test() {
     Log::Write("Frame-rate test: " + FormatFloat(fps1) + ", " + FormatFloat(fps2) + ", " + FormatFloat(fps3) +
                " fps, average " + FormatFloat(average));
     if (average >= static_cast<float>(_minFps)) return;
-    Log::Write("Set Low Resolution!");
+    Log::Info("Set Low Resolution!");
     Screen::SetRenderScale(LowResolutionScale);
     GameModel::SetBallTrail(LowResolutionBallTrail);
     Log::Write("Render resolution " + std::to_string(Screen::renderWidth()) + "x" + std::to_string(Screen::renderHeight()) +

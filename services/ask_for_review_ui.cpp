@@ -33,11 +33,12 @@ void AskForReviewUI::OnEnable() {
     }
     // Hidden without an answer: the launches keep counting towards the next ask.
     if (_window) _window->SetActive(false);
-    if (day != DayShown() && PrivacyPolicy::Agreed() && LaunchCounter() > 1)
+    if (wonMatchSinceAsked && day != DayShown() && PrivacyPolicy::Agreed() && LaunchCounter() > 1)
         Invoke(&AskForReviewUI::OpenWindow, 0.3f + 0.3f * Random::value());
 }
 
 void AskForReviewUI::OpenWindow() {
+    wonMatchSinceAsked = false;
     if (_window) _window->SetActive(true);
     PlayerPrefs::SetInt(DAY_SHOWN_REVIEW, DayOfMonth());
 }

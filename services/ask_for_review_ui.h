@@ -1,7 +1,8 @@
 #pragma once
-// Asks the player, now and then, to rate the game. Each launch counts once; from the third
-// launch after the last answer, on a day of the month not yet asked on, and only once the start
-// policy is accepted, the window opens a moment after the menu does.
+// Asks the player, now and then, to rate the game: only when the menu opens after a match the
+// player won (never at launch, before any play), and then from the third launch after the last
+// answer, on a day of the month not yet asked on, once the start policy is accepted. Each
+// launch counts once.
 #include "platform/component.h"
 
 class AskForReviewUI : public Component {
@@ -13,6 +14,8 @@ public:
 
     // Per process: the launch is counted by the first enable only.
     static inline bool didLogLaunch = false;
+    // Set by the match flow when the player wins a match; the next ask clears it.
+    static inline bool wonMatchSinceAsked = false;
     // Today's day of the month, by the local clock.
     static int DayOfMonth();
     // The most launches counted; a larger stored count reads as this.

@@ -79,12 +79,12 @@ void PrivacyPolicy::DisableAllReporting() {
     try {
         DisableAnalytics();
     } catch (const std::exception&) {
-        Log::Write("PR - A");
+        Log::Warning("PR - A");
     }
     try {
         InterstitialIntegration::Agent().setConsent(false);
     } catch (const std::exception&) {
-        Log::Write("PR - B");
+        Log::Warning("PR - B");
     }
 }
 

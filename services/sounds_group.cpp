@@ -8,7 +8,7 @@
 
 void SoundsGroup::Start() {
     if (_soundClips.empty() || _audioSource.empty()) {
-        Log::Write("SoundsGroup '" + gameObject()->name + "' needs at least one clip and one audio source");
+        Log::Warning("SoundsGroup '" + gameObject()->name + "' needs at least one clip and one audio source");
         return;
     }
     // Converted now, so the first play in the match costs nothing.

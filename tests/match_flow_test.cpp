@@ -235,11 +235,12 @@ TEST_F(MatchFlow, BackKeyPausesAndHoldsEveryDelayedStep) {
     StepSeconds(10.0f);
     EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);  // the next serve waits
     EXPECT_TRUE(gm->IsInvoking(&csGameManager::OnNextRound));
-    Input::SetKey(KeyCode::Escape, true);  // not watched while paused
+    EXPECT_EQ(Log::Count("Analytics event: OnButtonPause"), 1);
+    Input::SetKey(KeyCode::Escape, true);  // on the pause screen it resumes
     Step(1);
     Input::SetKey(KeyCode::Escape, false);
-    EXPECT_EQ(Log::Count("Analytics event: OnButtonPause"), 1);
-    gm->OnButtonResume();
+    EXPECT_EQ(Log::Count("Analytics event: OnButtonResume"), 1);
+    EXPECT_EQ(Log::Count("Analytics event: OnButtonPause"), 1) << "one press, one answer";
     EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
     EXPECT_TRUE(gm->_gameUIManager->_gameUI->gameObject()->activeSelf());
     StepSeconds(2.1f);

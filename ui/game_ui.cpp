@@ -1,5 +1,7 @@
 #include "ui/game_ui.h"
 
+#include <cmath>
+
 #include "core/game_model.h"
 #include "core/shot_commands.h"
 #include "core/opponent_names.h"
@@ -7,6 +9,8 @@
 #include "platform/animation/animation.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/time.h"
+#include "uikit/follow_world_point.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_trigger.h"
@@ -144,6 +148,45 @@ void GameUI::DisableFadeFromWhite() {
 }
 
 void GameUI::StartFadeBlack() { PlayFade(_uiFadeBlack, "FadeBlack", 1.0f); }
+
+void GameUI::SetSwingCue(bool on, bool sliceOnly) {
+    if (on == _swingCue && sliceOnly == _swingCueSliceOnly) return;
+    if (on != _swingCue) _swingCueTime = 0.0f;
+    _swingCue = on;
+    _swingCueSliceOnly = sliceOnly;
+    auto show = [](Image* pulse, bool shown) {
+        if (pulse) pulse->gameObject()->SetActive(shown);
+    };
+    show(_swingPulseSlice, on);
+    show(_swingPulseLob, on && !sliceOnly);
+    show(_swingPulseVolley, on && !sliceOnly);
+}
+
+void GameUI::ShowSwingFeedback(const std::string& word) {
+    if (!_swingFeedback) return;
+    _swingFeedback->text = word;
+    if (auto* follow = _swingFeedback->GetComponent<FollowWorldPoint>()) follow->target = GameModel::PlayerTransform;
+    Show(_swingFeedback->gameObject(), true);
+    _swingFeedbackLeft = SwingFeedbackTime;
+}
+
+void GameUI::Update() {
+    if (_swingCue) {
+        // Four beats a second, bright from the cue's first frame; the ring swells with each.
+        _swingCueTime += Time::unscaledDeltaTime;
+        const float beat = 0.5f + 0.5f * std::cos(_swingCueTime * 2.0f * Mathf::PI * 4.0f);
+        for (Image* pulse : {_swingPulseSlice, _swingPulseLob, _swingPulseVolley}) {
+            if (!pulse) continue;
+            pulse->color.a = 0.55f + 0.45f * beat;
+            const float s = 1.0f + 0.08f * beat;
+            pulse->transform()->SetLocalScale({s, s, 1});
+        }
+    }
+    if (_swingFeedbackLeft > 0.0f) {
+        _swingFeedbackLeft -= Time::deltaTime;
+        if (_swingFeedbackLeft <= 0.0f && _swingFeedback) Show(_swingFeedback->gameObject(), false);
+    }
+}
 
 void GameUI::RefreshHealthBar() {
     if (_healthBar) _healthBar->fillAmount = Mathf::Clamp01(GameModel::health / 100.0f);

@@ -2,6 +2,8 @@
 // The head-up display: the three shot buttons and their dimming, the white fades between
 // points and on leaving, the black fade, the scoreboard object, and the stage list in
 // tournament matches.
+#include <string>
+
 #include "platform/component.h"
 
 class Animation;
@@ -39,6 +41,14 @@ public:
     Animation* _healthBarAnimation = nullptr;  // "HealthCollectFx" and "Damage"
     Animation* _goldAnimation = nullptr;       // "GoldGlow"
 
+    // Teaching cues. A ring around each shot button that beats while a swing started now would
+    // strike the ball, and "EARLY" or "LATE" shown under the figure for a moment after a miss.
+    Image* _swingPulseSlice = nullptr;
+    Image* _swingPulseLob = nullptr;
+    Image* _swingPulseVolley = nullptr;
+    Text* _swingFeedback = nullptr;
+    static constexpr float SwingFeedbackTime = 0.5f;
+
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -55,6 +65,12 @@ public:
     void DisableFadeFromWhite();
     void StartFadeBlack();
 
+    // sliceOnly: only the slice would be taken (training, after a lost ball), so only it beats.
+    void SetSwingCue(bool on, bool sliceOnly = false);
+    bool swingCueShown() const { return _swingCue; }
+    void ShowSwingFeedback(const std::string& word);
+    void Update() override;
+
 private:
     void FillStageList();
     void BindShotButtons();
@@ -65,4 +81,8 @@ private:
     static ShotCommands* FindPlayerAttack();
     static void PlayFade(Animation* fade, const char* clip, float speed);
     bool _canAttackRange = true;  // kept for scenes without a slice button
+    bool _swingCue = false;
+    bool _swingCueSliceOnly = false;
+    float _swingCueTime = 0.0f;
+    float _swingFeedbackLeft = 0.0f;
 };

@@ -21,6 +21,7 @@ void GameUIManager::DisableUI() {
     Show(_missionCompleteUI, false);
     Show(_youDiedUI, false);
     Show(_matchOverUI, false);
+    Show(_trainingResultUI, false);
     ClosePrivacyBanner();
 }
 
@@ -38,6 +39,11 @@ void GameUIManager::SetGamePausedUI() {
 void GameUIManager::SetMatchOverUI() {
     DisableUI();
     Show(_matchOverUI, true);
+}
+
+void GameUIManager::SetTrainingResultUI() {
+    DisableUI();
+    Show(_trainingResultUI, true);
 }
 
 void GameUIManager::SetYouDiedUI() {

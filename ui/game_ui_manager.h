@@ -16,6 +16,7 @@ public:
     GameObject* _youDiedUI = nullptr;
     GameObject* _missionCompleteUI = nullptr;
     PrivacyPolicy* _privacyPolicy = nullptr;  // its banner shows with the pause screen
+    GameObject* _trainingResultUI = nullptr;  // the end of a training session
 
     void Start() override { SetGameUI(); }
 
@@ -24,6 +25,7 @@ public:
     void SetGamePausedUI();
     void SetMatchOverUI();
     void SetYouDiedUI();
+    void SetTrainingResultUI();
 
 private:
     void ShowPrivacyBanner();

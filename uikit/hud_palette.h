@@ -8,9 +8,13 @@ inline constexpr Color Accent = Color::Hex(0xFFD23F);  // selection and highligh
 inline constexpr Color Won = Color::Hex(0x3CCB6B);
 inline constexpr Color Lost = Color::Hex(0xE5484D);
 inline constexpr Color Ball = Color::Hex(0xDFFF4F);
+inline constexpr Color Gold = Color::Hex(0xF5B82E);   // gold, prices and the coin
 inline constexpr Color Lob = Color::Hex(0x3A8DDE);     // shot button tints
 inline constexpr Color Slice = Color::Hex(0xF28C28);
 inline constexpr Color Volley = Color::Hex(0x8E5BD9);
 inline constexpr Color TextDim{1, 1, 1, 0.7f};
 inline constexpr float CornerRadius = 24.0f;  // canvas units at 1920x1080
+// A modal panel's backing and face: dark enough that nothing of the screen below reads through.
+inline constexpr Color ModalScrim{0, 0, 0, 0.82f};
+inline constexpr Color ModalFace{0.05f, 0.06f, 0.09f, 1.0f};
 }  // namespace HudPalette

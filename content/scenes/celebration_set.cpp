@@ -10,6 +10,7 @@
 #include "uikit/hud_palette.h"
 #include "content/ui/ui_clips.h"
 #include "uikit/ui_kit.h"
+#include "ui/gold_earned_label.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animation_state.h"
@@ -126,6 +127,12 @@ Text* CelebrationSet::HeadlineCanvas(const Sprite* icon, const std::string& head
     sub->shadow = true;
     if (canvasOut) *canvasOut = c;
     return head;
+}
+
+void CelebrationSet::GoldLine(Transform* canvas) {
+    Text* gold = UiKit::AddText(UiKit::Node("GoldEarned", canvas, {0.5f, 0}, {0, 140}, {900, 70}), "", 52, true, HudPalette::Gold);
+    gold->shadow = true;
+    canvas->gameObject()->AddComponent<GoldEarnedLabel>()->_text = gold;
 }
 
 GameObject* CelebrationSet::SlowFadeToBlack() {

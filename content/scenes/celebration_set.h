@@ -21,6 +21,8 @@ GameObject* Trophy(const Vector3& at, bool spin);
 // A screen canvas with a rounded band at the top: the icon, then the large headline; and a
 // smaller line near the bottom. Returns the headline's text.
 Text* HeadlineCanvas(const Sprite* icon, const std::string& headline, const std::string& subtitle, Transform** canvas = nullptr);
+// "+N GOLD" above that smaller line: what the match just won earned.
+void GoldLine(Transform* canvas);
 // A full-screen black overlay, hidden, that darkens over about four seconds once shown.
 GameObject* SlowFadeToBlack();
 }  // namespace CelebrationSet

@@ -9,9 +9,12 @@
 #include "content/figures/stick_figure_clips.h"
 #include "content/scenes/celebration_set.h"
 #include "content/scenes/display_services.h"
+#include "content/sounds/ui_sound_clips.h"
 #include "uikit/hud_icons.h"
 #include "uikit/hud_palette.h"
 #include "content/ui/ui_clips.h"
+#include "uikit/back_key_target.h"
+#include "uikit/follow_world_point.h"
 #include "uikit/ui_kit.h"
 #include "customization/character_customization_button.h"
 #include "customization/character_customization_controller.h"
@@ -46,7 +49,7 @@ constexpr Vector2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kLeft{0,
 constexpr Color kDark{0.08f, 0.08f, 0.1f, 1};
 constexpr Color kQuiet{1, 1, 1, 0.16f};
 constexpr Color kCard{1, 1, 1, 0.08f};
-constexpr Color kGold = Color::Hex(0xF5B82E);
+constexpr Color kGold = HudPalette::Gold;
 
 struct Kind {
     Types type;
@@ -224,14 +227,17 @@ void BuildNotification(Transform* canvas) {
     GameObject* host = GameObject::Create("NotificationWindow", canvas);
     auto* note = host->AddComponent<NotificationWindow>();
     RectTransform* root = Fill("Window", canvas);
-    AddImage(root, {0, 0, 0, 0.5f});  // nothing behind takes a press while it shows
+    AddImage(root, HudPalette::ModalScrim);  // nothing behind takes a press, or reads through
     RectTransform* panel = Node("Panel", root->transform(), kCentre, {0, 0}, {820, 360});
     panel->pivot = kCentre;
-    Panel(panel, {0.03f, 0.04f, 0.07f, 0.92f}, HudPalette::CornerRadius);
+    Panel(panel, HudPalette::ModalFace, HudPalette::CornerRadius);
     note->_notificationText = Label("Text", panel->transform(), kTop, {0, -110}, {760, 80}, "", 44);
     Button* ok = PillButton("ButtonOk", panel->transform(), kBottom, {0, 80}, {280, 96}, HudPalette::Accent, "OK", nullptr, kDark);
     ok->onClick.Subscribe(note, [note] { note->OnButtonOk(); });
     note->_window = root->gameObject();
+    auto* backKey = root->gameObject()->AddComponent<BackKeyTarget>();
+    backKey->priority = BackKeyTarget::Panel;
+    backKey->onBack = [note] { note->OnButtonOk(); };
 }
 
 // A ring drawn around a control of the interface, with a hint beside it; pressing inside the
@@ -322,7 +328,9 @@ void BuildCharacterCustomizationScene() {
     RectTransform* shopUi = Fill("ShopInterface", canvas->transform());
     auto* interfaceGroup = shopUi->gameObject()->AddComponent<CanvasGroup>();
     Transform* c = shopUi->transform();
-    auto* shop = GameObject::Create("CharacterCustomizationController")->AddComponent<CharacterCustomizationController>();
+    GameObject* shopObj = GameObject::Create("CharacterCustomizationController");
+    auto* shop = shopObj->AddComponent<CharacterCustomizationController>();
+    shop->_buttonSound = UiSoundClips::AddClickSource(shopObj);
     shop->characterCustomizationVisuals = player->GetComponentInChildren<CharacterCustomizationVisuals>();
     shop->_upgradeLightPosition = spot + Vector3{0.55f, 0.02f, 0};
 
@@ -351,19 +359,38 @@ void BuildCharacterCustomizationScene() {
     shop->_inputFieldName = field;
 
     // The shop's panel on the right.
-    RectTransform* panel = Node("ShopPanel", c, {1, 0.5f}, {-50, 60}, {900, 880});
+    // The title has a band of its own above the first row.
+    RectTransform* panel = Node("ShopPanel", c, {1, 0.5f}, {-50, 60}, {900, 900});
     panel->pivot = {1, 0.5f};
     shop->BackgroundPanel = Panel(panel, Color::Clear(), HudPalette::CornerRadius);
     panel->gameObject()->AddComponent<SetCharacterCustomizationPanelBackground>();
-    Label("Title", panel->transform(), kTop, {0, -50}, {800, 70}, "SHOP", 56);
-    for (int i = 0; i < 4; ++i) shop->_customizationButtons.push_back(Browser(panel->transform(), kKinds[i], -100.0f - i * 190.0f));
+    Label("Title", panel->transform(), kTop, {0, -22}, {800, 64}, "SHOP", 50);
+    for (int i = 0; i < 4; ++i) shop->_customizationButtons.push_back(Browser(panel->transform(), kKinds[i], -112.0f - i * 192.0f));
 
     BuildUniformColors(c);
+    // Which of the two figures is the player's: a tag over its head.
+    RectTransform* tag = Node("PlayerTag", c, {0, 0}, {0, 0}, {150, 58});
+    tag->pivot = {0.5f, 0};
+    Panel(tag, HudPalette::Accent, 29)->raycastTarget = false;
+    Text* you = AddText(Fill("Text", tag->transform()), "YOU", 34, true, kDark);
+    you->outlineWidth = 0;
+    auto* follow = tag->gameObject()->AddComponent<FollowWorldPoint>();
+    follow->target = player->transform();
+    follow->worldOffset = {0, 1.95f, 0};
     Button* back = PillButton("ButtonBack", c, {1, 0}, {-770, 40}, {300, 96}, kQuiet, "BACK", &HudSprites::Home);
     back->onClick.Subscribe(shop, [shop] { shop->OnButtonMap(); });
     Button* play = PillButton("ButtonPlay", c, {1, 0}, {-300, 40}, {500, 96}, HudPalette::Accent, "PLAY", &HudSprites::Play, kDark);
     play->onClick.Subscribe(shop, [shop] { shop->OnButtonPlay(); });
     for (Button* b : {back, play}) b->GetComponent<RectTransform>()->pivot = {0.5f, 0};
+    // The back key ends typing a name, else leaves as BACK does (not while the first visit's
+    // walk has BACK hidden).
+    auto* backKey = shopUi->gameObject()->AddComponent<BackKeyTarget>();
+    backKey->onBack = [shop, field, back] {
+        if (field->isFocused())
+            field->DeactivateInputField();
+        else if (back->gameObject()->activeInHierarchy())
+            shop->OnButtonMap();
+    };
 
     BuildTutorial(canvas->transform(), interfaceGroup, shop, back->gameObject(), play->gameObject());
 

@@ -1,9 +1,11 @@
 #include "content/scenes/main_menu_scene.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "content/camera_rig_builder.h"
+#include "content/sounds/ui_sound_clips.h"
 #include "content/court_builder.h"
 #include "content/scenes/display_services.h"
 #include "uikit/hud_icons.h"
@@ -11,6 +13,8 @@
 #include "content/ui/privacy_ui_builder.h"
 #include "services/ask_for_review_ui.h"
 #include "services/privacy_policy.h"
+#include "uikit/back_key_target.h"
+#include "uikit/confirm_dialog.h"
 #include "uikit/ui_kit.h"
 #include "frontend/main_menu_controller.h"
 #include "frontend/menu_camera_drift.h"
@@ -41,6 +45,13 @@ constexpr Color kQuiet{1, 1, 1, 0.16f};          // secondary buttons
 constexpr Color kCard{1, 1, 1, 0.08f};
 
 const Sprite kGear{"MenuGear"};
+
+// What the back key does while `panel` is open.
+void BackTo(GameObject* panel, int priority, std::function<void()> onBack) {
+    auto* t = panel->AddComponent<BackKeyTarget>();
+    t->priority = priority;
+    t->onBack = std::move(onBack);
+}
 
 // A cog: a ring with eight square teeth and a hole.
 Color Gear(Vector2 p, float texel) {
@@ -96,7 +107,7 @@ RectTransform* PanelWithTitle(Transform* parent, const char* name, const char* t
     RectTransform* panel = Node(name, parent, kCentre, {0, y}, size);
     panel->pivot = kCentre;
     Panel(Fill("Shadow", panel->transform(), -10, -18, -10, 2), {0, 0, 0, 0.3f}, HudPalette::CornerRadius + 10)->raycastTarget = false;
-    Panel(Fill("Face", panel->transform()), {0.03f, 0.04f, 0.07f, 0.78f}, HudPalette::CornerRadius);
+    Panel(Fill("Face", panel->transform()), HudPalette::ModalFace, HudPalette::CornerRadius);
     Text* t = Label("Title", panel->transform(), kTop, {0, -30}, {size.x - 80, 80}, title, 58, true, Color::White());
     t->GetComponent<RectTransform>()->pivot = {0.5f, 1};
     RectTransform* underline = Node("Underline", panel->transform(), kTop, {0, -122}, {120, 6});
@@ -133,10 +144,20 @@ void BuildModeSelect(Transform* canvas, MainMenuController* menu) {
     tournament->onClick.Subscribe(menu, [menu] { menu->OnButtonTournament(); });
     Button* settings = RoundButton("ButtonSettings", root->transform(), {1, 1}, {-100, -100}, 120, {0, 0, 0, 0.6f}, "", &kGear);
     settings->onClick.Subscribe(menu, [menu] { menu->OnButtonSettings(); });
+    if (Application::isDesktop) {
+        // A window can be closed from its own menu; a phone's app is left by the system.
+        Button* quit = PillButton("ButtonQuit", root->transform(), {1, 0}, {-190, 70}, {300, 96}, {0, 0, 0, 0.6f}, "QUIT",
+                                  nullptr);
+        quit->onClick.Subscribe(menu, [menu] { menu->OnButtonQuit(); });
+    }
+    // The back key on the mode select asks whether to quit.
+    BackTo(root->gameObject(), BackKeyTarget::Screen, [menu] { menu->OnButtonQuit(); });
 }
 
-// Back at the panel's lower left, the panel's own action at its lower right.
+// Back at the panel's lower left, the panel's own action at its lower right. The back key does
+// the same.
 Button* BackButton(Transform* panel, MainMenuController* menu, float x) {
+    BackTo(panel->parent()->gameObject(), BackKeyTarget::Screen, [menu] { menu->OnButtonBack(); });
     Button* back = PillButton("ButtonBack", panel, kBottom, {x, 84}, {300, 96}, kQuiet, "BACK", &HudSprites::Home);
     back->onClick.Subscribe(menu, [menu] { menu->OnButtonBack(); });
     return back;
@@ -145,6 +166,7 @@ Button* BackButton(Transform* panel, MainMenuController* menu, float x) {
 void BuildQuickMatchSettings(Transform* canvas, MainMenuController* menu) {
     RectTransform* root = Fill("UIQuickMatchSettings", canvas);
     auto* ui = root->gameObject()->AddComponent<QuickMatchSettingsUI>();
+    ui->_buttonSound = UiSoundClips::AddClickSource(root->gameObject());
     menu->_uiQUickMatchSettings = ui;
     RectTransform* panel = PanelWithTitle(root->transform(), "Panel", "QUICK MATCH", {1180, 780}, -120);
     Transform* p = panel->transform();
@@ -238,6 +260,7 @@ void BuildSettings(Transform* canvas, MainMenuController* menu) {
     Transform* p = panel->transform();
     // Added before the controls it refreshes are set; it reads them once they exist.
     auto* ui = root->gameObject()->AddComponent<SettingsPanelUI>();
+    ui->_buttonSound = UiSoundClips::AddClickSource(root->gameObject());
 
     RectTransform* trail = Node("ButtonTrail", p, kTop, {0, -170}, {900, 110});
     Image* face = Panel(trail, kCard, 20);
@@ -278,13 +301,14 @@ void BuildReviewWindow() {
     GameObject* canvas = UiKit::Canvas("ReviewCanvas", 60);
     auto* review = canvas->AddComponent<AskForReviewUI>();
     RectTransform* root = Fill("ReviewWindow", canvas->transform());
-    AddImage(root, {0, 0, 0, 0.55f});  // nothing behind it takes a press while it shows
+    AddImage(root, HudPalette::ModalScrim);  // nothing behind it takes a press, or reads through
     RectTransform* panel = PanelWithTitle(root->transform(), "Panel", "ENJOYING COURTSIDE?", {1040, 560}, 0);
     Transform* p = panel->transform();
     Label("Message", p, kTop, {0, -190}, {900, 60}, "A rating helps other players find the game.", 34, false,
           HudPalette::TextDim);
     Button* later = PillButton("ButtonNotNow", p, kBottom, {-230, 90}, {380, 100}, kQuiet, "NOT NOW", nullptr);
     later->onClick.Subscribe(review, [review] { review->CloseWindow(); });
+    BackTo(root->gameObject(), BackKeyTarget::Panel, [review] { review->CloseWindow(); });
     Button* rate = PillButton("ButtonRate", p, kBottom, {230, 90}, {380, 100}, HudPalette::Accent, "RATE", &HudSprites::WonMatch, kDark);
     rate->onClick.Subscribe(review, [review] { review->OnButtonDoReview(); });
     review->_window = root->gameObject();
@@ -311,6 +335,7 @@ void BuildMainMenuScene() {
 
     GameObject* controllerObj = GameObject::Create("MainMenuController");
     auto* menu = controllerObj->AddComponent<MainMenuController>();
+    menu->_buttonSound = UiSoundClips::AddClickSource(controllerObj);
     BuildModeSelect(c, menu);
     BuildQuickMatchSettings(c, menu);
     BuildSettings(c, menu);
@@ -320,6 +345,10 @@ void BuildMainMenuScene() {
     menu->_privacyPolicy = PrivacyUiBuilder::Build(true);
     menu->_uiPrivacyPolicy = menu->_privacyPolicy->gameObject();
     BuildReviewWindow();
+    GameObject* dialogs = UiKit::Canvas("DialogCanvas", 70);
+    menu->_quitDialog = ConfirmDialog::Build(dialogs->transform(), "QuitDialog",
+                                             {"QUIT COURTSIDE?", "Your settings and progress are saved.", "CANCEL", "QUIT"},
+                                             [] { Application::Quit(); });
 
     GameObject* top = UiKit::Canvas("FadeCanvas", 100);
     menu->_fadeWhiteInOut = Overlay(top->transform(), "FadeWhiteInOut", Color::White(), FadeWhiteInOutClip());

@@ -5,12 +5,17 @@
 #include "content/ui/ui_clips.h"
 #include "content/ui/privacy_ui_builder.h"
 #include "uikit/ui_kit.h"
+#include "uikit/follow_world_point.h"
+#include "uikit/back_key_target.h"
+#include "uikit/confirm_dialog.h"
 #include "content/ui/tournament_bracket.h"
+#include "core/game_model.h"
 #include "match/cs_game_manager.h"
 #include "frontend/tournament_tree_ui_pause.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
 #include "platform/game_object.h"
+#include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -20,6 +25,9 @@
 #include "ui/game_paused_ui.h"
 #include "ui/game_ui.h"
 #include "ui/game_ui_manager.h"
+#include "ui/gold_earned_label.h"
+#include "ui/match_hint_card.h"
+#include "ui/training_session.h"
 #include "ui/match_over_ui.h"
 #include "ui/match_statistics_visuals.h"
 #include "ui/notification_ui.h"
@@ -78,12 +86,34 @@ TennisScoreUI* BuildScoreboard(Transform* hud, GameUI* gameUI) {
     return ui;
 }
 
-// One shot button with the transparency group that carries its dimming.
-Button* ShotButton(const char* name, Transform* parent, Vector2 pos, Color tint, const char* label, CanvasGroup*& group) {
+// One shot button with the transparency group that carries its dimming, and the accent ring
+// around it that beats while a swing would strike the ball.
+Button* ShotButton(const char* name, Transform* parent, Vector2 pos, Color tint, const char* label, CanvasGroup*& group,
+                   Image*& swingPulse) {
     Button* b = RoundButton(name, parent, kBottomRight, pos, 170, tint, label, nullptr, 31);
     b->disabledAlpha = 1.0f;  // the group dims all three together
     group = b->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* ring = Node("SwingPulse", b->transform(), kCentre, {0, 0}, {226, 226});
+    ring->pivot = kCentre;
+    Image* pulse = AddImage(ring, HudPalette::Accent, &HudSprites::Ring);
+    pulse->raycastTarget = false;
+    ring->gameObject()->SetActive(false);
+    swingPulse = pulse;
     return b;
+}
+
+// "EARLY" / "LATE", kept under the figure's feet while it shows.
+void BuildSwingFeedback(Transform* hud, GameUI* ui) {
+    RectTransform* rt = Node("SwingFeedback", hud, {0, 0}, {0, 0}, {300, 60});
+    rt->pivot = {0.5f, 1};
+    Text* t = AddText(rt, "", 40, true, Color::White());
+    t->outlineWidth = 2.0f;
+    t->wrap = false;
+    t->raycastTarget = false;
+    auto* follow = rt->gameObject()->AddComponent<FollowWorldPoint>();
+    follow->canvasOffset = {0, -14};
+    ui->_swingFeedback = t;
+    rt->gameObject()->SetActive(false);
 }
 
 void BuildJoystick(Transform* hud) {
@@ -106,6 +136,96 @@ void BuildJoystick(Transform* hud) {
     stick->radius = 120;
 }
 
+// A key drawn as a small rounded cap with its letter, for the hint card.
+float KeyCap(Transform* line, float x, const char* key, float width = 54) {
+    RectTransform* cap = Node("Key", line, {0, 0.5f}, {x, 0}, {width, 50});
+    cap->pivot = {0, 0.5f};
+    Panel(cap, {0.92f, 0.93f, 0.96f, 1}, 10)->raycastTarget = false;
+    Text* t = AddText(Fill("Label", cap->transform()), key, 28, true, Color{0.08f, 0.08f, 0.1f, 1});
+    t->outlineWidth = 0;
+    t->wrap = false;
+    return x + width + 8;
+}
+
+// Words on a hint line, from x; returns where the next piece starts.
+float Words(Transform* line, float x, const char* words, float width, Color color = Color::White()) {
+    Text* t = Cell("Words", line, {0, 0.5f}, {x, 0}, {width, 50}, 30, true, color, TextAnchor::MiddleLeft);
+    t->GetComponent<RectTransform>()->pivot = {0, 0.5f};
+    t->text = words;
+    t->outlineWidth = 0;
+    return x + width;
+}
+
+// The three shots, each after the key (or pad button) that plays it.
+void ShotKeys(Transform* line, const char* lob, const char* slice, const char* volley) {
+    float x = KeyCap(line, 0, lob);
+    x = Words(line, x + 4, "LOB", 110, HudPalette::Lob);
+    x = KeyCap(line, x, slice);
+    x = Words(line, x + 4, "SLICE", 130, HudPalette::Slice);
+    x = KeyCap(line, x, volley);
+    Words(line, x + 4, "VOLLEY", 160, HudPalette::Volley);
+}
+
+RectTransform* HintLine(Transform* set, int row) {
+    RectTransform* line = Node("Line", set, {0, 1}, {36, -52 - 62.0f * row}, {780, 56});
+    line->pivot = {0, 0.5f};
+    return line;
+}
+
+// The first match's card at the top: three short lines for the controls in use.
+void BuildHintCard(Transform* hud) {
+    RectTransform* holder = Fill("MatchHintCard", hud);
+    auto* hints = holder->gameObject()->AddComponent<MatchHintCard>();
+    RectTransform* card = Node("Card", holder->transform(), {0.5f, 1}, {200, -30}, {860, 226});
+    card->pivot = {0.5f, 1};
+    Panel(card, {0.03f, 0.04f, 0.07f, 0.85f}, HudPalette::CornerRadius);
+    hints->_card = card->gameObject();
+    Button* close = RoundButton("ButtonCloseHints", card->transform(), {1, 1}, {-36, -36}, 56, {1, 1, 1, 0.16f}, "x", nullptr, 30);
+    close->onClick.Subscribe(hints, [hints] { hints->Dismiss(); });
+    auto set = [&](const char* name) { return Fill(name, card->transform())->transform(); };
+    const char* serve = "Any shot serves while you hold the ball";
+
+    Transform* keys = set("Keys");
+    float x = 0;
+    Transform* l = HintLine(keys, 0)->transform();
+    for (const char* k : {"\u2190", "\u2191", "\u2193", "\u2192"}) x = KeyCap(l, x, k);
+    x = Words(l, x + 6, "or", 50, HudPalette::TextDim);
+    for (const char* k : {"W", "A", "S", "D"}) x = KeyCap(l, x, k);
+    Words(l, x + 10, "run", 120);
+    ShotKeys(HintLine(keys, 1)->transform(), "Z", "X", "C");
+    Words(HintLine(keys, 2)->transform(), 0, serve, 760, HudPalette::Accent);
+
+    Transform* thumbs = set("Thumbs");
+    Words(HintLine(thumbs, 0)->transform(), 0, "Left thumb on the ring: run", 760);
+    l = HintLine(thumbs, 1)->transform();
+    x = Words(l, 0, "Right thumb:", 210);
+    x = Words(l, x, "LOB", 90, HudPalette::Lob);
+    x = Words(l, x, "SLICE", 110, HudPalette::Slice);
+    Words(l, x, "VOLLEY", 150, HudPalette::Volley);
+    Words(HintLine(thumbs, 2)->transform(), 0, serve, 760, HudPalette::Accent);
+
+    Transform* pad = set("Pad");
+    l = HintLine(pad, 0)->transform();
+    x = KeyCap(l, 0, "LEFT STICK", 180);
+    Words(l, x + 10, "run", 120);
+    ShotKeys(HintLine(pad, 1)->transform(), "A", "B", "X");
+    Words(HintLine(pad, 2)->transform(), 0, serve, 760, HudPalette::Accent);
+    hints->_keys = keys->gameObject();
+    hints->_thumbs = thumbs->gameObject();
+    hints->_pad = pad->gameObject();
+}
+
+// Training's count at the top left, where a match has its scoreboard.
+void BuildTrainingCounter(Transform* hud, TrainingSession* session) {
+    RectTransform* root = Node("TrainingCount", hud, kTopLeft, {36, -30}, {660, 64});
+    Panel(root, HudPalette::Panel, HudPalette::CornerRadius * 0.6f)->raycastTarget = false;
+    session->_textCount = AddText(Fill("Text", root->transform(), 20, 0, 20, 0), "", 26, true, Color::White());
+    session->_textCount->alignment = TextAnchor::MiddleLeft;
+    session->_textCount->wrap = false;
+    session->_textCount->outlineWidth = 0;
+    session->_counter = root->gameObject();
+}
+
 GameUI* BuildHeadUpDisplay(Transform* canvas, csGameManager* gm) {
     RectTransform* hud = Fill("GameUI", canvas);
     auto* ui = hud->gameObject()->AddComponent<GameUI>();
@@ -118,11 +238,20 @@ GameUI* BuildHeadUpDisplay(Transform* canvas, csGameManager* gm) {
     Button* pause = RoundButton("PauseButton", hud->transform(), kTopRight, {-95, -90}, 110, {0, 0, 0, 0.6f}, "",
                                 &HudSprites::Pause);
     pause->onClick.Subscribe(gm, [gm] { gm->OnButtonPause(); });
+    // The device's back key pauses, as the pause button does.
+    auto* back = hud->gameObject()->AddComponent<BackKeyTarget>();
+    back->priority = BackKeyTarget::Hud;
+    back->onBack = [gm] { gm->OnButtonPause(); };
 
-    ui->_buttonSlice = ShotButton("ButtonSlice", hud->transform(), {-150, 160}, HudPalette::Slice, "SLICE", ui->_buttonSliceCanvasGroup);
-    ui->_buttonLob = ShotButton("ButtonLob", hud->transform(), {-370, 125}, HudPalette::Lob, "LOB", ui->_buttonLobCanvasGroup);
-    ui->_buttonVolley = ShotButton("ButtonVolley", hud->transform(), {-215, 375}, HudPalette::Volley, "VOLLEY", ui->_buttonVolleyCanvasGroup);
+    ui->_buttonSlice = ShotButton("ButtonSlice", hud->transform(), {-150, 160}, HudPalette::Slice, "SLICE",
+                                  ui->_buttonSliceCanvasGroup, ui->_swingPulseSlice);
+    ui->_buttonLob = ShotButton("ButtonLob", hud->transform(), {-370, 125}, HudPalette::Lob, "LOB", ui->_buttonLobCanvasGroup,
+                                ui->_swingPulseLob);
+    ui->_buttonVolley = ShotButton("ButtonVolley", hud->transform(), {-215, 375}, HudPalette::Volley, "VOLLEY",
+                                   ui->_buttonVolleyCanvasGroup, ui->_swingPulseVolley);
     BuildJoystick(hud->transform());
+    BuildSwingFeedback(hud->transform(), ui);
+    BuildHintCard(hud->transform());
     return ui;
 }
 
@@ -202,7 +331,7 @@ RectTransform* Screen(RectTransform* root, const char* title, float panelHeight)
     RectTransform* panel = Node("Panel", root->transform(), kCentre, {0, 0}, {820, panelHeight});
     panel->pivot = kCentre;
     Panel(Fill("Shadow", panel->transform(), -10, -18, -10, 2), {0, 0, 0, 0.3f}, HudPalette::CornerRadius + 10);
-    Panel(panel, {0.03f, 0.04f, 0.07f, 0.82f}, HudPalette::CornerRadius);
+    Panel(panel, HudPalette::ModalFace, HudPalette::CornerRadius);
     RectTransform* titleRect = Node("Title", panel->transform(), {0.5f, 1}, {0, -40}, {760, 90});
     Text* t = AddText(titleRect, title, 64);
     t->wrap = false;
@@ -227,7 +356,19 @@ void BuildStageView(Transform* pauseRoot) {
     view->_stageHighlights = TournamentBracket::Build(strip->transform(), {1, 0.5f}, {-30, -6}, 0.42f, false).highlights;
 }
 
-GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm) {
+// "Leave the match?": the pause screen's way to the main menu asks first.
+GameObject* BuildLeaveDialog(Transform* canvas, csGameManager* gm) {
+    const bool training = GameModel::TennisGameMode == TennisGameMode::Training;
+    const bool tournament = GameModel::TennisGameMode == TennisGameMode::Tournament;
+    const ConfirmDialog::Texts texts{training ? "LEAVE TRAINING?" : "LEAVE THE MATCH?",
+                                     training     ? "This session's count is not kept."
+                                     : tournament ? "The stage stays; its match starts over next time."
+                                                  : "The score of this match is not kept.",
+                                     "STAY", "LEAVE"};
+    return ConfirmDialog::Build(canvas, "LeaveDialog", texts, [gm] { gm->GoToMainMenu(); });
+}
+
+GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm, GameObject* leaveDialog) {
     RectTransform* root = Fill("GamePausedUI", canvas);
     auto* marker = root->gameObject()->AddComponent<GamePausedUI>();
     RectTransform* panel = Screen(root, "PAUSED", 600);
@@ -238,11 +379,37 @@ GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm) {
     resume->onClick.Subscribe(gm, [gm] { gm->OnButtonResume(); });
     Button* menu = PillButton("ButtonMainMenu", panel->transform(), {0.5f, 0}, {195, 90}, {360, 96}, {1, 1, 1, 0.16f},
                               "MAIN MENU", &HudSprites::Home);
-    menu->onClick.Subscribe(gm, [gm] { gm->GoToMainMenu(); });
+    menu->onClick.Subscribe(gm, [leaveDialog] { leaveDialog->SetActive(true); });
+    // The back key resumes, as RESUME does.
+    auto* back = root->gameObject()->AddComponent<BackKeyTarget>();
+    back->onBack = [gm] { gm->OnButtonResume(); };
     // Built hidden, so the stage view reads the tournament when the player pauses and not while
     // the match is still being set up.
     root->gameObject()->SetActive(false);
     return marker;
+}
+
+// The end of a training session: how many came back and the best run, then RETRY or MAIN MENU
+// (the back key too).
+GameObject* BuildTrainingResult(Transform* canvas, csGameManager* gm, TrainingSession* session) {
+    RectTransform* root = Fill("TrainingResultUI", canvas);
+    RectTransform* panel = Screen(root, "TRAINING DONE", 560);
+    session->_textResult = Label("TextReturned", panel->transform(), {0.5f, 1}, {0, -220}, {760, 70}, "", 52, true, Color::White());
+    session->_textResultBest = Label("TextBestRun", panel->transform(), {0.5f, 1}, {0, -300}, {760, 56}, "", 38, true,
+                                     HudPalette::Accent);
+    Button* retry = PillButton("ButtonRetry", panel->transform(), {0.5f, 0}, {-195, 90}, {360, 96}, HudPalette::Accent,
+                               "RETRY", &HudSprites::Replay, Color{0.08f, 0.08f, 0.1f, 1});
+    retry->onClick.Subscribe(gm, [gm] {
+        Time::timeScale = 1.0f;  // the session held the game still; the new one starts at once
+        gm->OnButtonReplayMatch();
+    });
+    Button* menu = PillButton("ButtonMainMenu", panel->transform(), {0.5f, 0}, {195, 90}, {360, 96}, {1, 1, 1, 0.16f},
+                              "MAIN MENU", &HudSprites::Home);
+    menu->onClick.Subscribe(gm, [gm] { gm->GoToMainMenu(); });
+    auto* back = root->gameObject()->AddComponent<BackKeyTarget>();
+    back->onBack = [gm] { gm->GoToMainMenu(); };
+    root->gameObject()->SetActive(false);
+    return root->gameObject();
 }
 
 MatchOverUI* BuildMatchOverScreen(Transform* canvas, csGameManager* gm) {
@@ -250,6 +417,8 @@ MatchOverUI* BuildMatchOverScreen(Transform* canvas, csGameManager* gm) {
     auto* marker = root->gameObject()->AddComponent<MatchOverUI>();
     RectTransform* panel = Screen(root, "MATCH OVER", 600);
     BuildSetPanel(panel->transform(), {0, 20});
+    auto* gold = panel->gameObject()->AddComponent<GoldEarnedLabel>();
+    gold->_text = Label("GoldEarned", panel->transform(), {0.5f, 0}, {0, 180}, {700, 56}, "", 40, true, HudPalette::Gold);
     Button* replay = PillButton("ButtonReplay", panel->transform(), {0.5f, 0}, {-195, 90}, {360, 96}, HudPalette::Accent,
                                 "REPLAY", &HudSprites::Replay, Color{0.08f, 0.08f, 0.1f, 1});
     replay->onClick.Subscribe(gm, [gm] { gm->OnButtonReplayMatch(); });
@@ -266,7 +435,8 @@ void BuildMatchHud(csGameManager* gm) {
     Transform* c = canvas->transform();
     GameUI* gameUI = BuildHeadUpDisplay(c, gm);
     BuildBanner(c);
-    GamePausedUI* paused = BuildPauseScreen(c, gm);
+    GameObject* dialogs = UiKit::Canvas("DialogCanvas", 60);  // above the privacy screens
+    GamePausedUI* paused = BuildPauseScreen(c, gm, BuildLeaveDialog(dialogs->transform(), gm));
     MatchOverUI* over = BuildMatchOverScreen(c, gm);
 
     // Fades cover everything, the screens included.
@@ -278,6 +448,10 @@ void BuildMatchHud(csGameManager* gm) {
 
     GameObject* managerObj = GameObject::Create("GameUIManager", c);
     auto* manager = managerObj->AddComponent<GameUIManager>();
+    auto* session = managerObj->AddComponent<TrainingSession>();
+    session->_uiManager = manager;
+    BuildTrainingCounter(gameUI->transform(), session);
+    manager->_trainingResultUI = BuildTrainingResult(c, gm, session);
     manager->_gameUI = gameUI;
     manager->_gamePausedUI = paused;
     manager->_matchOverUI = over;

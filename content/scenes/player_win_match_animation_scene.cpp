@@ -15,6 +15,7 @@ void RegisterPlayerWinMatchAnimationScene() {
         CelebrationSet::CheeringFigure(spot);
         Transform* canvas = nullptr;
         Text* won = CelebrationSet::HeadlineCanvas(&HudSprites::WonMatch, "", "Next match coming up", &canvas);
+        CelebrationSet::GoldLine(canvas);
         auto* controller = canvas->gameObject()->AddComponent<WinAnimationController>();
         controller->_text = won;
         // The ladder comes next: it sets the new stage's opponent before the match.

@@ -16,6 +16,7 @@ void RegisterPlayerWinTournamentAnimationScene() {
         CelebrationSet::Trophy(spot + Vector3{1.25f, 0, 0.2f}, false);
         Transform* canvas = nullptr;
         Text* won = CelebrationSet::HeadlineCanvas(&HudSprites::WonMatch, "", "Tournament champion", &canvas);
+        CelebrationSet::GoldLine(canvas);
         auto* controller = canvas->gameObject()->AddComponent<WinAnimationController>();
         controller->_text = won;
         controller->_nextSceneName = "Outro0";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/sounds/sound_synth.h"
+#include "content/sounds/ui_sound_clips.h"
 #include "platform/audio/audio_clip.h"
 
 using namespace SoundSynth;
@@ -40,7 +41,7 @@ MatchSoundClips MatchSoundClips::Synthesise() {
     c.wonPoint.push_back(Clip("WonPoint3", Notes(Chord(76, {0, 4, 7}), 0.09f, 0.6f)));
     c.wonRound.push_back(Clip("WonRound1", Notes(Chord(72, {0, 4, 7, 12}), 0.1f, 0.7f)));
     c.wonRound.push_back(Clip("WonRound2", Notes(Chord(74, {0, 4, 7, 12}), 0.095f, 0.7f)));
-    c.click = Clip("Click", Click(2800, 0.01f));
+    c.click = UiSoundClips::Click();
     return c;
 }
 

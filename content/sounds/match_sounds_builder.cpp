@@ -1,6 +1,7 @@
 #include "content/sounds/match_sounds_builder.h"
 
 #include "content/sounds/match_sound_clips.h"
+#include "content/sounds/ui_sound_clips.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game_object.h"
 #include "services/sounds_controller.h"
@@ -30,8 +31,5 @@ void MatchSoundsBuilder::Build(SoundsController* controller) {
     controller->_swordSlashGroup = Group("SwordSlash", t, clips.swishes, 1, 0.45f);
     controller->_wonPoint = Group("WonPoint", t, clips.wonPoint, 1, 0.7f);
     controller->_wonRound = Group("WonRound", t, clips.wonRound, 1, 0.75f);
-    auto* button = GameObject::Create("ButtonAudio", t)->AddComponent<AudioSource>();
-    button->volume = 0.6f;
-    button->SetClip(clips.click);
-    controller->_buttonAudio = button;
+    controller->_buttonAudio = UiSoundClips::AddClickSource(GameObject::Create("ButtonAudio", t));
 }

@@ -2,7 +2,12 @@
 
 #include "uikit/hud_icons.h"
 #include "uikit/hud_palette.h"
+#include "uikit/back_key_target.h"
+#include "uikit/confirm_dialog.h"
 #include "uikit/ui_kit.h"
+#include <functional>
+
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -20,7 +25,6 @@ using namespace UiKit;
 constexpr Vector2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kLeft{0, 0.5f};
 constexpr Color kDark{0.08f, 0.08f, 0.1f, 1};
 constexpr Color kQuiet{1, 1, 1, 0.16f};
-constexpr Color kFace{0.03f, 0.04f, 0.07f, 0.92f};
 
 constexpr const char* kPolicyText =
     "Courtside shows ads between points and after matches. To choose those ads, our ad partners "
@@ -38,13 +42,18 @@ Text* Words(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Ve
     return t;
 }
 
-// A centred card over a scrim that takes every pointer, so nothing behind it can be clicked.
-RectTransform* Card(Transform* parent, const char* name, const char* title, Vector2 size) {
+// A centred card over a scrim that takes every pointer, so nothing behind it can be clicked,
+// dark enough that nothing behind it reads through; the back key runs `onBack`.
+RectTransform* Card(Transform* parent, const char* name, const char* title, Vector2 size, int backPriority,
+                    std::function<void()> onBack) {
     RectTransform* root = Fill(name, parent);
-    AddImage(root, {0, 0, 0, 0.55f});
+    AddImage(root, HudPalette::ModalScrim);
+    auto* back = root->gameObject()->AddComponent<BackKeyTarget>();
+    back->priority = backPriority;
+    back->onBack = std::move(onBack);
     RectTransform* card = Node("Card", root->transform(), kCentre, {0, 0}, size);
     card->pivot = kCentre;
-    Panel(card, kFace, HudPalette::CornerRadius);
+    Panel(card, HudPalette::ModalFace, HudPalette::CornerRadius);
     Words("Title", card->transform(), kTop, {0, -30}, {size.x - 80, 80}, title, 52, true)->GetComponent<RectTransform>()->pivot = {0.5f, 1};
     Panel(Node("Underline", card->transform(), kTop, {0, -118}, {120, 6}), HudPalette::Accent, 3)->raycastTarget = false;
     return card;
@@ -75,7 +84,13 @@ GameObject* Arrow(const char* name, Transform* parent, Vector2 pos) {
 }
 
 void BuildStartPolicy(Transform* parent, PrivacyPolicy* p) {
-    RectTransform* card = Card(parent, "StartPolicy", "BEFORE YOU PLAY", {1240, 800});
+    RectTransform* card = Card(parent, "StartPolicy", "BEFORE YOU PLAY", {1240, 800}, BackKeyTarget::Panel, nullptr);
+    // Before anything else, the back key asks whether to quit the game; the question is built
+    // after the card, so it is drawn over it.
+    GameObject* quit = ConfirmDialog::Build(parent, "QuitDialog",
+                                            {"QUIT COURTSIDE?", "You can agree the next time you start the game.", "CANCEL", "QUIT"},
+                                            [] { Application::Quit(); });
+    card->transform()->parent()->gameObject()->GetComponent<BackKeyTarget>()->onBack = [quit] { quit->SetActive(true); };
     p->_startPolicy = card->transform()->parent()->gameObject();
     Transform* c = card->transform();
     Words("PolicyText", c, kTop, {0, -150}, {1080, 240}, kPolicyText, 32, false, HudPalette::TextDim);
@@ -115,7 +130,7 @@ void BuildLinks(Transform* parent, PrivacyPolicy* p) {
 }
 
 void BuildPolicyPanel(Transform* parent, PrivacyPolicy* p) {
-    RectTransform* card = Card(parent, "PrivacyUI", "PRIVACY", {1240, 900});
+    RectTransform* card = Card(parent, "PrivacyUI", "PRIVACY", {1240, 900}, BackKeyTarget::Panel, [p] { p->ClosePolicyGUI(); });
     p->_UI = card->transform()->parent()->gameObject();
     Transform* c = card->transform();
     RectTransform* main = Node("MainText", c, kTop, {0, -150}, {1100, 470});
@@ -136,7 +151,8 @@ void BuildPolicyPanel(Transform* parent, PrivacyPolicy* p) {
 }
 
 void BuildOptOutDialog(Transform* parent, PrivacyPolicy* p) {
-    RectTransform* card = Card(parent, "OptOutDialog", "WITHDRAW CONSENT?", {1100, 600});
+    RectTransform* card = Card(parent, "OptOutDialog", "WITHDRAW CONSENT?", {1100, 600}, BackKeyTarget::Dialog,
+                               [p] { p->CloseOptOut2021(); });
     p->_optOutDialog2021 = card->transform()->parent()->gameObject();
     Transform* c = card->transform();
     Words("Text", c, kTop, {0, -150}, {960, 160},

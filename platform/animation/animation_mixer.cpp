@@ -74,7 +74,7 @@ void AnimationMixer::ReportOnce(std::string_view what) {
     for (const std::string& r : _reported)
         if (r == what) return;
     _reported.emplace_back(what);
-    Log::Write(what);
+    Log::Warning(what);
 }
 
 std::string AnimationMixer::Owner() const { return _root ? "'" + _root->name() + "'" : std::string("an unplaced object"); }

@@ -15,7 +15,7 @@ float AnimationState::normalizedTime() const {
 void AnimationState::AddMixingTransform(Transform* bone, bool recursive) {
     Transform* root = _owner->root();
     if (!bone || !root || !bone->IsChildOf(root)) {
-        Log::Write("Animation state '" + _name + "': mixing transform " +
+        Log::Warning("Animation state '" + _name + "': mixing transform " +
                    (bone ? "'" + bone->name() + "' is not under the animated object" : std::string("is missing")) +
                    "; ignored");
         return;

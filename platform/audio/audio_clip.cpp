@@ -32,7 +32,7 @@ void AudioClip::Prepare() {
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, _sampleRate, audio.deviceFormat(),
                           static_cast<Uint8>(audio.deviceChannels()), audio.deviceRate()) < 0) {
-        Log::Write("Audio: clip '" + _name + "' cannot be converted (" + SDL_GetError() + ")");
+        Log::Warning("Audio: clip '" + _name + "' cannot be converted (" + SDL_GetError() + ")");
         return;
     }
     const int bytes = static_cast<int>(_samples.size() * sizeof(float));
@@ -41,7 +41,7 @@ void AudioClip::Prepare() {
     std::memcpy(_converted.data(), _samples.data(), static_cast<size_t>(bytes));
     cvt.buf = _converted.data();
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        Log::Write("Audio: clip '" + _name + "' cannot be converted (" + SDL_GetError() + ")");
+        Log::Warning("Audio: clip '" + _name + "' cannot be converted (" + SDL_GetError() + ")");
         _converted.clear();
         return;
     }

@@ -45,6 +45,7 @@ AudioSystem& AudioSystem::Get() {
 }
 
 void AudioSystem::EnsureOpen() {
+    if (_mode == Mode::Opening) FinishBackgroundOpen(false);
     if (_mode != Mode::Closed) return;
     if (_forcedSilent) {
         _mode = Mode::Silent;
@@ -69,15 +70,50 @@ bool AudioSystem::TryDriver(const std::string& driver, std::string& error) {
     return ok;
 }
 
+void AudioSystem::OpenInBackground() {
+    if (_mode != Mode::Closed || _forcedSilent) return;
+    _mode = Mode::Opening;
+    _openerDone = false;
+    // Only SDL's audio and the mixer are touched on that thread; the rest of the game keeps to
+    // the main one and meets the device once it is there.
+    _opener = SDL_CreateThread(
+        [](void* self) {
+            auto* audio = static_cast<AudioSystem*>(self);
+            audio->_openerResult = audio->OpenFirst({"", "dummy"}, audio->_openerError);
+            audio->_openerDone = true;
+            return 0;
+        },
+        "AudioOpen", this);
+    if (!_opener) {  // no thread to be had: open it here and now
+        _openerResult = OpenFirst({"", "dummy"}, _openerError);
+        _openerDone = true;
+    }
+}
+
+void AudioSystem::FinishBackgroundOpen(bool wait) {
+    if (_mode != Mode::Opening || (!wait && !_openerDone)) return;
+    if (_opener) SDL_WaitThread(_opener, nullptr);
+    _opener = nullptr;
+    Opened(_openerResult, _openerError);
+}
+
+int AudioSystem::OpenFirst(const std::vector<std::string>& drivers, std::string& firstError) {
+    for (size_t i = 0; i < drivers.size(); ++i) {
+        std::string error;
+        if (TryDriver(drivers[i], error)) return static_cast<int>(i);
+        if (firstError.empty()) firstError = error;
+    }
+    return -1;
+}
+
 void AudioSystem::OpenWith(const std::vector<std::string>& drivers) {
     Close();
     std::string firstError;
-    for (size_t i = 0; i < drivers.size(); ++i) {
-        std::string error;
-        if (!TryDriver(drivers[i], error)) {
-            if (firstError.empty()) firstError = error;
-            continue;
-        }
+    Opened(OpenFirst(drivers, firstError), firstError);
+}
+
+void AudioSystem::Opened(int i, const std::string& firstError) {
+    if (i >= 0) {
         int freq = 0, channels = 0;
         Uint16 format = 0;
         Mix_QuerySpec(&freq, &format, &channels);
@@ -90,24 +126,25 @@ void AudioSystem::OpenWith(const std::vector<std::string>& drivers) {
         const std::string driver = name ? name : "unknown";
         _mode = driver == "dummy" || driver == "disk" ? Mode::Dummy : Mode::Device;
         if (i == 0)
-            Log::Write("Audio: " + driver + " driver, " + std::to_string(freq) + " Hz, " +
+            Log::Info("Audio: " + driver + " driver, " + std::to_string(freq) + " Hz, " +
                        std::to_string(channels) + " channels");
         else
-            Log::Write("Audio: no sound device (" + firstError + "), using the " + driver + " driver");
+            Log::Info("Audio: no sound device (" + firstError + "), using the " + driver + " driver");
         return;
     }
     _mode = Mode::Silent;
-    Log::Write("Audio: no sound device (" + firstError + "), playing silently");
+    Log::Info("Audio: no sound device (" + firstError + "), playing silently");
 }
 
 void AudioSystem::ForceSilent() {
     Close();
     _forcedSilent = true;
     _mode = Mode::Silent;
-    Log::Write("Audio: no sound device in a headless run, playing silently");
+    Log::Info("Audio: no sound device in a headless run, playing silently");
 }
 
 void AudioSystem::Close() {
+    FinishBackgroundOpen(true);
     if (hasDevice()) {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();

@@ -1,7 +1,10 @@
 #pragma once
-// The sound device, opened once when the first audio source wakes. The default device is tried
-// first, then SDL's dummy driver, then nothing: the game carries on silently, with one log line
-// saying which. Headless runs never open a device. Each source gets a mixer channel of its own.
+// The sound device. The game opens it at start-up on a thread of its own, so opening a slow
+// device never holds up the first frame; sources played before it is ready are silent. Opened
+// on first use otherwise. The default device is tried first, then SDL's dummy driver, then
+// nothing: the game carries on silently, with one log line saying which. Headless runs never
+// open a device. Each source gets a mixer channel of its own.
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -11,14 +14,19 @@ class AudioSource;
 
 class AudioSystem : public EngineSystem {
 public:
-    enum class Mode { Closed, Device, Dummy, Silent };
+    enum class Mode { Closed, Opening, Device, Dummy, Silent };
 
     static AudioSystem& Get();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // Opens the device if it was not tried yet; cheap afterwards.
+    // Opens the device if it was not tried yet; cheap afterwards. While the start-up opening
+    // is under way it does not wait: there is no device yet.
     void EnsureOpen();
+    // Starts opening the device off the main thread (the default drivers of EnsureOpen).
+    void OpenInBackground();
+    // Takes over the device once the start-up opening is done; called every frame.
+    void OnInput() override { FinishBackgroundOpen(false); }
     // Opens with these drivers in order ("" = SDL's choice), falling back to silence. Tests
     // name the drivers; the game uses EnsureOpen.
     void OpenWith(const std::vector<std::string>& drivers);
@@ -44,6 +52,16 @@ public:
 private:
     AudioSystem() = default;
     bool TryDriver(const std::string& driver, std::string& error);
+    // Tries the drivers in order; the index of the one that opened, or -1.
+    int OpenFirst(const std::vector<std::string>& drivers, std::string& firstError);
+    // Records the device opened (or not) and logs it; the mixer's channels are made here.
+    void Opened(int driverIndex, const std::string& firstError);
+    void FinishBackgroundOpen(bool wait);
+
+    struct SDL_Thread* _opener = nullptr;  // SDL's own thread, so SDL tidies what it keeps per thread
+    std::atomic<bool> _openerDone{false};
+    int _openerResult = -1;
+    std::string _openerError;
 
     Mode _mode = Mode::Closed;
     bool _forcedSilent = false;

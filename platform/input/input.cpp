@@ -33,12 +33,14 @@ float Input::GetVirtualAxis(std::string_view name) {
 }
 
 void Input::BeginFrame() {
+    ++_frameSerial;
     _down.fill(false);
     _up.fill(false);
     _mouseDown.fill(false);
     _mouseUp.fill(false);
     _anyDown = false;
     _text.clear();
+    _edits.clear();
     _pointerEvents.clear();
     // Ended touches leave the list; the others are stationary until they move.
     int w = 0;
@@ -57,6 +59,8 @@ void Input::SetKey(KeyCode k, bool down) {
     _held[i] = down;
     (down ? _down : _up)[i] = true;
     if (down) _anyDown = true;
+    // Each press edits text, even the second of two within one frame.
+    if (down) AddEditKey(k);
 }
 
 void Input::SetStick(float x, float y) {
@@ -102,6 +106,7 @@ void Input::SetMouseButton(int b, bool down, Vector2 p) {
 }
 
 void Input::TouchDown(int finger, Vector2 p) {
+    _touchScreen = true;
     Pointer(PointerEvent::Type::Down, 1 + finger, p);
     int i = FindTouch(finger);
     if (i >= 0) {
@@ -127,8 +132,25 @@ void Input::TouchUp(int finger, Vector2 p) {
     _touches[i].phase = TouchPhase::Ended;
 }
 
+namespace {
+// Far more than anyone types in a frame; a flood past it is dropped whole events at a time.
+constexpr size_t kTypedPerFrame = 1024;
+}  // namespace
+
 void Input::AddText(std::string_view utf8) {
-    if (_text.size() + utf8.size() <= 256) _text.append(utf8);
+    if (_edits.size() + utf8.size() > kTypedPerFrame) return;
+    _text.append(utf8);
+    _edits.append(utf8);
+}
+
+void Input::AddEditKey(KeyCode k) {
+    if (_edits.size() >= kTypedPerFrame) return;
+    if (k == KeyCode::Backspace) _edits.push_back(kBackspace);
+    if (k == KeyCode::Return) _edits.push_back(kReturn);
+}
+
+void Input::RepeatKey(KeyCode k) {
+    if (GetKey(k)) AddEditKey(k);
 }
 
 void Input::Reset() {

@@ -57,10 +57,27 @@ public:
 
     // Text typed this frame (UTF-8).
     static const std::string& inputString() { return _text; }
+    // Everything a text field must replay of this frame, in the order it happened: the typed
+    // text, a '\b' for every press (and key repeat) of Backspace and a '\r' for every Return.
+    // Several presses of one key within a frame each count here, where GetKeyDown sees one.
+    static const std::string& textEdits() { return _edits; }
+    static constexpr char kBackspace = '\b';
+    static constexpr char kReturn = '\r';
 
     // The on-screen joystick's axes, set by the touch control and read by movement.
     static void SetVirtualAxis(std::string_view name, float value);
     static float GetVirtualAxis(std::string_view name);
+
+    // What the player has to play with: a game pad connected now, and a touch screen (told by
+    // the system, or by a finger having touched it).
+    static bool gamepadConnected() { return _gamepad; }
+    static bool touchScreen() { return _touchScreen; }
+    static void SetGamepadConnected(bool connected) { _gamepad = connected; }
+    static void SetTouchScreen(bool touch) { _touchScreen = touch; }
+
+    // Counts input frames for the whole run (never reset), so a press can be told from one of
+    // an earlier frame that happens to share its frame number.
+    static unsigned frameSerial() { return _frameSerial; }
 
     // --- backend side ---
     static void BeginFrame();
@@ -73,6 +90,8 @@ public:
     static void TouchMove(int finger, Vector2 p);
     static void TouchUp(int finger, Vector2 p);
     static void AddText(std::string_view utf8);
+    // The system's key repeat of a held key: not a new press, but it edits text again.
+    static void RepeatKey(KeyCode k);
     // Everything released (focus lost, scene tests).
     static void Reset();
 
@@ -82,6 +101,7 @@ private:
         return i > 0 && i < static_cast<int>(KeyCode::Count) ? i : -1;
     }
     static int FindTouch(int finger);
+    static void AddEditKey(KeyCode k);
     static void Pointer(PointerEvent::Type t, int id, Vector2 p);
 
     static constexpr int kKeys = static_cast<int>(KeyCode::Count);
@@ -95,4 +115,7 @@ private:
     static inline int _touchCount = 0;
     static inline std::vector<PointerEvent> _pointerEvents;
     static inline std::string _text;
+    static inline std::string _edits;
+    static inline unsigned _frameSerial = 1;
+    static inline bool _gamepad = false, _touchScreen = false;
 };

@@ -11,6 +11,7 @@ SdlInput::SdlInput() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
+    if (SDL_GetNumTouchDevices() > 0) Input::SetTouchScreen(true);
 }
 
 SdlInput::~SdlInput() {
@@ -77,9 +78,14 @@ void SdlInput::CloseController(SDL_JoystickID id) {
 bool SdlInput::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            Input::SetKey(Translate(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+        case SDL_KEYUP: {
+            const KeyCode k = Translate(e.key.keysym.sym);
+            if (e.type == SDL_KEYDOWN && e.key.repeat)
+                Input::RepeatKey(k);  // a held Backspace goes on deleting
+            else
+                Input::SetKey(k, e.type == SDL_KEYDOWN);
             return true;
+        }
         case SDL_TEXTINPUT:
             Input::AddText(e.text.text);
             return true;
@@ -113,11 +119,19 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
             CloseController(e.cdevice.which);
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            // The controller's back button is the device's back key.
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK)
-                Input::SetKey(KeyCode::Escape, e.type == SDL_CONTROLLERBUTTONDOWN);
+        case SDL_CONTROLLERBUTTONUP: {
+            // The controller's back button is the device's back key; A, B and X are the three
+            // shots, as the keys Z (lob), X (slice) and C (volley).
+            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            switch (e.cbutton.button) {
+                case SDL_CONTROLLER_BUTTON_BACK: Input::SetKey(KeyCode::Escape, down); break;
+                case SDL_CONTROLLER_BUTTON_A: Input::SetKey(KeyCode::Z, down); break;
+                case SDL_CONTROLLER_BUTTON_B: Input::SetKey(KeyCode::X, down); break;
+                case SDL_CONTROLLER_BUTTON_X: Input::SetKey(KeyCode::C, down); break;
+                default: break;
+            }
             return true;
+        }
         case SDL_CONTROLLERAXISMOTION:
         case SDL_JOYAXISMOTION:
         case SDL_JOYBUTTONDOWN:
@@ -131,6 +145,9 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
 }
 
 void SdlInput::PollControllers() {
+    bool any = false;
+    for (SDL_GameController* c : _controllers) any = any || c;
+    Input::SetGamepadConnected(any);
     for (SDL_GameController* c : _controllers) {
         if (!c) continue;
         float x = StickValue(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX));

@@ -9,7 +9,7 @@ bool ValidLayer(int l) { return l >= 0 && l < Physics::kLayerCount; }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (!ValidLayer(a) || !ValidLayer(b)) {
-        Log::Write("Physics.IgnoreLayerCollision: layers must be 0 to 31, got " + std::to_string(a) + " and " +
+        Log::Warning("Physics.IgnoreLayerCollision: layers must be 0 to 31, got " + std::to_string(a) + " and " +
                    std::to_string(b));
         return;
     }

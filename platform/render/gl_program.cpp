@@ -14,7 +14,7 @@ GLuint Compile(GLenum type, const char* src, const char* what) {
     if (!ok) {
         char log[1024] = {};
         glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Write(std::string(what) + " shader did not compile: " + log);
+        Log::Error(std::string(what) + " shader did not compile: " + log);
         glDeleteShader(s);
         return 0;
     }
@@ -41,7 +41,7 @@ GLuint GlProgram::Build(const char* vertexSource, const char* fragmentSource, co
     if (!ok) {
         char log[1024] = {};
         glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        Log::Write(std::string(what) + " shader program did not link: " + log);
+        Log::Error(std::string(what) + " shader program did not link: " + log);
         glDeleteProgram(p);
         return 0;
     }

@@ -238,7 +238,7 @@ bool GlRenderer::Init() {
     if (_samples < 2) _samples = 0;
     _list.Reserve(1024);
     _instanceData.reserve(1024 * kInstanceFloats);
-    Log::Write(std::string("Renderer: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+    Log::Info(std::string("Renderer: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
                reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", MSAA " + std::to_string(_samples));
     return true;
 }
@@ -285,7 +285,7 @@ void GlRenderer::EnsureTargets(int w, int h) {
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH_COMPONENT24, w, h);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Write("Renderer: multisampled target refused, drawing without MSAA");
+        Log::Warning("Renderer: multisampled target refused, drawing without MSAA");
         _samples = 0;
         DestroyTargets();
         EnsureTargets(w, h);
@@ -635,7 +635,7 @@ bool GlRenderer::ReadPixel(int x, int y, Color& out) {
 
 bool GlRenderer::SaveScreenshot(const std::string& path) {
     if (!_haveFrame) {
-        Log::Write("No screenshot '" + path + "': no frame has been rendered");
+        Log::Warning("No screenshot '" + path + "': no frame has been rendered");
         return false;
     }
     const int w = _finalW, h = _finalH;
@@ -649,7 +649,7 @@ bool GlRenderer::SaveScreenshot(const std::string& path) {
     stbi_flip_vertically_on_write(1);
     bool ok = stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4) != 0;
     stbi_flip_vertically_on_write(0);
-    Log::Write(ok ? "Screenshot saved to " + path : "Screenshot could not be written to " + path);
+    Log::Line(ok ? LogLevel::Info : LogLevel::Error, ok ? "Screenshot saved to " + path : "Screenshot could not be written to " + path);
     return ok;
 }
 

@@ -135,7 +135,7 @@ bool Mesh::Drawable() {
     const size_t n = _vertices.size();
     bool ok = _triangles.size() % 3 == 0;
     for (uint32_t i : _triangles) ok = ok && i < n;
-    if (!ok && _drawable) Log::Write("Mesh: a triangle names a missing vertex; the mesh is not drawn until fixed");
+    if (!ok && _drawable) Log::Warning("Mesh: a triangle names a missing vertex; the mesh is not drawn until fixed");
     _drawable = ok;
     return ok;
 }

@@ -7,7 +7,7 @@
 class NullRenderer : public RenderBackend {
 public:
     bool SaveScreenshot(const std::string& path) override {
-        Log::Write("No screenshot '" + path + "': running headless, nothing is rendered");
+        Log::Warning("No screenshot '" + path + "': running headless, nothing is rendered");
         return false;
     }
     const FrameStats& lastFrame() const override { return _stats; }

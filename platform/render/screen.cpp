@@ -7,7 +7,7 @@
 
 void Screen::SetResolution(int w, int h, bool fullscreen) {
     if (w < 1 || h < 1 || w > 8192 || h > 8192) {
-        Log::Write("Screen.SetResolution: ignoring " + std::to_string(w) + "x" + std::to_string(h));
+        Log::Warning("Screen.SetResolution: ignoring " + std::to_string(w) + "x" + std::to_string(h));
         return;
     }
     _renderWidth = w;

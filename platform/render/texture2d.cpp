@@ -13,7 +13,7 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     : _width(width), _height(height), _format(format), _mipChain(mipChain), _id(GpuResources::NextId()) {
     if (_width < 1 || _height < 1 || _width > 8192 || _height > 8192) {
-        Log::Write("Texture2D: size " + std::to_string(width) + "x" + std::to_string(height) +
+        Log::Warning("Texture2D: size " + std::to_string(width) + "x" + std::to_string(height) +
                    " is out of range, using 1x1");
         _width = _height = 1;
     }

@@ -48,10 +48,27 @@ void InputField::OnPointerClick(const PointerEventData&) { ActivateInputField();
 void InputField::Update() {
     if (!_focused) return;
     _caretTime += Time::unscaledDeltaTime;
-    const std::string& typed = Input::inputString();
-    if (!typed.empty()) SetText(_text + typed);
-    if (Input::GetKeyDown(KeyCode::Backspace) && !_text.empty()) SetText(_text.substr(0, Utf8::LastStart(_text)));
-    if (Input::GetKeyDown(KeyCode::Return)) {
+    // The frame's typing replayed in order: text, Backspaces and Return as they came.
+    const std::string& edits = Input::textEdits();
+    std::string t = _text;
+    size_t i = 0;
+    bool done = false;
+    while (i < edits.size() && !done) {
+        const char c = edits[i];
+        if (c == Input::kBackspace) {
+            t.resize(Utf8::LastStart(t));
+            ++i;
+        } else if (c == Input::kReturn) {
+            done = true;
+        } else {
+            size_t end = i;
+            while (end < edits.size() && edits[end] != Input::kBackspace && edits[end] != Input::kReturn) ++end;
+            t = Limited(t + edits.substr(i, end - i));
+            i = end;
+        }
+    }
+    SetText(t);
+    if (done) {
         DeactivateInputField();
         return;
     }

@@ -61,7 +61,7 @@ bool UiAtlas::Allocate(int w, int h, int& x, int& y) {
     }
     if (w + kPad > kWidth || _shelfY + h + kPad > kHeight) {
         _full = true;
-        Log::Write("UI atlas is full: further glyphs and pictures are not drawn");
+        Log::Warning("UI atlas is full: further glyphs and pictures are not drawn");
         return false;
     }
     x = _shelfX + kPad;
@@ -87,7 +87,7 @@ const AtlasRect* UiAtlas::Picture(std::string_view name) {
     if (p == _painters.end()) {
         if (!_missingReported[std::string(name)]) {
             _missingReported[std::string(name)] = true;
-            Log::Write("UI sprite '" + std::string(name) + "' has no painter; it is not drawn");
+            Log::Warning("UI sprite '" + std::string(name) + "' has no painter; it is not drawn");
         }
         return nullptr;
     }
@@ -119,7 +119,7 @@ UiAtlas::Font* UiAtlas::LoadedFont(bool bold) {
     auto font = std::make_unique<Font>();
     font->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (font->data.empty() || !stbtt_InitFont(&font->info, font->data.data(), stbtt_GetFontOffsetForIndex(font->data.data(), 0))) {
-        Log::Write(std::string("UI font '") + kFontPaths[i] + "' could not be read; text is not drawn");
+        Log::Warning(std::string("UI font '") + kFontPaths[i] + "' could not be read; text is not drawn");
         return nullptr;
     }
     font->scale = stbtt_ScaleForMappingEmToPixels(&font->info, kBakedPixels);

@@ -8,7 +8,28 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/player_prefs.h"
 #include "platform/render/screen.h"
+
+namespace {
+constexpr const char* kWidthKey = "WINDOW_WIDTH";
+constexpr const char* kHeightKey = "WINDOW_HEIGHT";
+constexpr const char* kFullscreenKey = "WINDOW_FULLSCREEN";
+// A stored size outside this is not used: a corrupt value must not open a useless window.
+constexpr int kMinSide = 320, kMaxSide = 16384;
+}  // namespace
+
+WindowOptions WindowOptions::Remembered() {
+    WindowOptions o;
+    const int w = PlayerPrefs::GetInt(kWidthKey, o.width), h = PlayerPrefs::GetInt(kHeightKey, o.height);
+    if (w >= kMinSide && w <= kMaxSide && h >= kMinSide && h <= kMaxSide) {
+        o.width = w;
+        o.height = h;
+    }
+    o.fullscreen = PlayerPrefs::GetInt(kFullscreenKey, 0) == 1;
+    o.remember = true;
+    return o;
+}
 
 Window::~Window() { Close(); }
 
@@ -89,6 +110,7 @@ bool Window::Open(const WindowOptions& o, std::string& error, bool& noDisplay) {
     if (o.vsync && SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
     _fullscreen = o.fullscreen;
+    _remember = o.remember;
     int w, h;
     DrawableSize(w, h);
     Screen::SetWindowSize(w, h);
@@ -119,10 +141,21 @@ void Window::ToggleFullscreen() {
     if (!_window) return;
     _fullscreen = !_fullscreen;
     if (SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Log::Write(std::string("Fullscreen switch failed: ") + SDL_GetError());
+        Log::Warning(std::string("Fullscreen switch failed: ") + SDL_GetError());
         _fullscreen = !_fullscreen;
     }
     Screen::SetFullScreen(_fullscreen);
+    if (_remember) PlayerPrefs::SetInt(kFullscreenKey, _fullscreen ? 1 : 0);
+}
+
+void Window::RememberSize() {
+    // The windowed size only: leaving fullscreen brings that back.
+    if (!_remember || _fullscreen || !_window || (SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    if (w < kMinSide || h < kMinSide) return;
+    if (w != PlayerPrefs::GetInt(kWidthKey, 0)) PlayerPrefs::SetInt(kWidthKey, w);
+    if (h != PlayerPrefs::GetInt(kHeightKey, 0)) PlayerPrefs::SetInt(kHeightKey, h);
 }
 
 void Window::SetPaused(bool paused) {
@@ -144,6 +177,7 @@ void Window::HandleEvent(const SDL_Event& e) {
             int w, h;
             DrawableSize(w, h);
             Screen::SetWindowSize(w, h);
+            RememberSize();
             break;
         }
         case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;

@@ -11,6 +11,12 @@ struct WindowOptions {
     int height = 720;
     bool vsync = true;
     bool fullscreen = false;
+    // Keep the size and the fullscreen state the player gives the window for the next start.
+    bool remember = false;
+
+    // The size and fullscreen state the window had when last closed, or the defaults above
+    // (the preference store's "WINDOW_WIDTH", "WINDOW_HEIGHT", "WINDOW_FULLSCREEN").
+    static WindowOptions Remembered();
 };
 
 class Window {
@@ -40,6 +46,7 @@ public:
 private:
     static void SkipWaylandWithoutItsFolder();
     void SetPaused(bool paused);
+    void RememberSize();
 
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
@@ -47,4 +54,5 @@ private:
     bool _fullscreen = false;
     bool _focused = true, _minimized = false, _paused = false;
     bool _videoInitHere = false;
+    bool _remember = false;
 };

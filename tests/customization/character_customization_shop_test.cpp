@@ -2,6 +2,8 @@
 // without enough gold, wearing an owned item, the colour sliders, the name field and the way on.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,10 @@
 #include "customization/color_bar.h"
 #include "customization/color_picker.h"
 #include "customization/uniform_color_select.h"
+#include "platform/audio/audio_source.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
+#include "platform/input/sdl_input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -23,18 +27,14 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "tests/match_support.h"
+#include "tests/frontend/front_end_test_support.h"
 #include "ui/notification_window.h"
 
 using Registry = CharacterCustomizationRegistry;
 using Types = CharacterCustomizationTypes;
 
-class Shop : public EngineTest {
+class Shop : public FrontEndTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };
-    }
     void Open(float gold) {
         GameModel::SetGold(gold);
         ASSERT_TRUE(Engine::Get().LoadSceneNow("CharacterCustomization"));
@@ -66,7 +66,6 @@ protected:
         return s;
     }
     CharacterCustomizationController* shop = nullptr;
-    std::vector<std::string> requested;
 };
 
 TEST_F(Shop, BuyingTakesThePriceOnlyWhenTheGoldCovers) {
@@ -192,9 +191,10 @@ TEST_F(Shop, LeavingFadesToBlackAndLoadsItsSceneAfterASecond) {
         SCOPED_TRACE(c.button);
         Open(0);
         StepSeconds(0.6f);  // past the entry fade
-        const int clicks = shop->buttonSounds;
+        ASSERT_NE(shop->_buttonSound, nullptr);
+        EXPECT_FALSE(shop->_buttonSound->isPlaying());
         Click(c.button);
-        EXPECT_EQ(shop->buttonSounds, clicks + 1);
+        EXPECT_TRUE(shop->_buttonSound->isPlaying()) << "the click";
         StepSeconds(0.9f);
         EXPECT_TRUE(requested.empty()) << "the black fade first";
         StepSeconds(0.15f);
@@ -237,4 +237,89 @@ TEST_F(Shop, TheFirstVisitWalksThroughBuyingTheFirstHat) {
     Click("ButtonPlay");
     StepSeconds(1.1f);
     EXPECT_EQ(requested, std::vector<std::string>{"GameTennis"}) << "the fight overlay lets the press through";
+}
+
+// Typing as SDL delivers it: every key and text event of a slow frame arrives in one go.
+class ShopTyping : public Shop {
+protected:
+    void SetUp() override {
+        Shop::SetUp();
+        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        sdl = std::make_unique<SdlInput>();
+    }
+    void TearDown() override {
+        sdl.reset();
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+        Shop::TearDown();
+    }
+    void Key(SDL_Keycode k, bool down, bool repeat = false) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = k;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = repeat ? 1 : 0;
+        sdl->HandleEvent(e);
+    }
+    void Press(SDL_Keycode k) {
+        Key(k, true);
+        Key(k, false);
+    }
+    void Type(const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8);
+        sdl->HandleEvent(e);
+    }
+    // Focuses the name field with a click.
+    InputField* Field() {
+        InputField* field = shop->_inputFieldName;
+        Click(field->transform());
+        EXPECT_TRUE(field->isFocused());
+        return field;
+    }
+    std::unique_ptr<SdlInput> sdl;
+};
+
+TEST_F(ShopTyping, ABurstOfKeysInOneFrameLosesNothingAndCountsCharactersNotBytes) {
+    Open(0);
+    InputField* field = Field();
+    // One frame: fifteen Backspaces (the name has seven letters), then "Tester Ünï" a key at a
+    // time, a mistake put right, and Return, all before the frame runs.
+    for (int i = 0; i < 15; ++i) Press(SDLK_BACKSPACE);
+    for (const char* c : {"T", "e", "s", "t", "e", "r", " ", "\xC3\x9C", "n", "x"}) Type(c);
+    Press(SDLK_BACKSPACE);
+    Type("\xC3\xAF");
+    Press(SDLK_RETURN);
+    Step(1);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(GameModel::PlayerName(), "Tester \xC3\x9Cn\xC3\xAF");
+
+    // A held Backspace repeats; the limit counts characters: fourteen two-byte letters fit.
+    Field();
+    Key(SDLK_BACKSPACE, true);
+    for (int i = 0; i < 12; ++i) Key(SDLK_BACKSPACE, true, true);
+    Key(SDLK_BACKSPACE, false);
+    Step(1);
+    EXPECT_EQ(field->text(), "") << "thirteen deletions take all ten letters";
+    std::string many;
+    for (int i = 0; i < 20; ++i) many += "\xC3\x9C";
+    Type(many.c_str());
+    Press(SDLK_RETURN);
+    Step(1);
+    EXPECT_EQ(GameModel::PlayerName(), many.substr(0, 2 * CharacterCustomizationController::NameCharacterLimit));
+}
+
+TEST_F(ShopTyping, AnEmptyOrBlankNameKeepsThePreviousOne) {
+    for (const char* typed : {"", "   "}) {
+        SCOPED_TRACE(std::string("'") + typed + "'");
+        GameModel::SetPlayerName("Martina");
+        Open(0);
+        InputField* field = Field();
+        for (int i = 0; i < 7; ++i) Press(SDLK_BACKSPACE);
+        if (*typed) Type(typed);
+        Press(SDLK_RETURN);
+        Step(1);
+        EXPECT_EQ(GameModel::PlayerName(), "Martina");
+        EXPECT_EQ(field->text(), "Martina") << "the field shows the name kept";
+    }
 }

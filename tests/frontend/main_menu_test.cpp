@@ -11,6 +11,7 @@
 #include "frontend/menu_camera_drift.h"
 #include "frontend/quick_match_settings_ui.h"
 #include "frontend/settings_panel_ui.h"
+#include "platform/audio/audio_source.h"
 #include "core/tournament_registry.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
@@ -21,15 +22,13 @@
 #include "platform/ui/toggle.h"
 #include "platform/animation/animation.h"
 #include "scenery/tennis_background.h"
-#include "tests/match_support.h"
+#include "tests/frontend/front_end_test_support.h"
 
-class MainMenu : public EngineTest {
+class MainMenu : public FrontEndTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        // A player who has accepted the start policy: otherwise it covers the menu.
-        PlayerPrefs::SetInt("AGREED_START_POLICY", 1);
-        Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };
+        FrontEndTest::SetUp();
+        MainMenuController::_loggedAppStart = false;
     }
     void OpenMenu() {
         ASSERT_TRUE(Engine::Get().LoadSceneNow("MainMenu"));
@@ -67,7 +66,6 @@ protected:
     GameObject* flash() { return menu->_fadeWhiteInOut->gameObject(); }
     std::string Shown(const char* textObject) { return Obj(textObject)->GetComponent<Text>()->text; }
     MainMenuController* menu = nullptr;
-    std::vector<std::string> requested;
 };
 
 TEST_F(MainMenu, StartsOnModeSelectAndReportsAppStartOncePerProcess) {
@@ -294,4 +292,32 @@ TEST_F(MainMenu, TheBackdropCameraSwaysAndKeepsTheCourtInView) {
     EXPECT_GT(glm::length(later - first), 2.0f);
     const Vector3 toTarget = Vec3::Normalized(drift->target - later);
     EXPECT_GT(glm::dot(drift->transform()->forward(), toTarget), 0.999f);
+}
+
+TEST_F(MainMenu, EveryButtonClicksAsItIsPressed) {
+    struct Case {
+        const char* open;    // the panel to open first, or nothing
+        const char* button;  // the button pressed there
+        AudioSource* (*source)(MainMenuController*);
+    };
+    auto menuClick = [](MainMenuController* m) { return m->_buttonSound; };
+    auto quickClick = [](MainMenuController* m) { return m->_uiQUickMatchSettings->_buttonSound; };
+    auto settingsClick = [](MainMenuController* m) { return m->_uiSettings->GetComponent<SettingsPanelUI>()->_buttonSound; };
+    const Case cases[] = {{nullptr, "ButtonSettings", menuClick},        {nullptr, "ButtonQuickMatch", menuClick},
+                          {nullptr, "ButtonQuit", menuClick},            {"ButtonQuickMatch", "ButtonThreeFullSets", quickClick},
+                          {"ButtonSettings", "ButtonTrail", settingsClick}, {"ButtonSettings", "ButtonBack", menuClick}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        OpenMenu();
+        if (c.open) {
+            Click(c.open);
+            StepSeconds(0.5f);
+        }
+        AudioSource* click = c.source(menu);
+        ASSERT_NE(click, nullptr);
+        StepSeconds(0.1f);
+        EXPECT_FALSE(click->isPlaying());
+        Click(c.button);
+        EXPECT_TRUE(click->isPlaying()) << "the click cue";
+    }
 }

@@ -149,3 +149,25 @@ TEST_F(AudioSystemTest, TheMixerOutputOfAHitHasItsEnergyWhereThePockHasIt) {
     EXPECT_GT(SoundProbe::BandShare(heard, audio().deviceRate(), 900, 2100), 0.5);
     EXPECT_GT(SoundProbe::Peak(heard), 0.3f) << "at the source's full volume";
 }
+
+TEST_F(AudioSystemTest, TheStartUpOpeningRunsBesideTheFramesAndSourcesPlayOnceItIsDone) {
+    audio().OpenInBackground();
+    AudioSource* click = Source(Tone(0.2f));  // made while the device may still be opening
+    const auto started = std::chrono::steady_clock::now();
+    // The frames go on meanwhile; each takes over the device once it is there.
+    while (!audio().hasDevice() && std::chrono::steady_clock::now() - started < std::chrono::seconds(10)) {
+        Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(audio().hasDevice());
+    EXPECT_EQ(Log::Count("Audio: "), 1) << "one line, written on the main thread";
+    click->Play();
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the clip made before the device is converted for it when played";
+}
+
+TEST_F(AudioSystemTest, ClosingWhileTheStartUpOpeningRunsWaitsForIt) {
+    audio().OpenInBackground();
+    audio().Close();
+    EXPECT_EQ(audio().mode(), AudioSystem::Mode::Closed);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "nothing of the device is left open";
+}

@@ -246,7 +246,7 @@ TEST_F(PlayerShots, AConnectingHitLeavesAnEffectThatRemovesItself) {
     EXPECT_FALSE(effect());
 }
 
-TEST_F(PlayerShots, TheReticleShowsOnlyForABallComingInFrontAndInLine) {
+TEST_F(PlayerShots, TheReticleShowsForABallComingInFrontAndInLineOrWithinASwingsReach) {
     struct Case {
         Vector3 offset;
         TennisGameState state;
@@ -257,7 +257,9 @@ TEST_F(PlayerShots, TheReticleShowsOnlyForABallComingInFrontAndInLine) {
         {{0.5f, 1, 4}, TennisGameState::PlayerServe, false, false},
         {{0.5f, 1, 4}, TennisGameState::BallFlyToPlayer, true, false},
         {{1.6f, 1, 4}, TennisGameState::BallFlyToPlayer, false, false},  // not in line
-        {{0.0f, 1, 1.9f}, TennisGameState::BallFlyToPlayer, false, false},  // no longer in front
+        {{0.0f, 1, -1.0f}, TennisGameState::BallFlyToPlayer, false, false},  // no longer in front
+        // Within reach and in front: the swing cue lights the reticle wherever the ball is.
+        {{0.0f, 1, 1.9f}, TennisGameState::BallFlyToPlayer, false, true},
         {{0.0f, 1, 7.0f}, TennisGameState::BallFlyToPlayer, false, false},  // still too far
     };
     GameObject* reticle = TargetReticle::Instance->gameObject();

@@ -13,6 +13,11 @@ protected:
     void SetUp() override {
         HudTest::SetUp();
         PlayerPrefs::SetInt("AGREED_START_POLICY", 1);
+        AskForReviewUI::wonMatchSinceAsked = true;  // back from a won match, unless a case says not
+    }
+    void TearDown() override {
+        AskForReviewUI::wonMatchSinceAsked = false;
+        HudTest::TearDown();
     }
     // A new launch that opens the menu and waits past the longest delay.
     AskForReviewUI* Launch() {
@@ -24,14 +29,18 @@ protected:
     static int OtherDay() { return AskForReviewUI::DayOfMonth() % 28 + 1; }
 };
 
-TEST_F(ReviewPrompt, OpensOnlyPastTheSecondLaunchOnANewDayOnceAgreed) {
+TEST_F(ReviewPrompt, OpensOnlyAfterAWonMatchPastTheSecondLaunchOnANewDayOnceAgreed) {
     struct Case {
         int counterBefore;
         int agreed;
         bool askedToday;
+        bool wonMatch;
         bool opens;
-    } cases[] = {{1, 1, false, true}, {0, 1, false, false}, {1, 0, false, false}, {1, 1, true, false}, {-2, 1, false, false}};
+    } cases[] = {{1, 1, false, true, true},   {0, 1, false, true, false}, {1, 0, false, true, false},
+                 {1, 1, true, true, false},   {-2, 1, false, true, false},
+                 {1, 1, false, false, false}};  // at launch, before any play
     for (const Case& c : cases) {
+        AskForReviewUI::wonMatchSinceAsked = c.wonMatch;
         PlayerPrefs::SetInt("LAUNCH_COUNTER", c.counterBefore);
         PlayerPrefs::SetInt("AGREED_START_POLICY", c.agreed);
         PlayerPrefs::SetInt("DAY_SHOWN_REVIEW", c.askedToday ? AskForReviewUI::DayOfMonth() : OtherDay());
@@ -40,6 +49,7 @@ TEST_F(ReviewPrompt, OpensOnlyPastTheSecondLaunchOnANewDayOnceAgreed) {
         EXPECT_EQ(review->_window->activeSelf(), c.opens) << c.counterBefore << " " << c.agreed << " " << c.askedToday;
         if (c.opens) {
             EXPECT_EQ(PlayerPrefs::GetInt("DAY_SHOWN_REVIEW", 0), AskForReviewUI::DayOfMonth());
+            EXPECT_FALSE(AskForReviewUI::wonMatchSinceAsked) << "asked once per win";
         }
     }
 }
@@ -53,6 +63,7 @@ TEST_F(ReviewPrompt, ALaunchCountsOnceHoweverOftenTheMenuOpens) {
 
 TEST_F(ReviewPrompt, EitherAnswerStartsTheCountAgainAndRatingOpensTheStorePage) {
     for (const char* answer : {"ButtonNotNow", "ButtonRate"}) {
+        AskForReviewUI::wonMatchSinceAsked = true;
         PlayerPrefs::SetInt("LAUNCH_COUNTER", 5);
         PlayerPrefs::SetInt("DAY_SHOWN_REVIEW", OtherDay());
         AskForReviewUI* review = Launch();
