@@ -3,6 +3,7 @@
 #include "core/ball_trajectory.h"
 #include "core/game_model.h"
 #include "core/shadow_tennis_ball.h"
+#include "core/tennis_ball_serve_container.h"
 #include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -70,12 +71,14 @@ void TennisBall::Reset() {
     }
     OutOfBounds = false;
     _ballFlyTime = 0.0f;
-    if (_tennisBallShadow) SetRenderer(_tennisBallShadow->_renderer, false);
+    if (_tennisBallShadow) _tennisBallShadow->SetInPlay(false);
     transform()->SetLocalScale(Vector3(_ballScale));
     SetTrailEnabled(false);
     _ballHasBounced = false;
     _playedBounceSound = false;
     if (_outCube) _outCube->SetActive(false);
+    // Back in a hand: whatever the serve's stand-in was showing is over.
+    if (TennisBallServeContainer::Instance) TennisBallServeContainer::Instance->SetInactive();
 }
 
 void TennisBall::OnPlayerHitBall(Transform* /*playerHitPoint*/, GameObject* trajectoryObject, float speedMultiplier) {
@@ -91,11 +94,14 @@ void TennisBall::OnPlayerHitBall(Transform* /*playerHitPoint*/, BallTrajectory* 
         _rigidbody->SetKinematic(true);
         _rigidbody->SetUseGravity(false);
     }
-    if (_tennisBallShadow) SetRenderer(_tennisBallShadow->_renderer, true);
+    if (_tennisBallShadow) _tennisBallShadow->SetInPlay(true);
     SetTrailEnabled(false);
     _ballHasBounced = false;
     _playedBounceSound = false;
     _speedMultiplier = speedMultiplier;
+    // Struck: the real ball is the one seen from here on, even if a serve had hidden it for
+    // its toss; the stand-in that showed the toss goes at the same moment.
+    SetVisible();
     // The release push measures the last frame's motion; a flight that never took a frame must
     // not measure it from where an earlier flight ended.
     _oldPos = transform()->position();
@@ -268,10 +274,24 @@ void TennisBall::OnCollisionEnter(const Collision& /*collision*/) {
 
 void TennisBall::TempMakeInvisible(float time) {
     SetRenderer(_renderer, false);
+    // A newer hide replaces an older one still pending, which would show the ball too soon.
+    CancelInvoke(&TennisBall::SetVisible);
     Invoke(&TennisBall::SetVisible, time);
 }
 
-void TennisBall::SetVisible() { SetRenderer(_renderer, true); }
+void TennisBall::PlaceLookAt(const Vector3& point) {
+    Transform* t = transform();
+    const Vector3 offset = _renderer ? _renderer->transform()->position() - t->position() : Vector3(0);
+    t->SetPosition(point - offset);
+}
+
+bool TennisBall::visible() const { return _renderer && _renderer->enabled() && _renderer->gameObject()->activeInHierarchy(); }
+
+void TennisBall::SetVisible() {
+    SetRenderer(_renderer, true);
+    // Exactly one ball is seen: the serve's stand-in goes as the real ball comes back.
+    if (TennisBallServeContainer::Instance) TennisBallServeContainer::Instance->SetInactive();
+}
 
 void TennisBall::SetRenderer(Renderer* r, bool visible) {
     if (r) r->SetEnabled(visible);

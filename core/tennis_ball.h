@@ -53,7 +53,12 @@ public:
     // The same, from the trajectory object a hitter created.
     void OnPlayerHitBall(Transform* playerHitPoint, GameObject* trajectoryObject, float speedMultiplier);
     void TempMakeInvisible(float time);
+    // Shows the ball again and ends the serve's stand-in: one ball is seen at a time.
     void SetVisible();
+    // Moves the ball so that its drawn sphere is centred on a point (a racket head, the top of
+    // a toss); the ball's own centre sits a little above its drawn one.
+    void PlaceLookAt(const Vector3& point);
+    bool visible() const;
     void SetTrailEnabled(bool enabled);
     bool IsTrailEnabled() const;
 

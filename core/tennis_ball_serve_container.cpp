@@ -25,3 +25,9 @@ void TennisBallServeContainer::Play(const Vector3& startPosition, const Vector3&
     if (_trailerRenderer) _trailerRenderer->SetEnabled(true);
     if (_animator) _animator->Play("TennisServe", 0, 0.0f);
 }
+
+bool TennisBallServeContainer::TossPosition(Vector3& out) const {
+    if (!_ballRenderer || !_ballRenderer->enabled() || !_ballRenderer->gameObject()->activeInHierarchy()) return false;
+    out = _ballRenderer->transform()->position();
+    return true;
+}

@@ -22,4 +22,6 @@ public:
     // trail and plays "TennisServe" from the beginning.
     void Play(const Vector3& startPosition, const Vector3& lookRotation);
     void SetInactive();
+    // Where the drawn stand-in is while it shows, so the real ball can take over exactly there.
+    bool TossPosition(Vector3& out) const;
 };

@@ -1,19 +1,45 @@
 #include "players/cs_pet_ai.h"
 
 #include "core/game_model.h"
+#include "core/tennis_ball.h"
 #include "platform/animation/animation.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/time.h"
 #include "players/cs_player.h"
 #include "players/cs_setting.h"
 
 namespace {
-// From one unit ahead of the figure: one unit toward -x, 1.5 up and one toward -z, in world
-// axes, so the bird rides above the figure's back left shoulder from the camera's side.
-const Vector3 kOffset{-1.0f, 1.5f, -1.0f};
+// The figure's facing and its right, level with the ground.
+Vector3 Flat(Vector3 v) {
+    v.y = 0;
+    return Vec3::Normalized(v);
+}
+Vector3 RightOf(const Vector3& flatForward) { return {flatForward.z, 0, -flatForward.x}; }
+
+// Pushes p out of the line of sight from the eye to a thing of the given radius at `at`: seen
+// from the eye the thing covers radius x (the share of the way to it) at the depth of p, and p
+// needs that much plus its own size. Beyond the thing, or behind the eye, p hides nothing.
+Vector3 OutOfSight(const Vector3& eye, const Vector3& at, float radius, const Vector3& p, float ownRadius) {
+    const Vector3 v = at - eye;
+    const float lengthSq = glm::dot(v, v);
+    if (lengthSq < 1e-6f) return p;
+    const float share = glm::dot(p - eye, v) / lengthSq;
+    if (share <= 0.0f || share >= 1.0f) return p;
+    const Vector3 onLine = eye + v * share;
+    const Vector3 off = p - onLine;
+    const float need = radius * share + ownRadius;
+    const float distance = glm::length(off);
+    if (distance >= need) return p;
+    // Straight in line: step aside, across the line and level with the ground.
+    const Vector3 away = distance > 1e-4f ? off / distance : Vec3::Normalized(glm::cross(Vec3::up, v));
+    return onLine + away * need;
+}
 }  // namespace
 
-Vector3 csPetAI::TargetPoint(const Vector3& figurePosition, const Vector3& figureForward) {
-    return figurePosition + Vec3::Normalized(figureForward) + kOffset;
+Vector3 csPetAI::TargetPoint(const Vector3& figurePosition, const Vector3& figureForward, float side) {
+    const Vector3 forward = Flat(figureForward);
+    return figurePosition + forward * kAhead + RightOf(forward) * (side * kSideOffset) + Vector3(0, kHeight, 0);
 }
 
 void csPetAI::Awake() { myTransform = transform(); }
@@ -24,11 +50,23 @@ void csPetAI::Start() {
     if (_animation && !csSetting::petStand01Animation.empty()) _animation->Play(csSetting::petStand01Animation);
 }
 
+void csPetAI::ChooseSide() {
+    Transform* figure = GameModel::Player->transform();
+    const Vector3 right = RightOf(Flat(figure->forward()));
+    float across = 0.0f;  // how far the ball is to the figure's right
+    if (TennisBall* ball = TennisBall::Instance) across = glm::dot(ball->transform()->position() - figure->position(), right);
+    if (_side < 0.0f && across < -kBallFarLeft)
+        _side = 1.0f;
+    else if (_side > 0.0f && across > -kBallBackFromLeft)
+        _side = -1.0f;
+}
+
 void csPetAI::FollowPlayer() {
     // The figure is gone once the match leaves for the map, and before it is made.
     if (!GameModel::Player || !myTransform) return;
+    ChooseSide();
     Transform* figure = GameModel::Player->transform();
-    Vector3 d = TargetPoint(figure->position(), figure->forward()) - myTransform->position();
+    Vector3 d = TargetPoint(figure->position(), figure->forward(), _side) - myTransform->position();
     float length = glm::length(d);
     Vector3 direction = length > 1e-5f ? d / length : Vector3(0);
     if (length > kHoverDistance) {
@@ -37,4 +75,22 @@ void csPetAI::FollowPlayer() {
     }
     // Asking again while it plays lets the loop carry on.
     if (_animation && !csSetting::petStand01Animation.empty()) _animation->Play(csSetting::petStand01Animation);
+}
+
+void csPetAI::KeepOutOfSight() {
+    Camera* camera = Camera::main();
+    if (!GameModel::Player || !myTransform || !camera) return;
+    const Vector3 eye = camera->transform()->position();
+    const Vector3 feet = GameModel::Player->transform()->position();
+    Vector3 p = myTransform->position();
+    // The figure as four points up its middle, the ball as one; twice over, since stepping out
+    // of one line of sight may step into another.
+    constexpr float kFigureHeights[] = {0.25f, 0.75f, 1.25f, 1.7f};
+    TennisBall* ball = TennisBall::Instance;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (float h : kFigureHeights) p = OutOfSight(eye, feet + Vector3(0, h, 0), kFigureClearance, p, kBirdRadius);
+        if (ball && ball->visible())
+            p = OutOfSight(eye, ball->_renderer->transform()->position(), kBallClearance, p, kBirdRadius);
+    }
+    if (p != myTransform->position()) myTransform->SetPosition(p);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The companion bird's flight: every physics step it heads for a point just ahead of the
-// player's figure, up and to its back left, and hovers once it is within reach of that point.
+// The companion bird's flight: every physics step it heads for a point beside and above the
+// player's figure, over the shoulder on the side away from the ball (the left one, unless the
+// ball is out on that side), and hovers once it is within reach of that point. Every frame it also keeps out of the camera's way: it never stays
+// between the camera and the figure or the ball.
 #include "platform/component.h"
 #include "platform/mathf.h"
 
@@ -8,10 +10,25 @@ class Animation;
 
 class csPetAI : public Component {
 public:
-    // Farther than this from its point the bird flies; nearer, it hovers.
-    static constexpr float kHoverDistance = 2.0f;
+    // Farther than this from its point the bird flies; nearer, it hovers. Close enough that it
+    // stays beside the figure rather than drifting over it.
+    static constexpr float kHoverDistance = 0.3f;
     // The share of the remaining turn taken each physics step (not scaled by time).
     static constexpr float kTurnFraction = 0.1f;
+    // Its point: this far out to the side of the figure, this high, and a little ahead.
+    static constexpr float kSideOffset = 1.1f;
+    static constexpr float kHeight = 1.9f;
+    static constexpr float kAhead = 0.3f;
+    // The bird keeps to the left shoulder, away from the racket arm and its swings, and goes
+    // over to the right only while the ball is this far out on the left.
+    static constexpr float kBallFarLeft = 0.6f;
+    // ...and comes back once the ball is no farther left than this.
+    static constexpr float kBallBackFromLeft = 0.1f;
+    // Seen from the camera the figure is kept clear of the bird by this much around its middle
+    // line, the ball by this much, and the bird itself is about this wide.
+    static constexpr float kFigureClearance = 0.45f;
+    static constexpr float kBallClearance = 0.15f;
+    static constexpr float kBirdRadius = 0.3f;
 
     Transform* myTransform = nullptr;
     float movementSpeed = 5.0f;  // units per second
@@ -20,9 +37,18 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override { FollowPlayer(); }
+    void LateUpdate() override { KeepOutOfSight(); }
 
     // One follow step.
     void FollowPlayer();
-    // Where the bird heads for, from the figure's position and facing.
-    static Vector3 TargetPoint(const Vector3& figurePosition, const Vector3& figureForward);
+    // Moves the bird out of every line of sight from the camera to the figure and the ball.
+    void KeepOutOfSight();
+    // Where the bird heads for, from the figure's position and facing; side +1 is the figure's
+    // right, -1 its left.
+    static Vector3 TargetPoint(const Vector3& figurePosition, const Vector3& figureForward, float side);
+    float side() const { return _side; }
+
+private:
+    void ChooseSide();
+    float _side = -1.0f;
 };

@@ -16,6 +16,8 @@ public:
     csPlayerAttack* PlayerAttack = nullptr;
     // Set in the stored figure.
     Transform* BallHitPoint = nullptr;  // where returns start; handed to the ball on a hit
+    Transform* BallHitPointBackhand = nullptr;  // where backhand returns start, on the other side
+    Transform* RacketHead = nullptr;    // where the racket meets the ball
     CharacterCustomizationVisuals* Visuals = nullptr;
     Transform* BallHitArea = nullptr;   // the reticle's distance test
 

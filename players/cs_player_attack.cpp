@@ -4,6 +4,7 @@
 #include "players/stroke_aim.h"
 #include "services/match_recorder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/ball_trajectory.h"
@@ -26,6 +27,7 @@
 #include "players/target_reticle.h"
 #include "players/tennis_opponent_ai.h"
 #include "players/tennis_training_machine.h"
+#include "players/weapon_trail.h"
 #include "services/sounds_controller.h"
 #include "ui/game_ui.h"
 
@@ -55,6 +57,7 @@ void csPlayerAttack::Start() {
     playerTransform = transform();
     _animation = GetComponent<Animation>();
     myPlayerMovement = GetComponent<csPlayerMovement>();
+    _setting = csSetting::Find();
     // A new figure first plays its jump.
     if (_animation) _animation->Play(csSetting::playerJumpAnimation);
     Refresh();
@@ -112,9 +115,11 @@ void csPlayerAttack::SliceAttack() {
 
 void csPlayerAttack::StartShot(const Shot& shot) {
     TennisBall* ball = TennisBall::Instance;
-    if (Serving() && ball) {
-        // The real ball hides for a moment while the serve's toss plays on its stand-in.
-        ball->TempMakeInvisible(0.1f);
+    const bool serve = Serving();
+    if (serve && ball) {
+        // The real ball hides until the swing meets it, while its stand-in shows the toss: one
+        // ball is seen at a time, and it is struck where the toss has taken it.
+        ball->TempMakeInvisible(kServeDelay);
         if (TennisBallServeContainer::Instance)
             TennisBallServeContainer::Instance->Play(ball->transform()->position(), playerTransform->eulerAngles());
         ball->SetTrailEnabled(false);
@@ -127,7 +132,14 @@ void csPlayerAttack::StartShot(const Shot& shot) {
         playerTransform->SetEulerAngles({0, 0, 0});
         RangeAttackDisabled();
     }
-    if (_animation) _animation->CrossFade(*shot.clip);
+    // Every serve is the overhead swing, whatever the button; a rally ball on the figure's left
+    // is met with the backhand, so the racket is always on the ball's side when it meets it.
+    _backhand = !serve && BallOnBackhandSide();
+    const std::string& clip = serve      ? csSetting::playerAttack01Animation
+                              : _backhand ? csSetting::playerAttack03Animation
+                                          : *shot.clip;
+    PlaySwingToMeet(clip, serve ? kServeDelay : DistanceToBall() * kDelayPerUnit);
+    StartSwingTrail();
 
     GameModel::OnPlayerAttackInvoke();
 
@@ -135,6 +147,46 @@ void csPlayerAttack::StartShot(const Shot& shot) {
     InvokeDelayedHit();
     Invoke(&csPlayerAttack::SliceAttackStart, _rangeAttackTime2);
     _hitSpeedMultiplier = shot.speedMultiplier;
+}
+
+float csPlayerAttack::ContactTime(const std::string& clip) const {
+    if (!_setting) return 0.0f;
+    if (clip == csSetting::playerAttack01Animation) return _setting->playerAttack01Contact;
+    if (clip == csSetting::playerAttack02Animation) return _setting->playerAttack02Contact;
+    if (clip == csSetting::playerAttack03Animation) return _setting->playerAttack03Contact;
+    if (clip == csSetting::playerAttack04Animation) return _setting->playerAttack04Contact;
+    return 0.0f;
+}
+
+void csPlayerAttack::PlaySwingToMeet(const std::string& clip, float toContact) {
+    if (!_animation) return;
+    // The blend in is as short as the time left allows; a swing begun late skips its backswing
+    // rather than meeting the ball with the racket still behind.
+    constexpr float kMinFade = 0.08f, kMaxFade = 0.3f;
+    _animation->CrossFade(clip, Mathf::Clamp(toContact, kMinFade, kMaxFade));
+    if (AnimationState* state = _animation->GetState(clip)) state->time = std::max(0.0f, ContactTime(clip) - toContact);
+}
+
+bool csPlayerAttack::BallOnBackhandSide() const {
+    TennisBall* ball = TennisBall::Instance;
+    if (!ball) return false;
+    const Vector3 d = ball->transform()->position() - playerTransform->position();
+    return glm::dot(d, playerTransform->right()) < -kBackhandSide;
+}
+
+void csPlayerAttack::StartSwingTrail() {
+    WeaponTrail* trail = WeaponTrail::Instance;
+    if (!trail) return;
+    // Each swing draws its own band from where the racket is now; it fades once the swing is
+    // done, so a running figure drags no ribbon behind it.
+    trail->ClearTrail();
+    trail->SetTime(kSwingTrailTime, kSwingTrailTime, 0.0f);
+    CancelInvoke(&csPlayerAttack::FadeSwingTrail);
+    Invoke(&csPlayerAttack::FadeSwingTrail, kSwingTrailFadeAt);
+}
+
+void csPlayerAttack::FadeSwingTrail() {
+    if (WeaponTrail::Instance) WeaponTrail::Instance->FadeOut(kSwingTrailFade);
 }
 
 void csPlayerAttack::InvokeDelayedHit() {
@@ -220,13 +272,21 @@ void csPlayerAttack::DelayedHit() {
     ball->transform()->SetParent(court->transform());
 
     csPlayer* player = GameModel::Player;
-    Transform* hitPoint = player && player->BallHitPoint ? player->BallHitPoint : playerTransform;
+    // A backhand's return starts on the backhand side, where that swing meets the ball.
+    Transform* sideHitPoint = player ? (_backhand && player->BallHitPointBackhand ? player->BallHitPointBackhand
+                                                                                  : player->BallHitPoint)
+                                     : nullptr;
+    Transform* hitPoint = sideHitPoint ? sideHitPoint : playerTransform;
     const float groundY = court->ShadowPosY ? court->ShadowPosY->position().y : 0.0f;
     const Vector3 from = hitPoint->position();
     _currentTrajectory = GameFactory::Create(TrajectoryPath(_ballHitType), {from.x, groundY, from.z});
 
     const bool serve = Serving();
-    if (serve) ball->transform()->SetPosition(playerTransform->position());
+    // The serve is met overhead: the ball leaves from the top of its toss, at the racket.
+    if (serve) {
+        ball->transform()->SetPosition(playerTransform->position());
+        StrokeAim::PlaceAtContact(player ? player->RacketHead : nullptr);
+    }
     if (_currentTrajectory) {
         if (serve)
             AimServe(_currentTrajectory->transform());

@@ -11,6 +11,7 @@
 
 class Animation;
 class csPlayerMovement;
+class csSetting;
 
 class csPlayerAttack : public Component, public ShotCommands {
 public:
@@ -21,6 +22,14 @@ public:
     // Seconds of delay per unit of distance from figure to ball, for a rally shot.
     static constexpr float kDelayPerUnit = 0.05f;
     static constexpr float kServeDelay = 0.3f;
+    // A rally ball more than this far to the figure's left is met with the backhand; nearer
+    // the middle, or to the right, with the shot's own (forehand) swing.
+    static constexpr float kBackhandSide = 0.2f;
+    // The racket's ribbon: how long a swing's band lasts, and how soon after the command it
+    // fades (past every swing's follow-through) and over how long.
+    static constexpr float kSwingTrailTime = 0.3f;
+    static constexpr float kSwingTrailFadeAt = 0.6f;
+    static constexpr float kSwingTrailFade = 0.2f;
 
     // What a swing judged with the figure and the ball at these places does to the ball: strikes
     // it, is too late (the ball level with or behind the figure and out of easy reach: the swing
@@ -41,6 +50,8 @@ public:
     BallHitTypes _ballHitType = BallHitTypes::Lob;
     float _hitSpeedMultiplier = 1.0f;
     float _rangeAttackTime2 = 0.3f;
+    // The latest swing is a backhand: the ball was on the figure's left, away from the racket.
+    bool _backhand = false;
 
     void Start() override;
     void Update() override;
@@ -61,6 +72,7 @@ public:
     void SuccessHitBall();
     void SliceAttackStart();
     void UpdateReticleOn();
+    void FadeSwingTrail();
 
     // True while the shot buttons take presses (the slice button's state).
     bool CanAttackRange() const;
@@ -83,6 +95,11 @@ private:
         float speedMultiplier;
     };
     void StartShot(const Shot& shot);
+    // Starts a swing clip so that its racket meets the ball `toContact` seconds from now.
+    void PlaySwingToMeet(const std::string& clip, float toContact);
+    float ContactTime(const std::string& clip) const;
+    bool BallOnBackhandSide() const;
+    void StartSwingTrail();
     void AimRally(Transform* trajectory);
     void AimServe(Transform* trajectory);
     void SpawnHitEffect();
@@ -91,4 +108,6 @@ private:
     void ShowMiss(bool early);
     bool IncomingBall() const;
     bool _swingMoment = false;
+
+    csSetting* _setting = nullptr;
 };

@@ -20,6 +20,10 @@ public:
     Clip playerIdle01, playerRun01, playerJump;
     Clip playerAttack01, playerAttack02, playerAttack03, playerAttack04;
     Clip petStand01, petAttack01;
+    // Seconds into each swing at which its racket meets the ball, set with the clips: the shots
+    // time their swings so that this moment comes when the ball is struck.
+    float playerAttack01Contact = 0.3f, playerAttack02Contact = 0.22f, playerAttack03Contact = 0.3f,
+          playerAttack04Contact = 0.36f;
     static constexpr const char* kDefaultWeaponPivot =
         "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2/b_Neck/b_RightClav/b_RightArm/b_RightForeArm/b_RightHand/"
         "WeaponPivotRight";

@@ -2,6 +2,7 @@
 
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/time.h"
 #include "players/cs_setting.h"
 #include "players/weapon_trail.h"
 
@@ -26,4 +27,25 @@ void csWeaponSingleSword::Start() {
     transform()->SetLocalRotation(Quat::identity);
     transform()->SetLocalScale({1.1f, 1.1f, 1.1f});
     gameObject()->name = "WeaponSingleSword";
+}
+
+void csWeaponSingleSword::LateUpdate() {
+    t = Mathf::Clamp(Time::deltaTime, 0.0f, kMaxFrameTime);
+    if (!swordTrail || t <= 0) return;
+    const float now = Time::time;
+    // Every sub-step of a frame sees the same position, so only the first of them can take a
+    // sample (the rest find it within minDistance) and clearing twice clears nothing more: the
+    // first sub-step does the work and the others only move the sampling clock on.
+    bool first = true;
+    while (tempT < t) {
+        tempT += animationIncrement;
+        if (!first) continue;
+        first = false;
+        if (swordTrail->time > 0)
+            swordTrail->Itterate(now - t + tempT);
+        else
+            swordTrail->ClearTrail();
+    }
+    tempT -= t;
+    if (swordTrail->time > 0) swordTrail->UpdateTrail(now, t);
 }

@@ -4,6 +4,7 @@
 
 #include "core/ball_trajectory.h"
 #include "core/tennis_ball.h"
+#include "core/tennis_ball_serve_container.h"
 #include "core/tennis_court_visuals.h"
 #include "platform/game_factory.h"
 #include "platform/game_object.h"
@@ -35,10 +36,23 @@ void StrokeAim::AimServeRule(Transform* copy, const Vector3& target) {
     copy->SetEulerAngles({0, heading, 0});
 }
 
-void StrokeAim::LaunchBall(GameObject* copy, Transform* hitter, float speedMultiplier) {
+void StrokeAim::PlaceAtContact(Transform* racketHead) {
     TennisBall* ball = TennisBall::Instance;
     if (!ball) return;
-    ball->transform()->SetPosition(hitter->position());
+    Vector3 toss;
+    if (TennisBallServeContainer::Instance && TennisBallServeContainer::Instance->TossPosition(toss))
+        ball->PlaceLookAt(toss);
+    else if (racketHead)
+        ball->PlaceLookAt(racketHead->position());
+}
+
+void StrokeAim::LaunchBall(GameObject* copy, Transform* hitter, float speedMultiplier, Transform* racketHead) {
+    TennisBall* ball = TennisBall::Instance;
+    if (!ball) return;
     if (TennisCourtVisuals::Instance) ball->transform()->SetParent(TennisCourtVisuals::Instance->transform());
+    if (racketHead)
+        PlaceAtContact(racketHead);
+    else
+        ball->transform()->SetPosition(hitter->position());
     ball->OnPlayerHitBall(hitter, copy ? copy->GetComponent<BallTrajectory>() : nullptr, speedMultiplier);
 }

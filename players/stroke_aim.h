@@ -19,7 +19,11 @@ Vector3 RunTarget(const Vector3& ball, float netLineZ, float& netLimit);
 GameObject* CreateSliceCopy(const Vector3& hitterPosition);
 // The serve rule: look at the target, turn by -1 or 0 degrees, keep only the heading.
 void AimServeRule(Transform* copy, const Vector3& target);
+// Puts the struck ball where the swing meets it: at the top of the serve's toss while that
+// shows (so the real ball takes over from its stand-in without a jump), else at the racket head.
+void PlaceAtContact(Transform* racketHead);
 // Takes the ball from wherever it is to the hitter, under the court object, and sends it
-// along the copy's trajectory.
-void LaunchBall(GameObject* copy, Transform* hitter, float speedMultiplier);
+// along the copy's trajectory. With a racket head the ball leaves from the racket (or the top
+// of the toss) instead of the hitter's feet.
+void LaunchBall(GameObject* copy, Transform* hitter, float speedMultiplier, Transform* racketHead = nullptr);
 }  // namespace StrokeAim

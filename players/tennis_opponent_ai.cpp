@@ -1,5 +1,6 @@
 #include "players/tennis_opponent_ai.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/game_model.h"
@@ -68,7 +69,22 @@ void TennisOpponentAI::SetActionServeToPlayer(Transform* serveTarget) {
         arrow->transform()->SetPosition(transform()->position());
         arrow->PlayAnimation();
     }
-    Invoke(&TennisOpponentAI::StartActionHitBall, Random::value() + 0.8f);
+    const float strikeIn = Random::value() + 0.8f;
+    Invoke(&TennisOpponentAI::StartServeToss, strikeIn - kServeTossLead);
+    Invoke(&TennisOpponentAI::StartActionHitBall, strikeIn);
+}
+
+void TennisOpponentAI::StartServeToss() {
+    if (_action != &TennisOpponentAI::ActionServeToPlayer || GameModel::TennisGameState != TennisGameState::OpponentServe)
+        return;
+    TennisBall* ball = TennisBall::Instance;
+    if (!ball) return;
+    // The real ball hides (it shows again as it is struck) while the stand-in is tossed up to
+    // where the overhead swing, started now, meets it.
+    ball->TempMakeInvisible(0.5f);
+    if (TennisBallServeContainer::Instance)
+        TennisBallServeContainer::Instance->Play(ball->transform()->position(), transform()->eulerAngles());
+    if (_animation) _animation->Play(PLAYER_ATTACK);
 }
 
 void TennisOpponentAI::OnPlayerHitBall() {
@@ -131,8 +147,16 @@ void TennisOpponentAI::ActionRunToBall() {
 }
 
 void TennisOpponentAI::StartActionHitBall() {
+    const bool tossed = _action == &TennisOpponentAI::ActionServeToPlayer && _animation &&
+                        _animation->IsPlaying(PLAYER_ATTACK);
     _action = &TennisOpponentAI::ActionHitBall;
-    if (_animation) _animation->Play(PLAYER_ATTACK);
+    if (!_animation || tossed) return;  // a serve's swing began with its toss
+    // A return is struck at once: the swing joins just before its contact, so the racket is
+    // there when the ball leaves it, and follows through after.
+    constexpr float kJoinBeforeContact = 0.05f;
+    _animation->CrossFade(PLAYER_ATTACK, 0.1f);
+    if (AnimationState* s = _animation->GetState(PLAYER_ATTACK))
+        s->time = std::max(0.0f, _attackContactTime - kJoinBeforeContact);
 }
 
 bool TennisOpponentAI::AimRallyRule(Transform* copy, float f) {
@@ -169,12 +193,6 @@ void TennisOpponentAI::ActionHitBall() {
     if (_currentTrajectory) GameObject::Destroy(_currentTrajectory);
     _currentTrajectory = nullptr;
     if (GameModel::SoundsController) GameModel::SoundsController->PlayTennisBallHit();
-    TennisBall* ball = TennisBall::Instance;
-    if (GameModel::TennisGameState == TennisGameState::OpponentServe && ball) {
-        ball->TempMakeInvisible(0.5f);
-        if (TennisBallServeContainer::Instance)
-            TennisBallServeContainer::Instance->Play(ball->transform()->position(), transform()->eulerAngles());
-    }
     const Vector3 pos = transform()->position();
     _currentTrajectory = StrokeAim::CreateSliceCopy(pos);
     HitEffects::Spawn(pos, Visuals ? Visuals->BallHitPoint : nullptr);
@@ -197,7 +215,8 @@ void TennisOpponentAI::ActionHitBall() {
     GameModel::TennisGameState = TennisGameState::BallFlyToPlayer;
     MatchRecorder::Hit("opponent", "Slice");
     GameModel::OnBallStruck.Invoke(BallStriker::Opponent);
-    StrokeAim::LaunchBall(_currentTrajectory, transform(), 1.0f);
+    // Struck at the racket (at the top of the toss for a serve), not at the opponent's feet.
+    StrokeAim::LaunchBall(_currentTrajectory, transform(), 1.0f, RacketHead);
     _action = &TennisOpponentAI::ActionSuccessHitBall;
     _timerWait = 0.0f;
 }

@@ -15,8 +15,12 @@ public:
     static constexpr const char* PLAYER_STAND = "PlayerStand";
     static constexpr const char* PLAYER_ATTACK = "PlayerAttackLob";
     static constexpr int speed = 7;
+    // The serve's toss goes up this long before the strike, the time the overhead swing takes
+    // from its start to meeting the ball.
+    static constexpr float kServeTossLead = 0.3f;
 
     CharacterCustomizationVisuals* Visuals = nullptr;
+    Transform* RacketHead = nullptr;  // set in the stored figure: where its racket meets the ball
     Animation* _animation = nullptr;
     GameObject* _currentTrajectory = nullptr;
     bool _isInMotion = false;
@@ -25,6 +29,8 @@ public:
     Vector3 _oldPos{0, 0, 0};
     Transform* _serveTarget = nullptr;
     float _timerWait = 0.0f;
+    // Seconds into its stroke clip at which the racket meets the ball; set in the stored figure.
+    float _attackContactTime = 0.3f;
 
     void Awake() override;
     void OnEnable() override;
@@ -39,6 +45,7 @@ public:
     void OnPlayerHitBall();
     void OnRoundEnd();
     void StartActionHitBall();
+    void StartServeToss();
     void SecondReset();
     void CheckIsInMotion();
 

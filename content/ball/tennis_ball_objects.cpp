@@ -12,6 +12,8 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/trail_renderer.h"
 #include "platform/game_object.h"
 #include "platform/physics/limit_rigidbody_velocity.h"
 #include "platform/physics/rigidbody.h"
@@ -55,6 +57,49 @@ MeshRenderer* AddShadowMesh(GameObject* shadow) {
     return r;
 }
 
+// A thin optic-white line behind a ball, `seconds` long, `width` wide at the ball.
+void SetLineLook(TrailRenderer* trail, float seconds, float width) {
+    trail->time = seconds;
+    trail->startWidth = width;
+    trail->endWidth = 0.0f;
+    trail->minVertexDistance = 0.08f;
+    trail->startColor = Color(1.0f, 1.0f, 0.75f, 0.85f);
+    trail->endColor = Color(1.0f, 1.0f, 0.75f, 0.0f);
+}
+
+// The ball's two trail kinds, at the centre of the drawn ball; the saved setting chooses which
+// one the ball switches. Type A: a sparse stream of small yellow-white specks that fade where
+// they were shed. Type B: a thin line tapering to nothing about two metres behind the ball at
+// rally pace. Both start behind the ball's own surface, so the ball stays in front of them.
+void AddBallTrails(GameObject* look, TennisBall* ball) {
+    GameObject* specks = GameObject::Create("TrailParticles", look->transform());
+    auto* ps = specks->AddComponent<ParticleSystem>();
+    ps->rateOverTime = 45.0f;
+    ps->maxParticles = 32;
+    ps->startLifetime = 0.45f;
+    // Left where they were shed: a speck is born inside the ball, hidden by it, and shows once
+    // the ball has moved on.
+    ps->startSpeed = 0.05f;
+    ps->shapeAngle = 180.0f;
+    ps->startSize = 0.12f;
+    ps->sizeAtDeath = 0.3f;
+    ps->startColor = Color(1.0f, 1.0f, 0.75f, 1.0f);
+    ps->colorOverLifetime = true;
+    ps->colorAtBirth = Color(1, 1, 1, 0.95f);
+    ps->colorAtDeath = Color(1, 1, 0.6f, 0);
+    // Blended, not added: over a bright sky the specks stay pale yellow instead of turning a
+    // cluster around a slow ball white.
+    ps->material()->blend = BlendMode::Alpha;
+    ps->SetEmissionEnabled(false);
+    ball->_trailParticles = ps;
+
+    GameObject* line = GameObject::Create("TrailLine", look->transform());
+    auto* trail = line->AddComponent<TrailRenderer>();
+    SetLineLook(trail, 0.15f, 0.12f);
+    trail->SetEnabled(false);
+    ball->_trailRenderer = trail;
+}
+
 void AddBallPhysics(GameObject* ball) {
     auto* sphere = ball->AddComponent<SphereCollider>();
     sphere->radius = kRestingHeight / kBallScale;
@@ -71,17 +116,19 @@ void AddBallPhysics(GameObject* ball) {
     rb->SetUseGravity(false);
 }
 
-// A toss straight up from the hand, then the strike that sends it away along the server's
-// facing; the ball disappears as the real one takes over.
+// The serve's toss in the server's frame: from the ball hand up to where the overhead swing's
+// racket head is at contact (0.3 s in, when the serve is struck), rising fast and slowing to the
+// top; the real ball takes over there. Should it not (a swing that misses), the stand-in flies
+// on along the server's facing and disappears.
 std::shared_ptr<const AnimationClip> ServeClip() {
     static std::shared_ptr<const AnimationClip> clip = [] {
         auto c = std::make_shared<AnimationClip>("TennisServe");
         c->AddPositionKey("Ball", 0.0f, {0, 0, 0});
-        c->AddPositionKey("Ball", 0.3f, {0, 1.4f, 0.1f});
-        c->AddPositionKey("Ball", 0.4f, {0.1f, 1.55f, 0.4f});
-        c->AddPositionKey("Ball", 0.55f, {0.2f, 1.3f, 4.0f});
+        c->AddPositionKey("Ball", 0.15f, {0.34f, 0.92f, 0.06f});
+        c->AddPositionKey("Ball", 0.3f, {0.68f, 1.22f, 0.11f});
+        c->AddPositionKey("Ball", 0.42f, {0.6f, 0.95f, 2.8f});
         c->AddPropertyKey("Ball", "active", 0.0f, 1.0f, CurveInterpolation::Constant);
-        c->AddPropertyKey("Ball", "active", 0.55f, 0.0f, CurveInterpolation::Constant);
+        c->AddPropertyKey("Ball", "active", 0.45f, 0.0f, CurveInterpolation::Constant);
         return std::shared_ptr<const AnimationClip>(std::move(c));
     }();
     return clip;
@@ -96,6 +143,7 @@ GameObject* BuildTennisBall(Transform* court) {
     tb->_rigidbody = ball->GetComponent<Rigidbody>();
     tb->_ballScale = kBallScale;
     tb->_renderer = AddBallMesh(ball);
+    AddBallTrails(tb->_renderer->gameObject(), tb);
 
     GameObject* shadow = GameObject::Create("TennisBallShadow", court);
     shadow->transform()->SetEulerAngles({90, 0, 0});
@@ -115,6 +163,10 @@ GameObject* BuildTennisBallServeContainer() {
     serveBall->transform()->SetLocalScale(Vector3(kBallScale));
     auto* container = root->AddComponent<TennisBallServeContainer>();
     container->_ballRenderer = AddBallMesh(serveBall);
+    auto* streak = container->_ballRenderer->gameObject()->AddComponent<TrailRenderer>();
+    SetLineLook(streak, 0.12f, 0.08f);
+    streak->SetEnabled(false);
+    container->_trailerRenderer = streak;
     auto* animator = root->AddComponent<Animator>();
     animator->AddState("Idle", std::make_shared<AnimationClip>("Idle"));
     animator->AddState("TennisServe", ServeClip());

@@ -10,8 +10,9 @@
 #include "platform/render/mesh_renderer.h"
 
 namespace {
-// Larger than a real songbird: the match camera sees it from several metres behind and above.
-constexpr float kLookScale = 1.6f;
+// About the size of the figure's head, a little larger than a real robin: big enough to read
+// from the match camera, small enough never to crowd the figure.
+constexpr float kLookScale = 0.65f;
 
 Transform* Bone(const char* name, Transform* parent, const Vector3& at) {
     GameObject* o = GameObject::Create(name, parent);

@@ -1,5 +1,6 @@
 #include "content/figures/figures.h"
 
+#include <memory>
 #include <vector>
 
 #include "content/effects/hit_effects.h"
@@ -17,6 +18,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/character_controller.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/resources.h"
@@ -60,6 +62,8 @@ GameObject* BuildPlayer() {
 
     auto* player = root->AddComponent<csPlayer>();
     player->BallHitPoint = rig.ballHitPoint;
+    player->BallHitPointBackhand = rig.ballHitPointBackhand;
+    player->RacketHead = rig.racketHead;
     player->BallHitArea = rig.ballHitArea;
     player->Visuals = AddVisuals(root, rig);
     return root;
@@ -75,12 +79,14 @@ GameObject* BuildOpponent() {
     animation->AddClip(StickFigureClips::PlayerAttackLob())->wrapMode = WrapMode::Once;
     auto* ai = root->AddComponent<TennisOpponentAI>();
     ai->Visuals = AddVisuals(root, rig);
+    ai->RacketHead = rig.racketHead;
     // Dressed and painted from the opponent's record, not the player's saved outfit.
     ai->Visuals->_isPlayer = false;
     std::vector<CharacterCustomizationItemColor*> pieces;
     root->GetComponentsInChildren(pieces, true);
     for (auto* piece : pieces) piece->SetIsPlayer(false);
     ai->_animation = animation;
+    ai->_attackContactTime = StickFigureClips::kAttack01Contact;  // its stroke is the overhead swing
     return root;
 }
 
@@ -99,20 +105,32 @@ GameObject* BuildPet() {
     auto* animation = root->AddComponent<Animation>();
     animation->playAutomatically = false;
     auto* box = root->AddComponent<BoxCollider>();
-    box->size = {0.9f, 0.35f, 0.6f};
+    box->size = {0.4f, 0.15f, 0.27f};
     root->AddComponent<csPet>();
     return root;
 }
 
-// The racket's swing trail: the driver on the object, the ribbon on its child "Trail".
+// The racket's swing trail: the driver on the object, the ribbon on its child "Trail". The band
+// runs from the tip of the racket head back toward the throat (the pivot's up points along the
+// racket to the hand), white fading to clear, drawn from both sides over the court.
 GameObject* BuildWeaponSingleSword() {
     GameObject* root = GameObject::Create("WeaponSingleSword");
     root->tag = "PlayerWeapon";
     root->AddComponent<csWeaponSingleSword>();
     GameObject* trail = GameObject::Create("Trail", root->transform());
-    // The ribbon starts at the racket head, a little past the hand.
-    trail->transform()->SetLocalPosition({0, -0.35f, 0});
-    trail->AddComponent<WeaponTrail>();
+    trail->transform()->SetLocalPosition({0, -0.56f, 0});
+    trail->AddComponent<MeshFilter>()->mesh = std::make_shared<Mesh>();
+    Material look(ShaderKind::Unlit, Color::White());
+    look.name = "RacketTrail";
+    look.blend = BlendMode::Alpha;
+    look.depthWrite = false;
+    look.doubleSided = true;
+    look.SetColor("_TintColor", Color::White());
+    trail->AddComponent<MeshRenderer>()->SetMaterial(look);
+    auto* ribbon = trail->AddComponent<WeaponTrail>();
+    ribbon->height = 0.26f;
+    ribbon->startColor = Color(1, 1, 1, 0.75f);
+    ribbon->endColor = Color(1, 1, 1, 0);
     return root;
 }
 }  // namespace
@@ -137,6 +155,10 @@ void BuildPlayerSceneObjects() {
     setting->playerAttack02 = StickFigureClips::Attack02();
     setting->playerAttack03 = StickFigureClips::Attack03();
     setting->playerAttack04 = StickFigureClips::Attack04();
+    setting->playerAttack01Contact = StickFigureClips::kAttack01Contact;
+    setting->playerAttack02Contact = StickFigureClips::kAttack02Contact;
+    setting->playerAttack03Contact = StickFigureClips::kAttack03Contact;
+    setting->playerAttack04Contact = StickFigureClips::kAttack04Contact;
     setting->petStand01 = BirdClips::Stand();
     setting->petAttack01 = BirdClips::Attack();
 

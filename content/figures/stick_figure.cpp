@@ -180,6 +180,9 @@ StickFigureRig StickFigure::Build(GameObject* root) {
     // Fixed to the root, not to a bone: a return starts from the same place whatever the swing
     // looks like at that moment.
     rig.ballHitPoint = Marker("BallHitPoint", rig.root, {0.55f, 1.0f, 0.45f});
+    rig.ballHitPointBackhand = Marker("BallHitPointBackhand", rig.root, {-0.55f, 1.0f, 0.45f});
+    // Under the hand's pivot, so it swings with the racket whichever racket is worn.
+    rig.racketHead = Marker("RacketHead", rig.weaponPivot, {0, -0.44f, 0});
     rig.effectPoint = Marker("BallEffectPoint", rig.root, {0.6f, 1.1f, 0.6f});
     rig.ballHitArea = Marker("BallHitArea", rig.root, {0.0f, 1.0f, 0.4f});
 

@@ -27,6 +27,8 @@ struct StickFigureRig {
     Transform* weaponPivot = nullptr;
     Transform* ballHand = nullptr;       // holds the ball during this figure's serve
     Transform* ballHitPoint = nullptr;   // in front of the racket side: where returns start
+    Transform* ballHitPointBackhand = nullptr;  // the same on the other side, for a backhand
+    Transform* racketHead = nullptr;     // the middle of the racket's head, where it meets the ball
     Transform* effectPoint = nullptr;    // where the directional hit effect appears
     Transform* ballHitArea = nullptr;    // the body's centre ahead of the figure: the reticle's test
     // The drawn parts, for the outfit to colour: one material for the whole body until it does.

@@ -209,9 +209,10 @@ std::shared_ptr<AnimationClip> MakeAttack01() {
     contact.head = {-30, 0, 0};
     contact.lArm = {-70, 0, -20};
     contact.lFore = {-40, 0, 0};
-    contact.rArm = {-25, 0, 165};
+    // Reaching up and a little forward, so the toss is met in front of the head.
+    contact.rArm = {20, 0, 160};
     contact.rFore = {0, 0, 5};
-    contact.rHand = {-25, 0, 0};
+    contact.rHand = {-10, 0, 0};
     Pose follow = Ready();
     follow.hipsY = 0.86f;
     follow.spine = {28, -35, 0};
@@ -226,7 +227,7 @@ std::shared_ptr<AnimationClip> MakeAttack01() {
     follow.rCalf = {40, 0, 0};
     Key(*c, 0.0f, Ready());
     Key(*c, 0.16f, trophy);
-    Key(*c, 0.3f, contact);
+    Key(*c, StickFigureClips::kAttack01Contact, contact);
     Key(*c, 0.55f, follow);
     Key(*c, 1.1f, Ready());
     return c;
@@ -255,32 +256,45 @@ std::shared_ptr<AnimationClip> MakeAttack02() {
     punch.lCalf = {20, 0, 0};
     Key(*c, 0.0f, Ready());
     Key(*c, 0.1f, back);
-    Key(*c, 0.22f, punch);
+    Key(*c, StickFigureClips::kAttack02Contact, punch);
     Key(*c, 0.4f, punch);
     Key(*c, 0.65f, Ready());
     return c;
 }
 
-// A backhand for the upper body: the left shoulder turns back, the racket crosses in front and
-// sweeps out to the right.
+// A backhand for the upper body: the shoulders turn away and the racket is taken back low on
+// the left, then swung across in front to meet the ball out on the left at waist height and
+// carried up and over to the right.
 std::shared_ptr<AnimationClip> MakeAttack03() {
     auto c = New("Attack03", WrapMode::Once);
     Pose back = Ready();
-    back.chest = {6, -45, 0};
-    back.head = {-14, 35, 0};
-    back.rArm = {-50, 0, -35};
-    back.rFore = {-50, 0, 0};
-    back.lArm = {-30, 0, -5};
-    Pose sweep = Ready();
-    sweep.chest = {6, 30, 0};
-    sweep.head = {-14, -20, 0};
-    sweep.rArm = {-40, 0, 95};
-    sweep.rFore = {-10, 0, 0};
-    sweep.lArm = {10, 0, -35};
-    sweep.lFore = {-20, 0, 0};
+    back.chest = {8, -50, 0};
+    back.head = {-14, 40, 0};
+    back.rArm = {-30, 0, -60};
+    back.rFore = {-40, 0, 0};
+    back.rHand = {20, 0, 0};
+    back.lArm = {-40, 0, -5};
+    back.lFore = {-60, 0, 0};
+    Pose contact = Ready();
+    contact.chest = {8, -15, 0};
+    contact.head = {-16, 20, 0};
+    contact.rArm = {-60, 0, -40};
+    contact.rFore = {-5, 0, 0};
+    contact.rHand = {-15, 0, 0};
+    contact.lArm = {5, 0, -30};
+    contact.lFore = {-30, 0, 0};
+    Pose follow = Ready();
+    follow.chest = {4, 30, 0};
+    follow.head = {-14, -15, 0};
+    follow.rArm = {-120, 0, 40};
+    follow.rFore = {-20, 0, 0};
+    follow.rHand = {-10, 0, 0};
+    follow.lArm = {15, 0, -40};
+    follow.lFore = {-20, 0, 0};
     Key(*c, 0.0f, Ready(), true);
-    Key(*c, 0.25f, back, true);
-    Key(*c, 0.45f, sweep, true);
+    Key(*c, 0.16f, back, true);
+    Key(*c, StickFigureClips::kAttack03Contact, contact, true);
+    Key(*c, 0.5f, follow, true);
     Key(*c, 0.9f, Ready(), true);
     return c;
 }
@@ -321,7 +335,7 @@ std::shared_ptr<AnimationClip> MakeAttack04() {
     follow.lArm = {15, 0, -30};
     Key(*c, 0.0f, Ready());
     Key(*c, 0.2f, back);
-    Key(*c, 0.36f, contact);
+    Key(*c, StickFigureClips::kAttack04Contact, contact);
     Key(*c, 0.56f, follow);
     Key(*c, 0.95f, Ready());
     return c;

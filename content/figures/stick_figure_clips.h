@@ -13,10 +13,15 @@ using Clip = std::shared_ptr<const AnimationClip>;
 Clip Idle();       // "Idle01", loops
 Clip Run();        // "Run01", loops
 Clip Jump();       // "Jump", once
-Clip Attack01();   // "Attack01": lob and serve, once; contact about 0.3 s in
+Clip Attack01();   // "Attack01": lob and serve, once
 Clip Attack02();   // "Attack02": volley punch, once
 Clip Attack03();   // "Attack03": backhand, keyed on the upper body only, once
 Clip Attack04();   // "Attack04": slice, once
+// Seconds into each swing at which the racket meets the ball.
+inline constexpr float kAttack01Contact = 0.3f;
+inline constexpr float kAttack02Contact = 0.22f;
+inline constexpr float kAttack03Contact = 0.3f;
+inline constexpr float kAttack04Contact = 0.36f;
 
 // The opponent's three, the same motions under the names its AI plays.
 Clip PlayerStand();

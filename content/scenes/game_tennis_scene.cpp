@@ -19,6 +19,7 @@
 #include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
 #include "players/autoplay_bot.h"
+#include "players/ball_camera_framing.h"
 #include "services/sounds_controller.h"
 
 namespace {
@@ -56,6 +57,8 @@ Transform* BuildCameraRig(csGameManager* gm, const Vector3& playerStart) {
     gm->cameraOrigin = rig.cameraOrigin;
     gm->cameraStart = rig.cameraStart;
     gm->mainCamera = rig.camera->transform();
+    // A lob's top stays in the frame; added after the rig, so it tilts the pose the flow sets.
+    rig.camera->gameObject()->AddComponent<BallCameraFraming>();
     return rig.pivot;
 }
 
@@ -102,7 +105,8 @@ void BuildGameTennisScene() {
     BuildTennisBall(courtT)->transform()->SetLocalPosition({0, 1, 0});
     BuildTennisBallServeContainer();
 
-    Point("PetSpawnPoint", nullptr, {2.5f, 0, -HalfLength + 1.0f});
+    // Beside and above the first server's left shoulder, where the bird keeps to at the serve.
+    Point("PetSpawnPoint", nullptr, {0.4f, 1.9f, -HalfLength - 0.2f});
     Transform* pivot = BuildCameraRig(gm, gm->_servePosA->transform()->position());
     SurroundingsBuilder::Build(parts, pivot);
     BuildMatchHud(gm);

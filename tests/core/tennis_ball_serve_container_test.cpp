@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tennis_ball_serve_container.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/trail_renderer.h"
 #include "tests/core/ball_test_support.h"
 
 namespace {
@@ -15,8 +15,9 @@ TEST_F(ServeContainer, PlayShowsTheTossAndStrikeThenHidesTheBall) {
     ASSERT_NE(held, nullptr);
     Renderer* look = c->_ballRenderer;
     ASSERT_NE(look, nullptr);
-    auto* trail = c->gameObject()->AddComponent<MeshRenderer>();
-    c->_trailerRenderer = trail;
+    // The stand-in carries its own streak, a line trail, hidden with it.
+    auto* trail = dynamic_cast<TrailRenderer*>(c->_trailerRenderer);
+    ASSERT_NE(trail, nullptr);
     c->SetInactive();
     EXPECT_FALSE(look->enabled());
     EXPECT_FALSE(trail->enabled());

@@ -283,17 +283,20 @@ TEST_F(BallTest, BounceSoundLeadsTheBounceAndTheTrailComesOnAtTheSecondPoint) {
 }
 
 TEST_F(BallTest, TrailSwitchFollowsTheBallTrailSetting) {
-    auto* particles = ball->gameObject()->AddComponent<ParticleSystem>();
-    auto* line = ball->gameObject()->AddComponent<TrailRenderer>();
-    ball->_trailParticles = particles;
-    ball->_trailRenderer = line;
+    // The ball the match scene builds carries both trail kinds, both off until switched.
+    ParticleSystem* particles = ball->_trailParticles;
+    TrailRenderer* line = ball->_trailRenderer;
+    ASSERT_NE(particles, nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(particles->gameObject()->transform()->IsChildOf(ball->transform()));
+    EXPECT_TRUE(line->gameObject()->transform()->IsChildOf(ball->transform()));
+    EXPECT_FALSE(particles->emissionEnabled());
+    EXPECT_FALSE(line->enabled());
     struct Case {
         int setting;
         bool particlesOn, lineOn, reported;
     };
     for (Case c : {Case{0, true, false, true}, Case{1, false, true, true}, Case{2, false, false, false}}) {
-        particles->SetEmissionEnabled(false);
-        line->SetEnabled(false);
         GameModel::SetBallTrail(c.setting);
         ball->SetTrailEnabled(true);
         EXPECT_EQ(particles->emissionEnabled(), c.particlesOn) << c.setting;
@@ -301,6 +304,8 @@ TEST_F(BallTest, TrailSwitchFollowsTheBallTrailSetting) {
         EXPECT_EQ(ball->IsTrailEnabled(), c.reported) << c.setting;
         ball->SetTrailEnabled(false);
         EXPECT_FALSE(ball->IsTrailEnabled());
+        EXPECT_FALSE(particles->emissionEnabled());
+        EXPECT_FALSE(line->enabled());
     }
 }
 
@@ -330,6 +335,50 @@ TEST_F(BallTest, ShadowFollowsTheBallOnTheGroundAndShrinksAsItRises) {
     EXPECT_NEAR(p.y, court->ShadowPosY->position().y, 1e-4f);
     EXPECT_NEAR(p.z, -4, 1e-4f);
     EXPECT_NEAR(shadow->transform()->localScale().x, 0.2f, 1e-4f);
+}
+
+// In play, the shadow shrinks as the ball rises, stays within its range however high the ball
+// (a lob tops out near 7) and hides once the ball is under the court or parked far above it.
+TEST_F(BallTest, ShadowScaleKeepsToItsRangeAndHidesUnderTheCourt) {
+    ShadowTennisBall* shadow = ball->_tennisBallShadow;
+    Renderer* look = shadow->_renderer;
+    ASSERT_NE(look, nullptr);
+    PlaceBall({0, 1, -5});
+    Hit(Chain({{0, 1, 5}}), 0.0f);  // in play, and standing still
+    struct Case {
+        float height;
+        bool shown;
+        float scale;  // when shown
+    };
+    const Case cases[] = {
+        {0.3f, true, 0.47f},  // resting on the court: about twice the ball
+        {1.0f, true, 0.4f},   {3.0f, true, 0.2f}, {4.9f, true, ShadowTennisBall::kMinScale},
+        {7.0f, true, ShadowTennisBall::kMinScale},  // a lob's top: a speck, not a negative scale
+        {14.0f, true, ShadowTennisBall::kMinScale},
+        {-0.5f, false, 0},  // fallen off the court's edge
+        {-30.0f, false, 0},
+        {200.0f, false, 0},  // parked out of sight, as training does
+        {0.3f, true, 0.47f},  // and back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        ball->transform()->SetPosition({0, c.height, -5});
+        Step(1);
+        EXPECT_EQ(look->enabled(), c.shown);
+        const float scale = shadow->transform()->localScale().x;
+        EXPECT_GE(scale, ShadowTennisBall::kMinScale);
+        EXPECT_LE(scale, ShadowTennisBall::kMaxScale);
+        if (c.shown) {
+            EXPECT_NEAR(scale, c.scale, 0.011f);
+        }
+    }
+    // Out of play (the ball back in a hand) it hides wherever the ball is, until the next hit.
+    ball->Reset();
+    Step(1);
+    EXPECT_FALSE(look->enabled());
+    Hit(Chain({{0, 1, 5}}), 0.0f);
+    Step(1);
+    EXPECT_TRUE(look->enabled());
 }
 
 TEST_F(BallTest, TheBallPassesThroughThePlayersLayerWhenTheSettingSaysSo) {

@@ -6,17 +6,22 @@
 #include "core/game_model.h"
 #include "platform/animation/animation.h"
 #include "platform/game_factory.h"
+#include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
 #include "players/cs_pet.h"
 #include "players/cs_pet_ai.h"
 #include "players/cs_player.h"
 #include "players/cs_player_movement.h"
 #include "players/cs_setting.h"
+#include "core/tennis_ball.h"
+#include "core/tennis_court_visuals.h"
 #include "tests/match_support.h"
 
 namespace {
-// Where the bird heads for from a figure at the origin facing +z: one ahead, then (-1, 1.5, -1).
-const Vector3 kTargetFacingZ{-1.0f, 1.5f, 0.0f};
+// Where the bird heads for from a figure at the origin facing +z, with no ball about (it keeps
+// to the figure's left then): beside the left shoulder, above it and a little ahead.
+const Vector3 kTargetFacingZ{-1.1f, 1.9f, 0.3f};
 
 void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, eps);
@@ -62,6 +67,90 @@ TEST_F(PetInMatch, WithTheSettingOffNoBirdIsMadeAndTheMatchSetsUpAsUsual) {
     EXPECT_EQ(GameModel::TennisGameState, TennisGameState::PlayerServe);
 }
 
+// In the match the bird keeps beside the figure, over the shoulder away from the ball, and seen
+// from the match camera it never covers the figure or the ball.
+class PetBesideTheFigure : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        GameModel::SetBirdEnabled(true);
+        StartMatch(TennisGameMode::QuickMatch, 1, 4);
+        StepSeconds(2.5f);
+        GameObject* pet = GameObject::Find("Pet");
+        ASSERT_NE(pet, nullptr);
+        bird = pet->transform();
+        camera = Camera::main();
+        ASSERT_NE(camera, nullptr);
+    }
+    Transform* figure() { return GameModel::PlayerTransform; }
+    // How far the bird is to the figure's right, and how high above its feet.
+    float Across() { return glm::dot(bird->position() - figure()->position(), figure()->right()); }
+    float Above() { return bird->position().y - figure()->position().y; }
+    // On screen: how far the bird's centre is from the figure's middle line (feet to head), less
+    // the room both take up there, in pixels; negative where the bird covers the figure.
+    float ScreenClearance() {
+        auto px = [&](const Vector3& p) { return camera->WorldToScreenPoint(p, 1280, 720); };
+        const Vector3 b = px(bird->position());
+        const Vector3 feet = px(figure()->position()), head = px(figure()->position() + Vector3(0, 1.8f, 0));
+        if (b.z > head.z) return 1e9f;  // farther than the figure: the figure covers the bird
+        const Vector2 a(feet.x, feet.y), d(head.x - feet.x, head.y - feet.y), q(b.x, b.y);
+        const float t = Mathf::Clamp01(glm::dot(q - a, d) / glm::dot(d, d));
+        const float apart = glm::length(q - (a + d * t));
+        // Half the figure's width (arms out) at its depth, the bird's half span at its own.
+        const float figureHalf = (px(figure()->position() + figure()->right() * 0.3f).x - feet.x);
+        const float birdHalf = std::fabs(px(bird->position() + camera->transform()->right() * 0.25f).x - b.x);
+        return apart - std::fabs(figureHalf) - birdHalf;
+    }
+    Transform* bird = nullptr;
+    Camera* camera = nullptr;
+};
+
+TEST_F(PetBesideTheFigure, AtTheServeItWaitsOverTheLeftShoulderClearOfTheFigure) {
+    // The racket is in the right hand and the toss goes up on that side; the bird is on the left.
+    EXPECT_LT(Across(), -0.6f);
+    EXPECT_GT(Above(), 1.4f);
+    EXPECT_GT(ScreenClearance(), 0.0f);
+}
+
+TEST_F(PetBesideTheFigure, ItGoesOverToTheRightOnlyWhileTheBallIsOutOnTheLeft) {
+    struct Case {
+        float ballAcross;
+        bool birdOnTheRight;
+    };
+    // Between a tenth and six tenths to the left the bird stays on whichever side it is.
+    const Case cases[] = {{1.5f, false}, {-0.4f, false}, {-1.5f, true}, {-0.4f, true}, {0.2f, false}};
+    TennisBall* ball = TennisBall::Instance;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ballAcross);
+        ball->Reset();
+        ball->transform()->SetParent(TennisCourtVisuals::Instance->transform());
+        ball->transform()->SetPosition(figure()->position() + figure()->right() * c.ballAcross + Vector3(0, 1, 3));
+        StepSeconds(1.5f);
+        EXPECT_EQ(Across() > 0.6f, c.birdOnTheRight) << Across();
+        EXPECT_EQ(Across() < -0.6f, !c.birdOnTheRight) << Across();
+        EXPECT_GT(Above(), 1.4f);
+    }
+}
+
+TEST_F(PetBesideTheFigure, WhereverItIsItStepsOutOfTheCamerasWayToTheFigure) {
+    // Put straight into the line of sight, at several depths and heights, and with the figure
+    // running away from it: after a frame it no longer covers the figure.
+    const Vector3 eye = camera->transform()->position();
+    for (float share : {0.3f, 0.6f, 0.9f})
+        for (float h : {0.4f, 1.0f, 1.7f}) {
+            SCOPED_TRACE(::testing::Message() << share << " of the way, at height " << h);
+            bird->SetPosition(Vec3::Lerp(eye, figure()->position() + Vector3(0, h, 0), share));
+            Step(1);
+            EXPECT_GT(ScreenClearance(), -1.0f);
+        }
+    Input::SetKey(KeyCode::UpArrow, true);
+    for (int i = 0; i < 90; ++i) {
+        Step(1);
+        ASSERT_GT(ScreenClearance(), -1.0f) << "frame " << i;
+    }
+    Input::SetKey(KeyCode::UpArrow, false);
+}
+
 // A figure and a bird alone in a scene with the settings object, the figure standing still
 // at the origin unless a test moves it.
 class PetFollow : public EngineTest {
@@ -83,14 +172,15 @@ protected:
     }
     Transform* figure() { return player->transform(); }
     Transform* bird() { return ai->transform(); }
-    float Gap() { return Vec3::Distance(bird()->position(), csPetAI::TargetPoint(figure()->position(), figure()->forward())); }
+    Vector3 Target() { return csPetAI::TargetPoint(figure()->position(), figure()->forward(), ai->side()); }
+    float Gap() { return Vec3::Distance(bird()->position(), Target()); }
 
     csPlayer* player = nullptr;
     csPet* pet = nullptr;
     csPetAI* ai = nullptr;
 };
 
-TEST_F(PetFollow, OneStepFliesAtFiveUnitsASecondAndTurnsATenthOfTheWayBeyondTwoUnits) {
+TEST_F(PetFollow, OneStepFliesAtFiveUnitsASecondAndTurnsATenthOfTheWayBeyondItsReach) {
     struct Case {
         const char* what;
         float figureYaw;
@@ -98,18 +188,18 @@ TEST_F(PetFollow, OneStepFliesAtFiveUnitsASecondAndTurnsATenthOfTheWayBeyondTwoU
         Vector3 expectedAt;   // after one 0.02 s step
         float expectedYaw;    // the bird's heading after it
     };
+    // Facing +x the point swings round to the figure's new left: (0.3, 1.9, 1.1).
+    const Vector3 turned{0.3f, 1.9f, 1.1f};
     const Case cases[] = {
-        // Facing +z the point is (-1, 1.5, 0); three units short along x, the bird flies +x.
+        // Three units short along x, the bird flies +x.
         {"far, point along +x", 0, kTargetFacingZ - Vector3(3, 0, 0), kTargetFacingZ - Vector3(2.9f, 0, 0), 9},
         {"far, point along -z", 0, kTargetFacingZ + Vector3(0, 0, 4), kTargetFacingZ + Vector3(0, 0, 3.9f), 18},
-        {"just beyond reach", 0, kTargetFacingZ - Vector3(2.01f, 0, 0), kTargetFacingZ - Vector3(1.91f, 0, 0), 9},
-        {"at reach: hovers", 0, kTargetFacingZ - Vector3(2, 0, 0), kTargetFacingZ - Vector3(2, 0, 0), 0},
-        {"near: hovers", 0, kTargetFacingZ + Vector3(0.5f, 0.5f, 0), kTargetFacingZ + Vector3(0.5f, 0.5f, 0), 0},
+        {"just beyond reach", 0, kTargetFacingZ - Vector3(0.31f, 0, 0), kTargetFacingZ - Vector3(0.21f, 0, 0), 9},
+        {"just within reach: hovers", 0, kTargetFacingZ - Vector3(0.29f, 0, 0), kTargetFacingZ - Vector3(0.29f, 0, 0), 0},
+        {"near: hovers", 0, kTargetFacingZ + Vector3(0.2f, 0.1f, 0), kTargetFacingZ + Vector3(0.2f, 0.1f, 0), 0},
         {"on the point: hovers", 0, kTargetFacingZ, kTargetFacingZ, 0},
-        // Facing +x the point swings to (0, 1.5, -1): the old point is now 1.4 away, still hovering...
-        {"turned, old point", 90, kTargetFacingZ, kTargetFacingZ, 0},
-        // ...but three units short of the new one the bird follows it.
-        {"turned, far", 90, {-3, 1.5f, -1}, {-2.9f, 1.5f, -1}, 9},
+        {"turned, on the new point", 90, turned, turned, 0},
+        {"turned, far", 90, turned - Vector3(3, 0, 0), turned - Vector3(2.9f, 0, 0), 9},
     };
     ai->SetEnabled(false);  // one step at a time, by hand
     Time::fixedDeltaTime = 0.02f;
@@ -129,18 +219,19 @@ TEST_F(PetFollow, OneStepFliesAtFiveUnitsASecondAndTurnsATenthOfTheWayBeyondTwoU
 
 TEST_F(PetFollow, AFigureRunningAtSixLeavesTheBirdBehindUntilItStops) {
     Time::fixedDeltaTime = 0.02f;
-    bird()->SetPosition(csPetAI::TargetPoint(figure()->position(), figure()->forward()));
+    ai->FollowPlayer();  // picks its side
+    bird()->SetPosition(Target());
     // Three seconds along +z at the figure's default speed, one physics step a frame.
     for (int i = 0; i < 150; ++i) {
         figure()->Translate({0, 0, 6.0f * 0.02f});
         Step(1, 0.02f);
     }
-    // The bird only starts once two units behind; from then the gap grows by one unit a second.
-    EXPECT_GT(Gap(), 4.0f);
-    EXPECT_LT(Gap(), 5.1f);
+    // The bird only starts once out of reach; from then the gap grows by one unit a second.
+    EXPECT_GT(Gap(), 2.8f);
+    EXPECT_LT(Gap(), 3.7f);
     // Standing still, it catches up and comes to rest within reach of its point.
     StepSeconds(2.0f, 0.02f);
-    EXPECT_LE(Gap(), 2.0f);
+    EXPECT_LE(Gap(), csPetAI::kHoverDistance);
     Vector3 rest = bird()->position();
     StepSeconds(1.0f, 0.02f);
     ExpectNear(bird()->position(), rest);

@@ -234,6 +234,47 @@ TEST_F(PlayerShots, TheKeysZXAndCPlayLobSliceAndVolley) {
     EXPECT_EQ(attacks, before);
 }
 
+// A rally ball is met on the racket's side: one well to the figure's left with the backhand,
+// one in the middle or to its right with the shot's own swing; the return starts from the side
+// of the swing, and the swing is timed so that its racket meets the ball as it is struck.
+TEST_F(PlayerShots, ARallyBallIsMetOnTheRacketsSideAtTheSwingsContact) {
+    struct Case {
+        const char* what;
+        float side;  // to the figure's right
+        void (csPlayerAttack::*press)();
+        const std::string* clip;
+        float contact;
+        bool returnOnTheLeft;
+    };
+    const Case cases[] = {
+        {"lob, ball on the left", -1.0f, &csPlayerAttack::LobAttack, &csSetting::playerAttack03Animation, 0.3f, true},
+        {"slice, ball on the left", -0.8f, &csPlayerAttack::SliceAttack, &csSetting::playerAttack03Animation, 0.3f, true},
+        {"lob, ball on the right", 0.8f, &csPlayerAttack::LobAttack, &csSetting::playerAttack01Animation, 0.3f, false},
+        {"slice, ball straight ahead", 0.0f, &csPlayerAttack::SliceAttack, &csSetting::playerAttack04Animation, 0.36f,
+         false},
+        {"volley, ball on the right", 1.0f, &csPlayerAttack::VolleyAttack, &csSetting::playerAttack02Animation, 0.22f,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        figure()->SetEulerAngles({0, 0, 0});
+        RallyBall(1.6f, c.side, 1.0f);
+        attack->RangeAttackEnabled();
+        (attack->*c.press)();
+        EXPECT_EQ(attack->_backhand, c.returnOnTheLeft);
+        // Up to the frame the hit is judged in.
+        while (attack->IsInvoking(&csPlayerAttack::DelayedHit)) Step(1, 0.01f);
+        ASSERT_TRUE(Struck());
+        EXPECT_TRUE(anim->IsPlaying(*c.clip));
+        EXPECT_NEAR(anim->GetState(*c.clip)->time, c.contact, 0.02f) << "the racket is at its contact";
+        const float returnX = attack->_currentTrajectory->transform()->position().x - Pos().x;
+        EXPECT_EQ(returnX < 0.0f, c.returnOnTheLeft) << returnX;
+        EXPECT_NEAR(std::fabs(returnX), 0.55f, 1e-3f);
+        ball->Reset();  // no rally: the next case starts from a still ball
+        StepSeconds(1.0f);
+    }
+}
+
 TEST_F(PlayerShots, AConnectingHitLeavesAnEffectThatRemovesItself) {
     RallyBall(1.0f);
     attack->DelayedHit();

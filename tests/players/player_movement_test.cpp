@@ -105,8 +105,10 @@ TEST_F(PlayerMovement, AStillFigureQueuesIdleBehindItsJumpAndRunWaitsForASwing) 
     EXPECT_FALSE(Playing(csSetting::playerJumpAnimation));
     EXPECT_TRUE(Playing(csSetting::playerIdle01Animation));
 
-    // Starting to run while a swing plays: the run starts only once the swing completes.
+    // Starting to run while a swing plays: the run starts only once the swing completes. The
+    // ball comes straight at the figure, so the lob is its own (forehand) swing.
     GameModel::TennisGameState = TennisGameState::BallFlyToPlayer;
+    PutBall(Pos() + Vector3(0, 1, 5));
     attack->LobAttack();
     Step(1, 0.02f);
     Input::SetKey(KeyCode::UpArrow, true);

@@ -12,7 +12,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "players/cs_player.h"
-#include "players/cs_setting.h"
+#include "players/cs_player_attack.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/game_paused_ui.h"
 #include "ui/game_ui.h"
@@ -57,12 +57,12 @@ TEST_F(Hud, ShotButtonsDimTogetherAndRefuseWhileDark) {
 TEST_F(Hud, AShotStartsOnTouchDownAndSlidingOffKeepsIt) {
     StartMatch(TennisGameMode::QuickMatch, 1, 4);
     StepSeconds(0.5f);
+    // Which swing plays depends on the moment (the serve is always overhead, a ball on the
+    // left is met with the backhand); the button decides the shot.
     struct Case {
         const char* button;
-        const std::string* clip;
-    } cases[] = {{"ButtonLob", &csSetting::playerAttack01Animation},
-                 {"ButtonVolley", &csSetting::playerAttack02Animation},
-                 {"ButtonSlice", &csSetting::playerAttack04Animation}};
+        BallHitTypes shot;
+    } cases[] = {{"ButtonLob", BallHitTypes::Lob}, {"ButtonVolley", BallHitTypes::Volley}, {"ButtonSlice", BallHitTypes::Slice}};
     for (const auto& c : cases) {
         StepSeconds(1.0f);  // the buttons light up again after each swing
         ASSERT_TRUE(ui()->CanAttackRange()) << c.button;
@@ -71,7 +71,8 @@ TEST_F(Hud, AShotStartsOnTouchDownAndSlidingOffKeepsIt) {
         Input::TouchDown(2, ScreenPoint(b));
         Step(1);
         EXPECT_EQ(attacks, before + 1) << c.button << ": on the press";
-        EXPECT_TRUE(GameModel::Player->_animation->IsPlaying(*c.clip)) << c.button;
+        EXPECT_EQ(GameModel::Player->PlayerAttack->_ballHitType, c.shot) << c.button;
+        EXPECT_TRUE(GameModel::Player->_animation->isPlaying()) << c.button << ": swinging";
         Input::TouchMove(2, ScreenPoint(b) + Vector2{0, 300});
         Input::TouchUp(2, ScreenPoint(b) + Vector2{0, 300});
         Step(1);
