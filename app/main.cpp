@@ -41,7 +41,7 @@ struct Options {
     bool dev = false;
     bool seeded = false;
     unsigned seed = 0;
-    int msaa = 4;
+    int msaa = 0;
     long frames = -1;
     double seconds = -1;
     std::string dataDir;
@@ -66,7 +66,7 @@ void PrintHelp() {
         "  --seconds S        stop after S seconds of game time\n"
         "  --data-dir DIR     keep settings and progress in DIR\n"
         "  --screenshot FILE  write the last rendered frame to FILE (PNG)\n"
-        "  --msaa N           multisampling: 0 off, else up to N samples (default 4)\n"
+        "  --msaa N           multisampling: 0 off (the default), else up to N samples\n"
         "  --dev              development mode\n"
         "  --mode M           quick, training or tournament (as if chosen in the menu)\n"
         "  --format F         one-short-set, three-short-sets or three-full-sets (quick matches)\n"

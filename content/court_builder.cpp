@@ -39,19 +39,35 @@ void GroundRect(Mesh& m, float x0, float z0, float x1, float z1, float y = 0.0f)
     MeshBuilder::AddQuad(m, {x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, kUp);
 }
 
+// A line: the strip as a ground rectangle, each corner also carrying its offset from the strip's
+// centre line (in the normal) and its side (uv.y, -1 or 1), from which the line shader keeps
+// far lines a pixel wide and filters their edges.
+void LineStrip(Mesh& m, float x0, float z0, float x1, float z1, float y) {
+    const size_t first = m.vertices().size();
+    GroundRect(m, x0, z0, x1, z1, y);
+    const bool alongX = std::fabs(x1 - x0) >= std::fabs(z1 - z0);
+    const float xc = (x0 + x1) * 0.5f, zc = (z0 + z1) * 0.5f;
+    for (size_t i = first; i < m.vertices().size(); ++i) {
+        const Vector3& p = m.vertices()[i];
+        const Vector3 offset = alongX ? Vector3(0, 0, p.z - zc) : Vector3(p.x - xc, 0, 0);
+        m.normals()[i] = offset;
+        m.uv()[i].y = (alongX ? p.z - zc : p.x - xc) < 0 ? -1.0f : 1.0f;
+    }
+}
+
 std::shared_ptr<Mesh> LinesMesh() {
     auto m = std::make_shared<Mesh>();
     const float hl = D::HalfLength(), hs = D::kSinglesWidth * 0.5f, hd = D::kDoublesWidth * 0.5f;
     const float w = D::kLineWidth, bw = D::kBaselineWidth, y = kLineLift;
     // Lines lie inside the court's measurements: their outer edges are the court's edges.
     for (float s : {-1.0f, 1.0f}) {
-        GroundRect(*m, -hd, s * hl, hd, s * (hl - bw), y);                        // baselines
-        GroundRect(*m, s * hd, -hl, s * (hd - w), hl, y);                         // doubles sidelines
-        GroundRect(*m, s * hs, -hl, s * (hs - w), hl, y);                         // singles sidelines
-        GroundRect(*m, -hs, s * (D::kServiceLine - w), hs, s * D::kServiceLine, y);  // service lines
-        GroundRect(*m, -w * 0.5f, s * (hl - bw - D::kCentreMarkLength), w * 0.5f, s * (hl - bw), y);  // centre marks
+        LineStrip(*m, -hd, s * hl, hd, s * (hl - bw), y);                        // baselines
+        LineStrip(*m, s * hd, -hl, s * (hd - w), hl, y);                         // doubles sidelines
+        LineStrip(*m, s * hs, -hl, s * (hs - w), hl, y);                         // singles sidelines
+        LineStrip(*m, -hs, s * (D::kServiceLine - w), hs, s * D::kServiceLine, y);  // service lines
+        LineStrip(*m, -w * 0.5f, s * (hl - bw - D::kCentreMarkLength), w * 0.5f, s * (hl - bw), y);  // centre marks
     }
-    GroundRect(*m, -w * 0.5f, -D::kServiceLine, w * 0.5f, D::kServiceLine, y);  // centre service line
+    LineStrip(*m, -w * 0.5f, -D::kServiceLine, w * 0.5f, D::kServiceLine, y);  // centre service line
     m->RecalculateBounds();
     return m;
 }
@@ -187,10 +203,15 @@ CourtParts CourtBuilder::Build(Transform* parent, const Color& innerColor, const
     parts.inner = AddRenderer("InnerCourt", root, innerMesh, SurfaceMaterial(innerColor, "InnerCourt"));
     parts.outer = AddRenderer("OuterCourt", root, OuterMesh(), SurfaceMaterial(outerColor, "OuterCourt"));
 
-    // Pure white lines, a little emissive so they stay crisp in fog and shade.
-    auto lineMat = std::make_shared<Material>(ShaderKind::Lit, Color(0.92f, 0.92f, 0.92f));
+    // Pure white lines, a little emissive so they stay crisp in fog and shade. They filter their
+    // own edges and blend over the court, the first of the see-through draws, so shadows lie
+    // over them.
+    auto lineMat = std::make_shared<Material>(ShaderKind::Line, Color(0.92f, 0.92f, 0.92f));
     lineMat->name = "CourtLines";
     lineMat->SetColor("_EmissionColor", Color(0.25f, 0.25f, 0.25f, 1));
+    lineMat->blend = BlendMode::Alpha;
+    lineMat->depthWrite = false;
+    lineMat->sortOffset = -1;
     parts.lines = AddRenderer("Lines", root, LinesMesh(), lineMat);
 
     auto frameMat = std::make_shared<Material>(ShaderKind::Lit, Color::White());

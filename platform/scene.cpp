@@ -25,6 +25,7 @@ void Scene::EndAll() {
     }
     _invokes.clear();
     _components.clear();
+    _startQueue.clear();
     // Children before parents, so no transform outlives the one it points to.
     while (!_objects.empty()) _objects.pop_back();
 }
@@ -39,8 +40,7 @@ void Scene::EndBuild() {
             c->Awake();
         }
         if (c->_enabled && !c->_enabledCalled && !c->_destroyed && c->_gameObject->activeInHierarchy()) {
-            c->_enabledCalled = true;
-            c->OnEnable();
+            c->CallOnEnable();
         }
     }
     _toWake.clear();
@@ -66,8 +66,14 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 }
 
 void Scene::Register(Component* c) {
+    c->_order = ++_componentSeq;
     _components.push_back(c);
-    ++_unstarted;
+}
+
+void Scene::QueueStart(Component* c) {
+    if (c->_startQueued) return;
+    c->_startQueued = true;
+    _startQueue.push_back(c);
 }
 
 void Scene::Wake(Component* c) {
@@ -79,8 +85,7 @@ void Scene::Wake(Component* c) {
     c->_awoken = true;
     c->Awake();
     if (c->_enabled && !c->_enabledCalled && !c->_destroyed && c->_gameObject->activeInHierarchy()) {
-        c->_enabledCalled = true;
-        c->OnEnable();
+        c->CallOnEnable();
     }
 }
 
@@ -103,7 +108,10 @@ void Scene::DestroyComponent(Component* c) {
         c->OnDisable();
     }
     c->_destroyed = true;
-    if (!c->_started) --_unstarted;
+    if (c->_startQueued) {
+        c->_startQueued = false;
+        std::erase(_startQueue, c);
+    }
     if (c->_awoken) c->OnDestroy();
     Cancel(c, InvokeKey{}, false);
     std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
@@ -150,13 +158,30 @@ void Scene::FlushDestroyed() {
     std::erase(_components, nullptr);
 }
 
+// Only components enabled since they were made wait here, so a settled scene pays nothing,
+// however many of its components are inactive and never start. Starts run in creation order,
+// as a walk over every component would run them: the earliest queued one after the last
+// started, among those that existed when the pass began.
 void Scene::RunStarts() {
-    if (_unstarted == 0) return;  // the usual case once a scene has settled
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
-        if (!c || c->_started || !c->_awoken || !c->isActiveAndEnabled()) continue;
+    if (_startQueue.empty()) return;
+    const unsigned long long limit = _componentSeq;
+    unsigned long long last = 0;
+    for (;;) {
+        size_t best = _startQueue.size();
+        for (size_t i = 0; i < _startQueue.size(); ++i) {
+            const Component* c = _startQueue[i];
+            if (c->_order <= last || c->_order > limit) continue;
+            if (best == _startQueue.size() || c->_order < _startQueue[best]->_order) best = i;
+        }
+        if (best == _startQueue.size()) break;
+        Component* c = _startQueue[best];
+        _startQueue[best] = _startQueue.back();
+        _startQueue.pop_back();
+        c->_startQueued = false;
+        last = c->_order;
+        // One disabled again before its turn is queued anew by its next OnEnable.
+        if (c->_started || !c->_awoken || !c->isActiveAndEnabled()) continue;
         c->_started = true;
-        --_unstarted;
         c->Start();
     }
 }

@@ -43,8 +43,9 @@ bool Window::Open(const WindowOptions& o, std::string& error, bool& noDisplay) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    // The scene is drawn into the renderer's own framebuffer; the window only shows it.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // A visible window takes the frame straight into its own framebuffer, depth included;
+    // offscreen the renderer draws into targets of its own and the surface only needs to exist.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, _offscreen ? 0 : 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     _window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
