@@ -1,6 +1,8 @@
 #include "content/court_builder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/camera_rig_builder.h"
@@ -170,16 +172,42 @@ std::shared_ptr<Mesh> NetFrameMesh() {
     frame->RecalculateBounds();
     return frame;
 }
+// The land around the court, 400 m square in 50 m cells, with a hole under the court and its
+// run-off: a software rasteriser pays for every pixel a triangle covers, hidden or not, so the
+// land is not drawn again beneath the court. The hole stops half a metre inside the run-off's
+// edge, so no crack can open between the two.
+std::shared_ptr<Mesh> GroundMesh() {
+    auto m = std::make_shared<Mesh>();
+    const float hx = D::kDoublesWidth * 0.5f + D::kRunOffSide - 0.5f;
+    const float hz = D::HalfLength() + D::kRunOffBack - 0.5f;
+    std::vector<float> xs, zs;
+    for (int i = 0; i <= 8; ++i) {
+        const float v = -200.0f + 50.0f * i;
+        xs.push_back(v);
+        zs.push_back(v);
+    }
+    xs.insert(std::upper_bound(xs.begin(), xs.end(), -hx), -hx);
+    xs.insert(std::upper_bound(xs.begin(), xs.end(), hx), hx);
+    zs.insert(std::upper_bound(zs.begin(), zs.end(), -hz), -hz);
+    zs.insert(std::upper_bound(zs.begin(), zs.end(), hz), hz);
+    for (size_t i = 0; i + 1 < xs.size(); ++i)
+        for (size_t j = 0; j + 1 < zs.size(); ++j) {
+            if (xs[i] >= -hx && xs[i + 1] <= hx && zs[j] >= -hz && zs[j + 1] <= hz) continue;
+            GroundRect(*m, xs[i], zs[j], xs[i + 1], zs[j + 1]);
+        }
+    m->RecalculateBounds();
+    return m;
+}
 }  // namespace
 
 GameObject* CourtBuilder::BuildGround(const Color& c) {
     GameObject* ground = GameObject::Create("Ground");
     // A hair below the court, so the two never fight over depth.
     ground->transform()->SetPosition({0, -0.02f, 0});
-    ground->AddComponent<MeshFilter>()->mesh = MeshBuilder::Plane(400, 400, 8, 8);
+    ground->AddComponent<MeshFilter>()->mesh = GroundMesh();
     auto mat = std::make_shared<Material>(ShaderKind::Lit, c);
     mat->name = "Ground";
-    // Drawn after the court that covers much of it, so those pixels fail the depth test early.
+    // Drawn after the court, so the strip they share fails the depth test early.
     mat->sortOffset = 1;
     ground->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
     return ground;

@@ -172,12 +172,16 @@ void main() {
 }
 )";
 
-// One triangle covering the screen; each pixel's view ray picks the sky's colour.
+// The sky: a band from just below the horizon to the top of the screen (two triangles), each
+// pixel's view ray picking the sky's colour. Below the horizon the land covers the screen, and a
+// software rasteriser would pay for every pixel of a full-screen sky, hidden or not.
 const char* kSkyVs = R"(
 uniform mat4 u_invViewProj;
+uniform float u_bottom;  // NDC y of the band's lower edge
 out vec3 v_ray;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    int i = gl_VertexID;
+    vec2 p = vec2(i == 1 || i == 2 || i == 4 ? 1.0 : -1.0, i == 2 || i == 4 || i == 5 ? 1.0 : u_bottom);
     vec4 far = u_invViewProj * vec4(p, 1.0, 1.0);
     vec4 near = u_invViewProj * vec4(p, -1.0, 1.0);
     v_ray = far.xyz / far.w - near.xyz / near.w;
@@ -235,6 +239,7 @@ bool GlRenderer::Build(Program& p, const char* vs, const char* fs) {
     p.horizon = loc("u_horizon");
     p.zenith = loc("u_zenith");
     p.viewport = loc("u_viewport");
+    p.bottom = loc("u_bottom");
     return true;
 }
 
@@ -454,10 +459,28 @@ void GlRenderer::SetupFrameUniforms(Program& p, const Matrix4x4& view, const Mat
     SetColor3(p.fogColor, RenderSettings::fogColor);
 }
 
-void GlRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProj) {
+float GlRenderer::SkyBottom(const RenderView& view, const Matrix4x4& viewProj) {
+    // The horizon is the line where level view rays meet the screen: two level directions give
+    // it, and the band starts a little below its lowest point across the screen, so the land's
+    // far edge (and any gap before it) still has sky behind it.
+    const Vector3 f(view.forward.x, 0, view.forward.z), r(view.right.x, 0, view.right.z);
+    if (glm::length(f) < 0.05f || glm::length(r) < 0.05f) return -1.0f;
+    const Vector3 fh = glm::normalize(f), rh = glm::normalize(r);
+    const glm::vec4 a = viewProj * glm::vec4(fh - rh * 0.5f, 0.0f), b = viewProj * glm::vec4(fh + rh * 0.5f, 0.0f);
+    if (a.w <= 1e-4f || b.w <= 1e-4f) return -1.0f;
+    const float ax = a.x / a.w, ay = a.y / a.w, bx = b.x / b.w, by = b.y / b.w;
+    if (std::fabs(bx - ax) < 1e-4f) return -1.0f;
+    const float slope = (by - ay) / (bx - ax);
+    const float lowest = std::min(ay + slope * (-1.0f - ax), ay + slope * (1.0f - ax));
+    return std::clamp(lowest - 0.1f, -1.0f, 1.0f);
+}
+
+void GlRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProj, float bottom) {
+    if (bottom >= 1.0f) return;
     glUseProgram(_sky.id);
     Matrix4x4 inv = glm::inverse(viewProj);
     glUniformMatrix4fv(_sky.invViewProj, 1, GL_FALSE, &inv[0][0]);
+    glUniform1f(_sky.bottom, bottom);
     SetColor3(_sky.horizon, sky.GetColor("_HorizonColor"));
     SetColor3(_sky.zenith, sky.GetColor("_ZenithColor"));
     glEnable(GL_DEPTH_TEST);
@@ -466,7 +489,7 @@ void GlRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProj) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(_emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
     ++_stats.drawCalls;
 }
 
@@ -497,7 +520,9 @@ void GlRenderer::OnRender() {
     const RenderView view = cam->MakeView(static_cast<float>(w) / h);
     const Matrix4x4 viewProj = view.projection * view.view;
     const Material* sky = cam->clearFlags == CameraClearFlags::Skybox ? RenderSettings::skybox.get() : nullptr;
-    const Color& b = cam->backgroundColor;
+    // Under a sky, whatever neither the sky band nor the land covers reads as the horizon.
+    const Color b = sky ? sky->GetColor("_HorizonColor") : cam->backgroundColor;
+    const float skyBottom = sky ? SkyBottom(view, viewProj) : 1.0f;
     glClearColor(b.r, b.g, b.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -535,7 +560,7 @@ void GlRenderer::OnRender() {
         // The sky goes after the opaque objects, at the far plane: the depth test then shades
         // only the pixels nothing covers, instead of the whole screen.
         if (bi == _list.opaqueBatchCount() && sky) {
-            DrawSky(*sky, viewProj);
+            DrawSky(*sky, viewProj, skyBottom);
             curProgram = 0;
             curBlend = curCull = curDepthWrite = -1;
         }
@@ -595,7 +620,7 @@ void GlRenderer::OnRender() {
         _stats.instances += static_cast<int>(b.count);
         _stats.triangles += static_cast<int>(mesh.indexCount() / 3 * b.count);
     }
-    if (_list.opaqueBatchCount() == batches.size() && sky) DrawSky(*sky, viewProj);
+    if (_list.opaqueBatchCount() == batches.size() && sky) DrawSky(*sky, viewProj, skyBottom);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     Present();

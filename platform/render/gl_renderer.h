@@ -17,6 +17,7 @@ class RenderOverlay;
 class Mesh;
 class Texture2D;
 class Material;
+struct RenderView;
 
 class GlRenderer : public RenderBackend {
 public:
@@ -46,7 +47,7 @@ private:
         uint32_t id = 0;
         int viewProj = -1, view = -1, toLight = -1, lightColor = -1, ambient = -1;
         int fogParams = -1, fogColor = -1, tex = -1;
-        int invViewProj = -1, horizon = -1, zenith = -1, viewport = -1;
+        int invViewProj = -1, horizon = -1, zenith = -1, viewport = -1, bottom = -1;
         unsigned frame = 0;  // the frame whose uniforms it holds
         bool failed = false;
     };
@@ -61,7 +62,9 @@ private:
     void DestroyTargets();
     void Upload(Mesh& m);
     uint32_t Bind(Texture2D* t);
-    void DrawSky(const Material& sky, const Matrix4x4& viewProj);
+    // NDC y where the sky band starts (-1: the whole screen).
+    static float SkyBottom(const RenderView& view, const Matrix4x4& viewProj);
+    void DrawSky(const Material& sky, const Matrix4x4& viewProj, float bottom);
     void SetupFrameUniforms(Program& p, const Matrix4x4& view, const Matrix4x4& viewProj, int w, int h);
     void Present();
     // Binds the last frame for glReadPixels; false when there is none.
