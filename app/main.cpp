@@ -17,6 +17,7 @@
 #include "platform/input/input.h"
 #include "platform/input/null_input.h"
 #include "platform/input/sdl_input.h"
+#include "platform/frame_stats_log.h"
 #include "platform/log.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/ui/ui_renderer.h"
@@ -24,6 +25,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/screen.h"
 #include "platform/window/window.h"
+#include "platform/window/frame_pacer.h"
 #include "platform/window/window_hotkeys.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
@@ -42,6 +44,8 @@ struct Options {
     bool seeded = false;
     unsigned seed = 0;
     int msaa = 0;
+    int fps = -1;  // -1: the display's rate; 0: unpaced
+    bool stats = false;
     long frames = -1;
     double seconds = -1;
     std::string dataDir;
@@ -67,6 +71,10 @@ void PrintHelp() {
         "  --data-dir DIR     keep settings and progress in DIR\n"
         "  --screenshot FILE  write the last rendered frame to FILE (PNG)\n"
         "  --msaa N           multisampling: 0 off (the default), else up to N samples\n"
+        "  --fps N            at most N frames a second (default: the display's rate, else 60;\n"
+        "                     0: as fast as it goes)\n"
+        "  --stats            print frame-time percentiles, CPU per frame, draw calls and\n"
+        "                     triangles at the end of the run\n"
         "  --dev              development mode\n"
         "  --mode M           quick, training or tournament (as if chosen in the menu)\n"
         "  --format F         one-short-set, three-short-sets or three-full-sets (quick matches)\n"
@@ -125,6 +133,14 @@ bool Parse(int argc, char** argv, Options& o) {
             o.seconds = number("a number of seconds");
         } else if (a == "--data-dir") {
             o.dataDir = need("a folder");
+        } else if (a == "--fps") {
+            o.fps = static_cast<int>(number("a whole number of frames a second"));
+            if (o.fps > 1000) {
+                std::fprintf(stderr, "courtside: --fps must lie between 0 and 1000\n");
+                std::exit(2);
+            }
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "--msaa") {
             o.msaa = static_cast<int>(number("a sample count"));
         } else if (a == "--mode") {
@@ -223,16 +239,20 @@ int RunHeadless(const Options& o) {
     // A fixed 60 Hz step with no sleeping, as fast as the machine goes.
     const float step = 1.0f / 60.0f;
     float overAt = -1.0f;
+    FrameStatsLog stats;
     while (!engine.quitRequested) {
         if (o.frames >= 0 && Time::frameCount >= o.frames) break;
         if (o.seconds >= 0 && Time::unscaledTime >= o.seconds) break;
+        stats.BeginFrame();
         engine.Frame(step);
+        stats.EndFrame(nullptr);
         // An autoplayed simulation ends with its match: a moment after the last point, when the
         // tournament is won, or after the machine's strokes in training.
         if (o.autoplay && overAt < 0 && SimulationDone(o)) overAt = Time::unscaledTime;
         if (overAt >= 0 && Time::unscaledTime > overAt + 2.5f) break;
     }
     if (o.autoplay) PrintFinalScore();
+    if (o.stats) stats.Print(stdout);
     if (!o.screenshot.empty()) renderer.SaveScreenshot(o.screenshot);
     engine.Reset();
     engine.RemoveSystem(&renderer);
@@ -283,13 +303,18 @@ int RunWindowed(const Options& o, const std::string& dataDir) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     bool first = true;
+    // Nobody watches an offscreen window: it runs as fast as it goes.
+    FramePacer pacer(window.offscreen() ? 0 : o.fps >= 0 ? o.fps : window.RefreshRate());
+    FrameStatsLog stats;
     while (!engine.quitRequested) {
         if (o.frames >= 0 && Time::frameCount >= o.frames) break;
         if (o.seconds >= 0 && Time::unscaledTime >= o.seconds) break;
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = first ? 1.0f / 60.0f : static_cast<float>((now - last) / freq);
         last = now;
+        stats.BeginFrame();
         engine.Frame(dt);
+        stats.EndFrame(&renderer->lastFrame());
         if (first) {
             first = false;
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
@@ -297,7 +322,9 @@ int RunWindowed(const Options& o, const std::string& dataDir) {
         }
         // Minimised or in the background: no need to spin.
         if (window.paused() && !window.offscreen()) SDL_Delay(50);
+        pacer.EndFrame();
     }
+    if (o.stats) stats.Print(stdout);
     if (!o.screenshot.empty()) renderer->SaveScreenshot(o.screenshot);
     engine.Reset();  // ends the scene while the context still exists, so GPU objects go cleanly
     renderer->SetOverlay(nullptr);

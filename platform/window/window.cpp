@@ -90,6 +90,12 @@ void Window::DrawableSize(int& w, int& h) const {
     if (w <= 0 || h <= 0) SDL_GetWindowSize(_window, &w, &h);
 }
 
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (_window && SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return 60;
+}
+
 void Window::ToggleFullscreen() {
     if (!_window) return;
     _fullscreen = !_fullscreen;

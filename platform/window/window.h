@@ -32,6 +32,8 @@ public:
     bool fullscreen() const { return _fullscreen; }
     // Drawable size in pixels.
     void DrawableSize(int& w, int& h) const;
+    // The display's refresh rate in Hz; 60 when the display does not say.
+    int RefreshRate() const;
 
     // Window events: quit, size, focus and minimise (reported to components as pause).
     void HandleEvent(const SDL_Event& e);
