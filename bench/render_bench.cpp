@@ -87,7 +87,7 @@ void FrameTime(benchmark::State& state, const char* scene, void (*afterLoad)() =
     }
     std::vector<double> ms;
     ms.reserve(static_cast<size_t>(state.max_iterations));
-    const std::size_t allocsBefore = AllocCounter::Count();
+    const std::size_t allocsBefore = AllocCounter::Count(), ownBefore = AllocCounter::OwnCount();
     for (auto _ : state) {
         auto t0 = Clock::now();
         Engine::Get().Frame(1.0f / 60.0f);
@@ -96,10 +96,12 @@ void FrameTime(benchmark::State& state, const char* scene, void (*afterLoad)() =
         state.SetIterationTime(s);
         ms.push_back(s * 1000.0);
     }
-    const std::size_t allocs = AllocCounter::Count() - allocsBefore;
+    const std::size_t allocs = AllocCounter::Count() - allocsBefore, own = AllocCounter::OwnCount() - ownBefore;
     std::sort(ms.begin(), ms.end());
-    // Our own heap allocations per drawn frame (the driver's C allocations are not counted).
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(ms.size());
+    // Our own heap allocations per drawn frame, and all of them: the driver's C++ shader
+    // compiler allocates as it builds a variant the first time some effect shows.
+    state.counters["allocs_per_frame"] = static_cast<double>(own) / static_cast<double>(ms.size());
+    state.counters["all_allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(ms.size());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
     state.counters["draw_calls"] = gl.renderer->lastFrame().drawCalls;

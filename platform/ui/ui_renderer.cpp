@@ -100,6 +100,8 @@ bool UiRenderer::Init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UiAtlas::kWidth, UiAtlas::kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // This texture starts empty: everything is painted again into it as it is first needed.
+    UiAtlas::Get().Forget();
     _atlasVersion = 0;
     return true;
 }
@@ -116,13 +118,13 @@ void UiRenderer::Release() {
 
 void UiRenderer::UploadAtlas() {
     UiAtlas& atlas = UiAtlas::Get();
-    int y0 = 0, y1 = 0;
-    if (atlas.version() == _atlasVersion || !atlas.TakeDirtyRows(y0, y1)) return;
+    if (atlas.version() == _atlasVersion) return;
     _atlasVersion = atlas.version();
     glBindTexture(GL_TEXTURE_2D, _texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, UiAtlas::kWidth, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE,
-                    atlas.pixels() + static_cast<size_t>(y0) * UiAtlas::kWidth * 4);
+    for (const UiAtlas::Upload& u : atlas.pendingUploads())
+        glTexSubImage2D(GL_TEXTURE_2D, 0, u.x, u.y, u.w, u.h, GL_RGBA, GL_UNSIGNED_BYTE, atlas.staging() + u.offset);
+    atlas.ClearUploads();
 }
 
 void UiRenderer::Render(int width, int height) {
