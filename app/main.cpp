@@ -283,6 +283,10 @@ int RunWindowed(const Options& o, const std::string& dataDir) {
         SDL_Quit();
         return 1;
     }
+    window.ShowColor(0.07f, 0.09f, 0.13f);
+    Log::Write("Window shown after " +
+               std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count()) +
+               " ms");
     auto renderer = std::make_unique<GlRenderer>(&window, o.msaa);
     if (!renderer->Init()) {
         std::fprintf(stderr, "courtside: the OpenGL ES 3.0 shaders could not be built; try --headless.\n");

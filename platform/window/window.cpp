@@ -1,5 +1,7 @@
 #include "platform/window/window.h"
 
+#include <GLES3/gl3.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -82,6 +84,14 @@ void Window::Close() {
 
 void Window::Swap() {
     if (_window) SDL_GL_SwapWindow(_window);
+}
+
+void Window::ShowColor(float r, float g, float b) {
+    if (!_window || _offscreen) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(r, g, b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Swap();
 }
 
 void Window::DrawableSize(int& w, int& h) const {

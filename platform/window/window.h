@@ -28,6 +28,9 @@ public:
     bool offscreen() const { return _offscreen; }
 
     void Swap();
+    // Shows one frame of a plain colour at once: the window is seen the moment it exists,
+    // while the first screen is built and its shaders are compiled.
+    void ShowColor(float r, float g, float b);
     void ToggleFullscreen();
     bool fullscreen() const { return _fullscreen; }
     // Drawable size in pixels.
