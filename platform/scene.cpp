@@ -26,6 +26,9 @@ void Scene::EndAll() {
     _invokes.clear();
     _components.clear();
     _startQueue.clear();
+    _fixedUpdates.clear();
+    _updates.clear();
+    _lateUpdates.clear();
     // Children before parents, so no transform outlives the one it points to.
     while (!_objects.empty()) _objects.pop_back();
 }
@@ -68,6 +71,9 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 void Scene::Register(Component* c) {
     c->_order = ++_componentSeq;
     _components.push_back(c);
+    if (c->_passes & Component::kPassFixedUpdate) _fixedUpdates.push_back(c);
+    if (c->_passes & Component::kPassUpdate) _updates.push_back(c);
+    if (c->_passes & Component::kPassLateUpdate) _lateUpdates.push_back(c);
 }
 
 void Scene::QueueStart(Component* c) {
@@ -115,6 +121,8 @@ void Scene::DestroyComponent(Component* c) {
     if (c->_awoken) c->OnDestroy();
     Cancel(c, InvokeKey{}, false);
     std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
+    for (auto* list : {&_fixedUpdates, &_updates, &_lateUpdates})
+        std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
     std::replace(_toWake.begin(), _toWake.end(), c, static_cast<Component*>(nullptr));
     std::erase(_toWake, nullptr);
 }
@@ -156,6 +164,7 @@ void Scene::FlushDestroyed() {
     }
     while (!_destroyQueue.empty()) DestroyNow(_destroyQueue.back());
     std::erase(_components, nullptr);
+    for (auto* list : {&_fixedUpdates, &_updates, &_lateUpdates}) std::erase(*list, nullptr);
 }
 
 // Only components enabled since they were made wait here, so a settled scene pays nothing,
@@ -186,24 +195,26 @@ void Scene::RunStarts() {
     }
 }
 
+// Each pass walks only the components whose class has that hook, in creation order; one
+// added during a pass waits for the next.
 void Scene::RunFixedUpdate() {
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
-        if (c && (c->_passes & Component::kPassFixedUpdate) && c->_started && c->isActiveAndEnabled()) c->FixedUpdate();
+    for (size_t i = 0, n = _fixedUpdates.size(); i < n; ++i) {
+        Component* c = _fixedUpdates[i];
+        if (c && c->_started && c->isActiveAndEnabled()) c->FixedUpdate();
     }
 }
 
 void Scene::RunUpdate() {
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
-        if (c && (c->_passes & Component::kPassUpdate) && c->_started && c->isActiveAndEnabled()) c->Update();
+    for (size_t i = 0, n = _updates.size(); i < n; ++i) {
+        Component* c = _updates[i];
+        if (c && c->_started && c->isActiveAndEnabled()) c->Update();
     }
 }
 
 void Scene::RunLateUpdate() {
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
-        if (c && (c->_passes & Component::kPassLateUpdate) && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
+    for (size_t i = 0, n = _lateUpdates.size(); i < n; ++i) {
+        Component* c = _lateUpdates[i];
+        if (c && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
     }
 }
 

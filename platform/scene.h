@@ -83,6 +83,8 @@ private:
     unsigned long long _invokeSeq = 0;
     int _buildDepth = 0;
     std::vector<Component*> _startQueue;  // enabled, Start not yet run
+    // The components whose class has each per-frame hook, in creation order.
+    std::vector<Component*> _fixedUpdates, _updates, _lateUpdates;
     unsigned long long _componentSeq = 0;
     int _invokePass = 0;
     bool _ending = false;

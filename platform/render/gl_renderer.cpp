@@ -19,6 +19,7 @@
 #include "platform/render/render_view.h"
 #include "platform/render/render_world.h"
 #include "platform/render/screen.h"
+#include "platform/render/sky_band.h"
 #include "platform/render/texture2d.h"
 #include "platform/window/window.h"
 
@@ -459,22 +460,6 @@ void GlRenderer::SetupFrameUniforms(Program& p, const Matrix4x4& view, const Mat
     SetColor3(p.fogColor, RenderSettings::fogColor);
 }
 
-float GlRenderer::SkyBottom(const RenderView& view, const Matrix4x4& viewProj) {
-    // The horizon is the line where level view rays meet the screen: two level directions give
-    // it, and the band starts a little below its lowest point across the screen, so the land's
-    // far edge (and any gap before it) still has sky behind it.
-    const Vector3 f(view.forward.x, 0, view.forward.z), r(view.right.x, 0, view.right.z);
-    if (glm::length(f) < 0.05f || glm::length(r) < 0.05f) return -1.0f;
-    const Vector3 fh = glm::normalize(f), rh = glm::normalize(r);
-    const glm::vec4 a = viewProj * glm::vec4(fh - rh * 0.5f, 0.0f), b = viewProj * glm::vec4(fh + rh * 0.5f, 0.0f);
-    if (a.w <= 1e-4f || b.w <= 1e-4f) return -1.0f;
-    const float ax = a.x / a.w, ay = a.y / a.w, bx = b.x / b.w, by = b.y / b.w;
-    if (std::fabs(bx - ax) < 1e-4f) return -1.0f;
-    const float slope = (by - ay) / (bx - ax);
-    const float lowest = std::min(ay + slope * (-1.0f - ax), ay + slope * (1.0f - ax));
-    return std::clamp(lowest - 0.1f, -1.0f, 1.0f);
-}
-
 void GlRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProj, float bottom) {
     if (bottom >= 1.0f) return;
     glUseProgram(_sky.id);
@@ -522,7 +507,7 @@ void GlRenderer::OnRender() {
     const Material* sky = cam->clearFlags == CameraClearFlags::Skybox ? RenderSettings::skybox.get() : nullptr;
     // Under a sky, whatever neither the sky band nor the land covers reads as the horizon.
     const Color b = sky ? sky->GetColor("_HorizonColor") : cam->backgroundColor;
-    const float skyBottom = sky ? SkyBottom(view, viewProj) : 1.0f;
+    const float skyBottom = sky ? SkyBand::Bottom(view, viewProj) : 1.0f;
     glClearColor(b.r, b.g, b.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 

@@ -17,7 +17,6 @@ class RenderOverlay;
 class Mesh;
 class Texture2D;
 class Material;
-struct RenderView;
 
 class GlRenderer : public RenderBackend {
 public:
@@ -62,8 +61,6 @@ private:
     void DestroyTargets();
     void Upload(Mesh& m);
     uint32_t Bind(Texture2D* t);
-    // NDC y where the sky band starts (-1: the whole screen).
-    static float SkyBottom(const RenderView& view, const Matrix4x4& viewProj);
     void DrawSky(const Material& sky, const Matrix4x4& viewProj, float bottom);
     void SetupFrameUniforms(Program& p, const Matrix4x4& view, const Matrix4x4& viewProj, int w, int h);
     void Present();
