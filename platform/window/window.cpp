@@ -13,10 +13,6 @@ Window::~Window() { Close(); }
 
 bool Window::Open(const WindowOptions& o, std::string& error, bool& noDisplay) {
     noDisplay = false;
-    // Use EGL on X11 too, so the context is made the same way as under the offscreen driver
-    // and on phones.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     _offscreen = driver && std::strcmp(driver, "offscreen") == 0;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -50,15 +46,26 @@ bool Window::Open(const WindowOptions& o, std::string& error, bool& noDisplay) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, _offscreen ? 0 : 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
-    if (!_window) {
-        error = std::string("the window could not be created (") + SDL_GetError() + ")";
-        Close();
-        return false;
+    // On X11 the context comes through GLX first: a software-rendered frame then reaches the
+    // display through shared memory, where EGL's X11 path sends every frame's pixels down the
+    // socket (several milliseconds a frame at 1280x720). EGL, as offscreen and on phones, is
+    // the fallback when GLX offers no ES context.
+    const bool x11 = !_offscreen && current && std::strcmp(current, "x11") == 0;
+    for (int attempt = x11 ? 0 : 1; attempt < 2; ++attempt) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, attempt == 0 ? "0" : "1");
+        SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, attempt == 0 ? "0" : "1");
+        _window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+        if (!_window) {
+            error = std::string("the window could not be created (") + SDL_GetError() + ")";
+        } else if (!(_context = SDL_GL_CreateContext(_window))) {
+            error = std::string("no OpenGL ES 3.0 context (") + SDL_GetError() + ")";
+            SDL_DestroyWindow(_window);
+            _window = nullptr;
+            SDL_GL_UnloadLibrary();
+        }
+        if (_context) break;
     }
-    _context = SDL_GL_CreateContext(_window);
     if (!_context) {
-        error = std::string("no OpenGL ES 3.0 context (") + SDL_GetError() + ")";
         Close();
         return false;
     }
