@@ -239,7 +239,7 @@ int RunHeadless(const Options& o) {
     // A fixed 60 Hz step with no sleeping, as fast as the machine goes.
     const float step = 1.0f / 60.0f;
     float overAt = -1.0f;
-    FrameStatsLog stats;
+    FrameStatsLog stats(o.stats);
     while (!engine.quitRequested) {
         if (o.frames >= 0 && Time::frameCount >= o.frames) break;
         if (o.seconds >= 0 && Time::unscaledTime >= o.seconds) break;
@@ -309,7 +309,7 @@ int RunWindowed(const Options& o, const std::string& dataDir) {
     bool first = true;
     // Nobody watches an offscreen window: it runs as fast as it goes.
     FramePacer pacer(window.offscreen() ? 0 : o.fps >= 0 ? o.fps : window.RefreshRate());
-    FrameStatsLog stats;
+    FrameStatsLog stats(o.stats);
     while (!engine.quitRequested) {
         if (o.frames >= 0 && Time::frameCount >= o.frames) break;
         if (o.seconds >= 0 && Time::unscaledTime >= o.seconds) break;

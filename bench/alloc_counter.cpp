@@ -19,6 +19,7 @@ struct Range {
 Range g_program, g_libstdcxx;
 bool g_rangesKnown = false;
 thread_local bool t_inside = false;
+std::atomic<int> g_classifying{0};
 
 // The executable code of the program and of the C++ library, which both load before main.
 int FindRanges(dl_phdr_info* info, size_t, void*) {
@@ -53,7 +54,7 @@ bool AskedByProgram() {
 
 [[gnu::noinline]] void* Allocate(std::size_t n) {
     g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (!t_inside) {
+    if (!t_inside && g_classifying.load(std::memory_order_relaxed) > 0) {
         t_inside = true;  // backtrace may allocate the first time
         if (AskedByProgram()) g_own.fetch_add(1, std::memory_order_relaxed);
         t_inside = false;
@@ -65,6 +66,8 @@ bool AskedByProgram() {
 
 std::size_t AllocCounter::Count() { return g_allocs.load(std::memory_order_relaxed); }
 std::size_t AllocCounter::OwnCount() { return g_own.load(std::memory_order_relaxed); }
+AllocCounter::Classifying::Classifying() { g_classifying.fetch_add(1, std::memory_order_relaxed); }
+AllocCounter::Classifying::~Classifying() { g_classifying.fetch_sub(1, std::memory_order_relaxed); }
 
 void* operator new(std::size_t n) { return Allocate(n); }
 void* operator new[](std::size_t n) { return Allocate(n); }

@@ -10,5 +10,14 @@
 
 namespace AllocCounter {
 std::size_t Count();
+// Counted only while a Classifying scope is open: telling whose an allocation is takes a stack
+// walk, too dear for start-up benchmarks in which the driver allocates thousands of times.
 std::size_t OwnCount();
-}
+class Classifying {
+public:
+    Classifying();
+    ~Classifying();
+    Classifying(const Classifying&) = delete;
+    Classifying& operator=(const Classifying&) = delete;
+};
+}  // namespace AllocCounter

@@ -5,7 +5,7 @@
 
 #include "platform/render/render_backend.h"
 
-FrameStatsLog::FrameStatsLog() : _samples(kCapacity) {}
+FrameStatsLog::FrameStatsLog(bool enabled) : _enabled(enabled), _samples(enabled ? kCapacity : 0) {}
 
 double FrameStatsLog::NowMs() {
     timespec ts{};
@@ -20,6 +20,7 @@ double FrameStatsLog::CpuMs() {
 }
 
 void FrameStatsLog::BeginFrame() {
+    if (!_enabled) return;
     _frameStart = NowMs();
     if (_firstStart < 0) {
         _firstStart = _frameStart;
@@ -29,6 +30,7 @@ void FrameStatsLog::BeginFrame() {
 }
 
 void FrameStatsLog::EndFrame(const FrameStats* drawn) {
+    if (!_enabled) return;
     const double now = NowMs(), cpu = CpuMs();
     Sample& s = _samples[_count % kCapacity];
     s.workMs = static_cast<float>(now - _frameStart);

@@ -13,7 +13,9 @@ struct FrameStats;
 class FrameStatsLog {
 public:
     static constexpr size_t kCapacity = 1 << 15;
-    FrameStatsLog();
+    // A log that is not enabled records nothing and costs nothing (reading the process's CPU
+    // clock is a system call).
+    explicit FrameStatsLog(bool enabled = true);
     // Marks the start of a frame's work.
     void BeginFrame();
     // After the frame is presented: its work time, CPU and draws (null when nothing is drawn).
@@ -28,6 +30,7 @@ private:
     };
     static double NowMs();
     static double CpuMs();
+    bool _enabled;
     std::vector<Sample> _samples;
     size_t _count = 0;
     double _frameStart = 0, _lastEnd = 0, _cpuAtStart = 0, _firstStart = -1, _cpuFirst = 0;
