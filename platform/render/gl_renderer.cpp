@@ -70,12 +70,15 @@ uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 uniform highp vec3 u_fogParams;  // start, end, density
 uniform vec2 u_viewport;         // pixels
+#ifdef VERTEX_FOG
+uniform vec3 u_fogColor;
+#endif
 out vec4 v_color;
 #ifdef TEXTURED
 out vec3 v_emission;
 out vec2 v_uv;
 #endif
-#if FOG > 0
+#if FOG > 0 && !defined(VERTEX_FOG)
 out float v_fog;
 #endif
 #ifdef LINE
@@ -125,15 +128,22 @@ void main() {
 #if FOG > 0
     float dist = -(u_view * wp).z;
 #endif
-    // Linear fog is linear in depth, so the interpolated factor is exact; it is clamped per
-    // pixel. The exponential kinds are close enough across our subdivided surfaces.
+    // Linear fog is linear in depth, so an interpolated factor is exact where it is clamped per
+    // pixel. Flat-coloured surfaces take it per vertex, fog colour mixed in, so their pixels only
+    // interpolate a colour: close enough across our subdivided surfaces, and the exponential
+    // kinds are approximate anyway.
 #if FOG == 1
-    v_fog = (u_fogParams.y - dist) / max(u_fogParams.y - u_fogParams.x, 1e-4);
+    float fog = (u_fogParams.y - dist) / max(u_fogParams.y - u_fogParams.x, 1e-4);
 #elif FOG == 2
-    v_fog = exp(-u_fogParams.z * dist);
+    float fog = exp(-u_fogParams.z * dist);
 #elif FOG == 3
     float x = u_fogParams.z * dist;
-    v_fog = exp(-x * x);
+    float fog = exp(-x * x);
+#endif
+#if FOG > 0 && defined(VERTEX_FOG)
+    v_color.rgb = mix(u_fogColor, v_color.rgb, clamp(fog, 0.0, 1.0));
+#elif FOG > 0
+    v_fog = fog;
 #endif
     gl_Position = u_viewProj * wp;
 }
@@ -147,7 +157,7 @@ in vec3 v_emission;
 in highp vec2 v_uv;
 uniform sampler2D u_tex;
 #endif
-#if FOG > 0
+#if FOG > 0 && !defined(VERTEX_FOG)
 in float v_fog;
 uniform vec3 u_fogColor;
 #endif
@@ -166,7 +176,7 @@ void main() {
     // Pixels from the strip's edge: the outermost pixel ramps out.
     c.a *= clamp((1.0 - abs(v_across)) * v_halfPixels, 0.0, 1.0);
 #endif
-#if FOG > 0
+#if FOG > 0 && !defined(VERTEX_FOG)
     c.rgb = mix(u_fogColor, c.rgb, clamp(v_fog, 0.0, 1.0));
 #endif
     o_color = c;
@@ -255,6 +265,7 @@ GlRenderer::Program& GlRenderer::MeshProgram(int kind, bool textured, int fog) {
     if (kind >= 1) defs += "#define LIT\n";
     if (kind == 2) defs += "#define LINE\n";
     if (textured) defs += "#define TEXTURED\n";
+    if (!textured && kind != 2) defs += "#define VERTEX_FOG\n";
     if (!Build(p, (defs + kMeshVs).c_str(), (defs + kMeshFs).c_str())) {
         p.id = 0;
         p.failed = true;
