@@ -495,10 +495,12 @@ void GlRenderer::OnRender() {
     _stats = {};
     const int w = Screen::width(), h = Screen::height();
     // A visible window of the render resolution is drawn into directly: no target of our own and
-    // no full-screen copy. Offscreen (tests, screenshots) and scaled frames keep the texture.
+    // no full-screen copy. Offscreen (tests, screenshots) and scaled frames keep the texture, and
+    // so does multisampling: samples resolve only into a target of the same format, which the
+    // window's is not.
     int ww = 0, wh = 0;
     if (_window && !_window->offscreen()) _window->DrawableSize(ww, wh);
-    EnsureTargets(w, h, ww == w && wh == h);
+    EnsureTargets(w, h, ww == w && wh == h && _samples == 0);
     ResetState();
     glBindFramebuffer(GL_FRAMEBUFFER, _samples ? _msFbo : _direct ? 0 : _fbo);
     glViewport(0, 0, w, h);
@@ -634,7 +636,7 @@ void GlRenderer::Present() {
     const int w = _targetW, h = _targetH;
     const GLuint target = _direct ? 0 : _fbo;
     if (_samples) {
-        // Resolve the samples into the window, or into the plain target that screenshots read.
+        // Resolve the samples into the plain target that screenshots read.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
