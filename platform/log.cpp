@@ -1,6 +1,7 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <iomanip>
 
@@ -16,8 +17,17 @@ std::vector<std::string>& Lines() {
 
 void Log::Write(std::string_view line) {
     if (g_echo) {
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fputc('\n', stderr);
+        // Standard error is unbuffered: the line and its end go in one write, not two. Some
+        // lines come every frame of a rally.
+        char buf[512];
+        if (line.size() < sizeof buf) {
+            std::memcpy(buf, line.data(), line.size());
+            buf[line.size()] = '\n';
+            std::fwrite(buf, 1, line.size() + 1, stderr);
+        } else {
+            std::fwrite(line.data(), 1, line.size(), stderr);
+            std::fputc('\n', stderr);
+        }
     }
     if (g_file) {
         std::fwrite(line.data(), 1, line.size(), g_file);
