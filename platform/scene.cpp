@@ -121,6 +121,7 @@ void Scene::DestroyComponent(Component* c) {
     if (c->_awoken) c->OnDestroy();
     Cancel(c, InvokeKey{}, false);
     std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
+    _holes = true;
     for (auto* list : {&_fixedUpdates, &_updates, &_lateUpdates})
         std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
     std::replace(_toWake.begin(), _toWake.end(), c, static_cast<Component*>(nullptr));
@@ -163,6 +164,9 @@ void Scene::FlushDestroyed() {
         std::erase_if(list, [c](const auto& p) { return p.get() == c; });
     }
     while (!_destroyQueue.empty()) DestroyNow(_destroyQueue.back());
+    // The lists are compacted only after something ended: most frames end nothing.
+    if (!_holes) return;
+    _holes = false;
     std::erase(_components, nullptr);
     for (auto* list : {&_fixedUpdates, &_updates, &_lateUpdates}) std::erase(*list, nullptr);
 }

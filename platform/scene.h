@@ -85,6 +85,7 @@ private:
     std::vector<Component*> _startQueue;  // enabled, Start not yet run
     // The components whose class has each per-frame hook, in creation order.
     std::vector<Component*> _fixedUpdates, _updates, _lateUpdates;
+    bool _holes = false;  // a component ended: the lists above hold a nullptr for it
     unsigned long long _componentSeq = 0;
     int _invokePass = 0;
     bool _ending = false;
