@@ -7,13 +7,17 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
+#include "app/command_line.h"
+#include "app/quit_signals.h"
 #include "content/content.h"
 #include "core/game_model.h"
-#include "core/match_format.h"
-#include "frontend/tournament_registry.h"
+#include "frontend/match_setup.h"
+#include "core/tournament_registry.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine.h"
+#include "platform/engine_system.h"
 #include "platform/input/input.h"
 #include "platform/input/null_input.h"
 #include "platform/input/sdl_input.h"
@@ -24,6 +28,8 @@
 #include "platform/render/null_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/screen.h"
+#include "platform/render/screen_capture.h"
+#include "platform/window/frame_loop.h"
 #include "platform/window/window.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/window_hotkeys.h"
@@ -32,157 +38,11 @@
 #include "platform/time.h"
 #include "players/autoplay_bot.h"
 #include "scenery/tennis_background.h"
+#include "services/adaptive_resolution.h"
 #include "services/match_recorder.h"
-#include "services/url_opener.h"
+#include "platform/url_opener.h"
 
 namespace {
-struct Options {
-    std::string scene;  // empty: the consent scene, or the match when --mode has chosen one
-    bool headless = false;
-    bool autoplay = false;
-    bool dev = false;
-    bool seeded = false;
-    unsigned seed = 0;
-    int msaa = 0;
-    int fps = -1;  // -1: the display's rate; 0: unpaced
-    bool stats = false;
-    long frames = -1;
-    double seconds = -1;
-    std::string dataDir;
-    std::string screenshot;
-    std::string mode;  // quick, training, tournament; empty: as the scene opens by itself
-    std::string format = "one-short-set";
-    double difficulty = -1;
-    double skill = -1;
-    int serves = 20;  // training: machine strokes before a simulation stops
-    std::string events;
-    std::string logFile;
-};
-
-void PrintHelp() {
-    std::puts(
-        "Usage: courtside [options]\n"
-        "  --scene NAME       start in this scene (default: Privacy, or GameTennis with --mode)\n"
-        "  --headless         no window, no audio, fixed time step, as fast as the machine goes\n"
-        "  --autoplay         a bot plays the human's side\n"
-        "  --seed N           make every random draw repeatable\n"
-        "  --frames N         stop after N frames\n"
-        "  --seconds S        stop after S seconds of game time\n"
-        "  --data-dir DIR     keep settings and progress in DIR\n"
-        "  --screenshot FILE  write the last rendered frame to FILE (PNG)\n"
-        "  --msaa N           multisampling: 0 off (the default), else up to N samples\n"
-        "  --fps N            at most N frames a second (default: the display's rate, else 60;\n"
-        "                     0: as fast as it goes)\n"
-        "  --stats            print frame-time percentiles, CPU per frame, draw calls and\n"
-        "                     triangles at the end of the run\n"
-        "  --dev              development mode\n"
-        "  --mode M           quick, training or tournament (as if chosen in the menu)\n"
-        "  --format F         one-short-set, three-short-sets or three-full-sets (quick matches)\n"
-        "  --difficulty D     opponent strength from 0 to 1 for quick matches and training\n"
-        "  --skill S          the autoplay bot's skill from 0 to 1 (default 0.5)\n"
-        "  --serves N         training simulation: stop after N machine strokes (default 20)\n"
-        "  --log FILE         also append the log to FILE\n"
-        "  --events FILE      write one JSON object per line for every announcement, score,\n"
-        "                     stroke, scene request and the match end\n"
-        "  --help             this text\n"
-        "  --version          the version\n"
-        "Keys: arrows or WASD move, Escape is back, F11 fullscreen, F12 saves a screenshot.\n"
-        "Without a display: --headless, or SDL_VIDEODRIVER=offscreen, or xvfb-run.");
-}
-
-bool Parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto need = [&](const char* what) -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "courtside: %s needs %s\n", a.c_str(), what);
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        auto number = [&](const char* what) -> double {
-            const char* v = need(what);
-            char* end = nullptr;
-            double d = std::strtod(v, &end);
-            if (!end || *end || d < 0) {
-                std::fprintf(stderr, "courtside: %s expects %s, got '%s'\n", a.c_str(), what, v);
-                std::exit(2);
-            }
-            return d;
-        };
-        if (a == "--help" || a == "-h") {
-            PrintHelp();
-            std::exit(0);
-        } else if (a == "--version") {
-            std::puts("courtside " COURTSIDE_VERSION);
-            std::exit(0);
-        } else if (a == "--scene") {
-            o.scene = need("a scene name");
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--autoplay") {
-            o.autoplay = true;
-        } else if (a == "--dev") {
-            o.dev = true;
-        } else if (a == "--seed") {
-            o.seed = static_cast<unsigned>(number("a whole number"));
-            o.seeded = true;
-        } else if (a == "--frames") {
-            o.frames = static_cast<long>(number("a whole number"));
-        } else if (a == "--seconds") {
-            o.seconds = number("a number of seconds");
-        } else if (a == "--data-dir") {
-            o.dataDir = need("a folder");
-        } else if (a == "--fps") {
-            o.fps = static_cast<int>(number("a whole number of frames a second"));
-            if (o.fps > 1000) {
-                std::fprintf(stderr, "courtside: --fps must lie between 0 and 1000\n");
-                std::exit(2);
-            }
-        } else if (a == "--stats") {
-            o.stats = true;
-        } else if (a == "--msaa") {
-            o.msaa = static_cast<int>(number("a sample count"));
-        } else if (a == "--mode") {
-            o.mode = need("quick, training or tournament");
-            if (o.mode != "quick" && o.mode != "training" && o.mode != "tournament") {
-                std::fprintf(stderr, "courtside: --mode is quick, training or tournament, not '%s'\n", o.mode.c_str());
-                std::exit(2);
-            }
-        } else if (a == "--format") {
-            o.format = need("a match format");
-            if (o.format != "one-short-set" && o.format != "three-short-sets" && o.format != "three-full-sets") {
-                std::fprintf(stderr, "courtside: --format is one-short-set, three-short-sets or three-full-sets\n");
-                std::exit(2);
-            }
-        } else if (a == "--difficulty") {
-            o.difficulty = number("a number from 0 to 1");
-            if (o.difficulty > 1) {
-                std::fprintf(stderr, "courtside: --difficulty must lie between 0 and 1\n");
-                std::exit(2);
-            }
-        } else if (a == "--skill") {
-            o.skill = number("a number from 0 to 1");
-            if (o.skill > 1) {
-                std::fprintf(stderr, "courtside: --skill must lie between 0 and 1\n");
-                std::exit(2);
-            }
-        } else if (a == "--serves") {
-            o.serves = static_cast<int>(number("a whole number"));
-        } else if (a == "--log") {
-            o.logFile = need("a file name");
-        } else if (a == "--events") {
-            o.events = need("a file name");
-        } else if (a == "--screenshot") {
-            o.screenshot = need("a file name");
-        } else {
-            std::fprintf(stderr, "courtside: unknown option '%s' (see --help)\n", a.c_str());
-            return false;
-        }
-    }
-    return true;
-}
-
 bool SimulationDone(const Options& o) {
     switch (GameModel::TennisGameMode) {
         case TennisGameMode::Training: return MatchRecorder::HitCount("machine") >= o.serves;
@@ -207,72 +67,57 @@ void ApplyMatchOptions(const Options& o) {
     if (o.mode.empty()) return;
     GameModel::StartedFromGameScene = false;
     if (o.difficulty >= 0) GameModel::SetDifficulty(static_cast<float>(o.difficulty));
-    // As the menu buttons do: training always before background 0, matches before a random one.
     if (o.mode == "training") {
-        TennisBackground::SelectIndex(0);
-        GameModel::TennisGameMode = TennisGameMode::Training;
+        MatchSetup::Training();
         return;
     }
     TennisBackground::SelectRandom();
     if (o.mode == "tournament") {
-        GameModel::TennisGameMode = TennisGameMode::Tournament;
-        TournamentRegistry::InitTournament();
+        MatchSetup::Tournament();
         // The tree scene names the stage's opponent before a match; a run that starts in the
         // match scene does it here.
         TournamentRegistry::SetCurrentOpponent();
     } else {
-        GameModel::TennisGameMode = TennisGameMode::QuickMatch;
-        MatchFormat::ApplyQuickMatch(o.format == "three-short-sets"  ? QuickMatchType::ThreeShortSets
-                                     : o.format == "three-full-sets" ? QuickMatchType::ThreeFullSets
-                                                                     : QuickMatchType::OneShortSet);
+        MatchSetup::QuickMatch(o.format == "three-short-sets"  ? QuickMatchType::ThreeShortSets
+                               : o.format == "three-full-sets" ? QuickMatchType::ThreeFullSets
+                                                               : QuickMatchType::OneShortSet);
     }
-}
-// The frame order is Engine::Frame's; these loops only feed it time and pick the backends.
-int RunHeadless(const Options& o) {
-    ParticleSystem::simulate = false;  // nothing is drawn, so effects need not move
-    Engine& engine = Engine::Get();
-    NullInput input;
-    NullRenderer renderer;
-    AudioSystem::Get().ForceSilent();
-    engine.AddSystem(&input);
-    engine.AddSystem(&renderer);
-    // A fixed 60 Hz step with no sleeping, as fast as the machine goes.
-    const float step = 1.0f / 60.0f;
-    float overAt = -1.0f;
-    FrameStatsLog stats(o.stats);
-    while (!engine.quitRequested) {
-        if (o.frames >= 0 && Time::frameCount >= o.frames) break;
-        if (o.seconds >= 0 && Time::unscaledTime >= o.seconds) break;
-        stats.BeginFrame();
-        engine.Frame(step);
-        stats.EndFrame(nullptr);
-        // An autoplayed simulation ends with its match: a moment after the last point, when the
-        // tournament is won, or after the machine's strokes in training.
-        if (o.autoplay && overAt < 0 && SimulationDone(o)) overAt = Time::unscaledTime;
-        if (overAt >= 0 && Time::unscaledTime > overAt + 2.5f) break;
-    }
-    if (o.autoplay) PrintFinalScore();
-    if (o.stats) stats.Print(stdout);
-    if (!o.screenshot.empty()) renderer.SaveScreenshot(o.screenshot);
-    engine.Reset();
-    engine.RemoveSystem(&renderer);
-    engine.RemoveSystem(&input);
-    MatchRecorder::Close();
-    PlayerPrefs::Close();
-    return 0;
 }
 
-int RunWindowed(const Options& o, const std::string& dataDir) {
-    const auto started = std::chrono::steady_clock::now();
-    Engine& engine = Engine::Get();
+// The backends of one run: a window with its GL renderer and SDL input, or the headless twins.
+// Opening and closing them is all that differs between the two; the loop below is shared.
+struct Backends {
+    bool headless = true;
+    NullInput nullInput;
+    NullRenderer nullRenderer;
+    Window window;
+    std::unique_ptr<GlRenderer> gl;
+    UiRenderer ui;
+    std::unique_ptr<SdlInput> sdlInput;
+    std::unique_ptr<WindowHotkeys> hotkeys;
+    std::vector<EngineSystem*> systems;  // in the order they were added
+
+    RenderBackend& renderer() { return gl ? static_cast<RenderBackend&>(*gl) : nullRenderer; }
+};
+
+void OpenHeadless(Backends& b) {
+    ParticleSystem::simulate = false;  // nothing is drawn, so effects need not move
+    AudioSystem::Get().ForceSilent();
+    b.systems = {&b.nullInput, &b.nullRenderer};
+}
+
+// Returns an exit code, 0 when the window is open.
+int OpenWindow(const Options& o, const std::string& dataDir, std::chrono::steady_clock::time_point started,
+               Backends& b) {
+    b.headless = false;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours (QuitSignals) serve the window and headless alike
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "courtside: SDL could not start: %s\n", SDL_GetError());
         return 1;
     }
-    Window window;
     std::string error;
     bool noDisplay = false;
-    if (!window.Open(WindowOptions{}, error, noDisplay)) {
+    if (!b.window.Open(WindowOptions{}, error, noDisplay)) {
         std::fprintf(stderr, "courtside: %s.\n", error.c_str());
         if (noDisplay)
             std::fprintf(stderr,
@@ -283,75 +128,127 @@ int RunWindowed(const Options& o, const std::string& dataDir) {
         SDL_Quit();
         return 1;
     }
-    window.ShowColor(0.07f, 0.09f, 0.13f);
+    // One colour at once, while the first screen is built and its shaders compile.
+    b.window.ShowColor(0.07f, 0.09f, 0.13f);
     Log::Write("Window shown after " +
                std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count()) +
                " ms");
-    auto renderer = std::make_unique<GlRenderer>(&window, o.msaa);
-    if (!renderer->Init()) {
+    b.gl = std::make_unique<GlRenderer>(&b.window, o.msaa);
+    if (!b.gl->Init()) {
         std::fprintf(stderr, "courtside: the OpenGL ES 3.0 shaders could not be built; try --headless.\n");
-        renderer.reset();
-        window.Close();
+        b.gl.reset();
+        b.window.Close();
         SDL_Quit();
         return 1;
     }
-    UiRenderer ui;
-    if (ui.Init()) renderer->SetOverlay(&ui);
-    auto input = std::make_unique<SdlInput>();
-    input->onOtherEvent = [&window](const SDL_Event& e) { window.HandleEvent(e); };
-    WindowHotkeys hotkeys(&window, renderer.get(), dataDir);
-    engine.AddSystem(input.get());
-    engine.AddSystem(&hotkeys);
-    engine.AddSystem(renderer.get());
+    if (b.ui.Init()) b.gl->SetOverlay(&b.ui);
+    b.sdlInput = std::make_unique<SdlInput>();
+    Window* window = &b.window;
+    b.sdlInput->onOtherEvent = [window](const SDL_Event& e) { window->HandleEvent(e); };
+    b.hotkeys = std::make_unique<WindowHotkeys>(&b.window, b.gl.get(), dataDir);
+    GlRenderer* gl = b.gl.get();
+    ScreenCapture::SetHandler([gl](const std::string& path, int superSize) { gl->CaptureNextFrame(path, superSize); });
+    b.systems = {b.sdlInput.get(), b.hotkeys.get(), b.gl.get()};
+    // Only a windowed game opens links; a headless run logs them.
+    UrlOpener::SetHandler(&UrlOpener::OpenWithSdl);
+    return 0;
+}
 
-    Uint64 last = SDL_GetPerformanceCounter();
+void CloseBackends(Backends& b) {
+    for (auto it = b.systems.rbegin(); it != b.systems.rend(); ++it) Engine::Get().RemoveSystem(*it);
+    b.systems.clear();
+    if (b.headless) return;
+    ScreenCapture::SetHandler(nullptr);
+    b.gl->SetOverlay(nullptr);
+    b.ui.Release();
+    b.sdlInput.reset();
+    b.hotkeys.reset();
+    b.gl.reset();
+    b.window.Close();
+    AudioSystem::Get().Close();
+    SDL_Quit();
+}
+
+// The one frame loop. Engine::Frame runs the frame order; this loop only feeds it time: a fixed
+// 1/60 s step headless (as fast as the machine goes), the real clock in a window.
+int Run(const Options& o, const std::string& dataDir) {
+    const auto started = std::chrono::steady_clock::now();
+    Backends b;
+    if (o.headless) {
+        OpenHeadless(b);
+    } else if (int failed = OpenWindow(o, dataDir, started, b)) {
+        return failed;
+    }
+    Engine& engine = Engine::Get();
+    for (EngineSystem* s : b.systems) engine.AddSystem(s);
+
+    const float fixedStep = 1.0f / 60.0f;
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    float overAt = -1.0f;
     bool first = true;
-    // Nobody watches an offscreen window: it runs as fast as it goes.
-    FramePacer pacer(window.offscreen() ? 0 : o.fps >= 0 ? o.fps : window.RefreshRate());
+    // Headless nothing is drawn and nobody watches an offscreen window: both run as fast as
+    // they go. A window keeps to --fps, else the display's rate.
+    FramePacer pacer(b.headless || b.window.offscreen() ? 0 : o.fps >= 0 ? o.fps : b.window.RefreshRate());
+    AdaptiveResolution::FrameRateCap = pacer.fps();
     FrameStatsLog stats(o.stats);
-    while (!engine.quitRequested) {
-        if (o.frames >= 0 && Time::frameCount >= o.frames) break;
-        if (o.seconds >= 0 && Time::unscaledTime >= o.seconds) break;
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = first ? 1.0f / 60.0f : static_cast<float>((now - last) / freq);
+    FrameLoop::Run([&] {
+        // A SIGTERM or SIGINT ends the run here, through the same teardown as a quit.
+        if (engine.quitRequested || QuitSignals::Received()) return false;
+        if (o.frames >= 0 && Time::frameCount >= o.frames) return false;
+        if (o.seconds >= 0 && Time::unscaledTime >= o.seconds) return false;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float dt = b.headless || first ? fixedStep : static_cast<float>((now - last) / freq);
         last = now;
         stats.BeginFrame();
         engine.Frame(dt);
-        stats.EndFrame(&renderer->lastFrame());
-        if (first) {
-            first = false;
+        PlayerPrefs::Poll();  // settings kept while another copy held the file go in when it is free
+        stats.EndFrame(b.gl ? &b.gl->lastFrame() : nullptr);
+        if (first && !b.headless) {
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
             Log::Write("First frame presented after " + std::to_string(ms.count()) + " ms");
         }
+        first = false;
+        // An autoplayed simulation ends with its match: a moment after the last point, when the
+        // tournament is won, or after the machine's strokes in training.
+        if (o.autoplay && overAt < 0 && SimulationDone(o)) overAt = Time::unscaledTime;
+        if (overAt >= 0 && Time::unscaledTime > overAt + 2.5f) return false;
         // Minimised or in the background: no need to spin.
-        if (window.paused() && !window.offscreen()) SDL_Delay(50);
+        if (!b.headless && b.window.paused() && !b.window.offscreen()) FrameLoop::Rest(50);
         pacer.EndFrame();
-    }
+        return true;
+    });
+    if (o.autoplay) PrintFinalScore();
     if (o.stats) stats.Print(stdout);
-    if (!o.screenshot.empty()) renderer->SaveScreenshot(o.screenshot);
+    const bool shotFailed = !o.screenshot.empty() && !b.renderer().SaveScreenshot(o.screenshot);
     engine.Reset();  // ends the scene while the context still exists, so GPU objects go cleanly
-    renderer->SetOverlay(nullptr);
-    ui.Release();
-    engine.RemoveSystem(renderer.get());
-    engine.RemoveSystem(&hotkeys);
-    engine.RemoveSystem(input.get());
-    input.reset();
-    renderer.reset();
-    window.Close();
-    AudioSystem::Get().Close();
-    SDL_Quit();
+    CloseBackends(b);
     MatchRecorder::Close();
     PlayerPrefs::Close();
-    return 0;
+    if (shotFailed) std::fprintf(stderr, "courtside: the screenshot could not be written to '%s'\n", o.screenshot.c_str());
+    if (const int signo = QuitSignals::Received()) return 128 + signo;
+    return shotFailed ? 1 : 0;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o;
-    if (!Parse(argc, argv, o)) return 2;
+    const ParseResult parsed = ParseCommandLine(argc, argv, o);
+    switch (parsed.outcome) {
+        case ParseOutcome::Help: std::puts(HelpText()); return 0;
+        case ParseOutcome::Version: std::puts("courtside " COURTSIDE_VERSION); return 0;
+        case ParseOutcome::Error: std::fprintf(stderr, "courtside: %s\n", parsed.error.c_str()); return 2;
+        case ParseOutcome::Run: break;
+    }
+    if (const std::string bad = CheckOutputs(o); !bad.empty()) {
+        std::fprintf(stderr, "courtside: %s\n", bad.c_str());
+        return 2;
+    }
+    QuitSignals::Install();
 
-    if (o.seeded) Random::InitState(o.seed);
+    // Unseeded, every launch draws afresh; the log names the seed, so any run can be repeated.
+    const uint32_t seed = o.seeded ? o.seed : Random::ClockAndProcessSeed();
+    Random::InitState(seed);
     std::string dir = o.dataDir.empty() ? PlayerPrefs::DefaultDirectory() : o.dataDir;
     // A headless run with no data folder of its own leaves the player's saved settings alone.
     if (o.headless && o.dataDir.empty())
@@ -366,7 +263,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "courtside: cannot write the events file '%s'\n", o.events.c_str());
         return 2;
     }
+    Log::Write("Random seed " + std::to_string(seed) + (o.seeded ? "" : " (drawn at start-up; --seed repeats the run)"));
     AutoplayBot::Enabled = o.autoplay;
+    // Only frames really drawn and timed can tell a slow machine.
+    AdaptiveResolution::Enabled = !o.headless && o.adaptiveResolution;
+    Application::dataPath = dir;
     if (o.skill >= 0) AutoplayBot::DefaultSkill = static_cast<float>(o.skill);
     ApplyMatchOptions(o);
 
@@ -383,7 +284,5 @@ int main(int argc, char** argv) {
     engine.onSceneRequested = [](const std::string& name) { MatchRecorder::Scene(name); };
     engine.RequestScene(o.scene);
     Input::Reset();
-    // Only a windowed game opens links; a headless run logs them.
-    if (!o.headless) UrlOpener::SetHandler(&UrlOpener::OpenWithSdl);
-    return o.headless ? RunHeadless(o) : RunWindowed(o, dir);
+    return Run(o, dir);
 }

@@ -1,9 +1,25 @@
 #include "content/content.h"
 
+#include "content/localization/localization_tables.h"
 #include "content/scenery/background_builder.h"
 #include "content/scenes/scenes.h"
 #include "content/trajectories/ball_trajectories.h"
-#include "content/ui/hud_icons.h"
+#include "core/game_model.h"
+#include "core/tennis_ball.h"
+#include "frontend/main_menu_controller.h"
+#include "match/cs_game_manager.h"
+#include "platform/engine.h"
+#include "platform/render/particle_system.h"
+#include "platform/url_opener.h"
+#include "players/autoplay_bot.h"
+#include "players/cs_setting.h"
+#include "players/target_reticle.h"
+#include "scenery/tennis_background.h"
+#include "services/analytics_service.h"
+#include "services/ask_for_review_ui.h"
+#include "services/interstitial_integration.h"
+#include "services/match_recorder.h"
+#include "uikit/hud_icons.h"
 
 void RegisterContent() {
     static bool done = false;
@@ -13,4 +29,36 @@ void RegisterContent() {
     RegisterTrajectoryResources();
     HudIcons::Register();
     BackgroundBuilder::Register();
+    LocalizationTables::Register();
+    Engine::Get().KeepRegistriesAsShipped();
+}
+
+namespace {
+void ResetSceneSettings() {
+    TargetReticle::IsDark = false;
+    TennisBackground::SelectIndex(0);
+    for (std::string* name : {&csSetting::playerIdle01Animation, &csSetting::playerRun01Animation,
+                              &csSetting::playerJumpAnimation, &csSetting::playerAttack01Animation,
+                              &csSetting::playerAttack02Animation, &csSetting::playerAttack03Animation,
+                              &csSetting::playerAttack04Animation, &csSetting::petStand01Animation,
+                              &csSetting::petAttack01Animation})
+        name->clear();
+}
+}  // namespace
+
+void ResetToLaunchState() {
+    Engine::Get().Reset();
+    GameModel::ResetProcessState();
+    TennisBall::OutOfBounds = false;
+    csGameManager::bIsPlayerTransformation = false;
+    ResetSceneSettings();
+    AutoplayBot::Enabled = false;
+    AutoplayBot::DefaultSkill = 0.5f;
+    ParticleSystem::simulate = true;
+    MatchRecorder::ResetProcessState();
+    MainMenuController::_loggedAppStart = false;
+    AskForReviewUI::didLogLaunch = false;
+    InterstitialIntegration::ResetProcessState();
+    AnalyticsService::ResetProcessState();
+    UrlOpener::ResetProcessState();
 }

@@ -1,6 +1,6 @@
 #include "core/game_model.h"
 
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 
@@ -15,24 +15,26 @@ bool GameModel::GetBool(const std::string& key, bool defaultValue) {
 
 void GameModel::SetBool(const std::string& key, bool value) { PlayerPrefs::SetInt(key, value ? 1 : 0); }
 
-float GameModel::Gold() { return PlayerPrefs::GetFloat("GOLD", 0.0f); }
+// Stored numbers are checked on every read (PlayerPrefs): a damaged or edited save can hold NaN,
+// infinities or values that would stall a match or overflow a counter.
+float GameModel::Gold() { return PlayerPrefs::GetFloat("GOLD", 0.0f, 0.0f, GoldMax); }
 void GameModel::SetGold(float v) { PlayerPrefs::SetFloat("GOLD", v); }
 
 float GameModel::Difficulty() {
     if (StartedFromGameScene) return 0.5f;
     if (TennisGameMode == ::TennisGameMode::Tournament)
         return 0.4f + 0.1f * static_cast<float>(TournamentRegistry::CurrentStage());
-    return PlayerPrefs::GetFloat("DIFFICULTY", 0.5f);
+    return PlayerPrefs::GetFloat("DIFFICULTY", 0.5f, 0.0f, 1.0f);
 }
 void GameModel::SetDifficulty(float v) { PlayerPrefs::SetFloat("DIFFICULTY", v); }
 
-int GameModel::BallTrail() { return PlayerPrefs::GetInt("BALL_TRAIL", 0); }
+int GameModel::BallTrail() { return PlayerPrefs::GetInt("BALL_TRAIL", 0, 0, 2); }
 void GameModel::SetBallTrail(int v) { PlayerPrefs::SetInt("BALL_TRAIL", v); }
 
-int GameModel::QuickMatchType() { return PlayerPrefs::GetInt("QUICK_MATCH_TYPE", 0); }
+int GameModel::QuickMatchType() { return PlayerPrefs::GetInt("QUICK_MATCH_TYPE", 0, 0, 2); }
 void GameModel::SetQuickMatchType(int v) { PlayerPrefs::SetInt("QUICK_MATCH_TYPE", v); }
 
-std::string GameModel::PlayerName() { return PlayerPrefs::GetString("PLAYER_NAME", "Player1"); }
+std::string GameModel::PlayerName() { return PlayerPrefs::GetString("PLAYER_NAME", "Player1", PlayerNameMaxChars); }
 void GameModel::SetPlayerName(const std::string& v) { PlayerPrefs::SetString("PLAYER_NAME", v); }
 
 bool GameModel::BirdEnabled() { return GetBool("BIRD_ENABLED", true); }
@@ -57,4 +59,29 @@ void GameModel::StartGame() {
     KillCounters.clear();
     DestroyedItemCounters.clear();
     SetStatistics.clear();
+}
+
+void GameModel::ResetProcessState() {
+    TennisGameState = ::TennisGameState::PlayerServe;
+    TennisGameMode = ::TennisGameMode::QuickMatch;
+    QuickMatchTypeEnum = ::QuickMatchType::OneShortSet;
+    SetsCountMax = 1;
+    GamesInSetMax = 1;
+    TennisGameScoring.reset();
+    SetStatistics.clear();
+    OpponentInfo.reset();
+    PlayerWasLastToServe = false;
+    Player1Lost = false;
+    StartedFromGameScene = true;
+    LostTournamentMatch = false;
+    health = 100.0f;
+    armor = ArmorMax = 0.0f;
+    GameOver = false;
+    PlayerAttacking = false;
+    RoadSegmentIndex = RoadPickupIndex = 0;
+    Enemies.clear();
+    Fences.clear();
+    Ragdolls.clear();
+    KillCounters.clear();
+    DestroyedItemCounters.clear();
 }

@@ -2,6 +2,7 @@
 // The process-wide hub of the match: references to the live actors of the match scene, the
 // match state, mode and format, the score record, the cross-component events and the settings
 // backed by the preference store. Static members only; values survive scene loads.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ public:
     static inline bool Player1Lost = false;
     static inline bool StartedFromGameScene = true;
     static inline bool LostTournamentMatch = false;
+    // The smoothed rate of drawn frames, in frames per second (FPSCounter publishes it).
+    static inline float Framerate = 0.0f;
 
     static float Skill() { return 0.8f; }
 
@@ -54,6 +57,10 @@ public:
     static inline Event<> OnPlayerAttack;
     static inline Event<bool> PauseEvent;
     static inline Event<> OnStartLoadMap;
+    // Raised by the ball, so the sound and the banner never need to be known by it: the moment
+    // of the bounce cue, and a ball gone out (true when the player wins the point by it).
+    static inline Event<> OnBallBounce;
+    static inline Event<bool> OnBallOut;
 
     static void OnTennisScoreChangeInvoke();
     static void OnPlayerServeInvoke() { OnPlayerServe.Invoke(); }
@@ -62,6 +69,10 @@ public:
     static void OnStartLoadMapInvoke() { OnStartLoadMap.Invoke(); }
 
     // Settings and progress: every get reads the store, every set writes it at once.
+    // The most gold a save can hold; a larger stored amount reads as this.
+    static constexpr float GoldMax = 1.0e6f;
+    // The name field's limit; a longer stored name reads cut to it.
+    static constexpr size_t PlayerNameMaxChars = 14;
     static float Gold();
     static void SetGold(float v);
     static float Difficulty();
@@ -81,6 +92,9 @@ public:
 
     // Resets the per-match state; the match flow calls it once during set-up.
     static void StartGame();
+    // Every match field back to its start-up value (the live references clear themselves as
+    // their objects end); the settings stay in the store.
+    static void ResetProcessState();
 
     // Booleans in the store: 1 is true, anything else false; the default goes in as 1 or 0.
     static bool GetBool(const std::string& key, bool defaultValue);

@@ -11,8 +11,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/time.h"
-#include "services/sounds_controller.h"
-#include "ui/notification_ui.h"
+#include "platform/wiring.h"
 
 namespace {
 // The scene's physics settings let this layer pass through the player's figure.
@@ -118,7 +117,7 @@ void TennisBall::ActionFlyAlongTrajectory() {
         ++_pointIndex;
         const int bounce = _trajectory->PointOfFirstBounce;
         if (_pointIndex >= bounce - 2 && !_playedBounceSound) {
-            if (GameModel::SoundsController) GameModel::SoundsController->PlayTennisBallBounce();
+            GameModel::OnBallBounce.Invoke();
             _playedBounceSound = true;
         }
         if (_pointIndex >= bounce + 3) _ballHasBounced = true;
@@ -137,7 +136,7 @@ void TennisBall::ActionFlyAlongTrajectory() {
 void TennisBall::EnableRigidbodyPhysics() {
     Log::Write("EnableRigidbodyPhysics");
     _action = &TennisBall::ActionFreePhysics;
-    if (!_rigidbody) return;
+    REQUIRE_WIRED(_rigidbody, "_rigidbody on the ball");
     _rigidbody->SetKinematic(false);
     _rigidbody->SetUseGravity(true);
     _rigidbody->AddForce((transform()->position() - _oldPos) * kReleaseForce);
@@ -171,14 +170,14 @@ void TennisBall::OnBallOutPlayer1() {
     OutOfBounds = true;
     GameModel::TennisGameState = TennisGameState::RoundOver;
     GameModel::Player1Lost = true;
-    if (NotificationUI::Instance) NotificationUI::Instance->BallOut(false);
+    GameModel::OnBallOut.Invoke(false);
     Invoke(&TennisBall::OnPlayer2Win, 2.0f);
 }
 
 void TennisBall::OnBallOutPlayer2() {
     OutOfBounds = true;
     GameModel::TennisGameState = TennisGameState::RoundOver;
-    if (NotificationUI::Instance) NotificationUI::Instance->BallOut(true);
+    GameModel::OnBallOut.Invoke(true);
     Invoke(&TennisBall::OnPlayer1Win, 2.0f);
 }
 

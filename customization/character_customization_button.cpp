@@ -14,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/analytics_integration.h"
+#include "services/localization_registry.h"
 #include "ui/notification_window.h"
 
 using Registry = CharacterCustomizationRegistry;
@@ -54,9 +55,9 @@ void CharacterCustomizationButton::RefreshButtonVisuals() {
     if (_colorPicker) _colorPicker->gameObject()->SetActive(false);
     if (_itemsCount <= 0) return;
     _itemInfo = Registry::GetItemInfo(_type, _selectedItemIndex);
-    if (_price) _price->text = PriceText(_itemInfo.Price) + " " + CharacterCustomizationController::Localized("KG");
+    if (_price) _price->text = PriceText(_itemInfo.Price) + " " + LocalizationRegistry::GetText("KG");
     if (_percent)
-        _percent->text = CharacterCustomizationController::Localized("LVL") + "  " + std::to_string(_selectedItemIndex * 20);
+        _percent->text = LocalizationRegistry::GetText("LVL") + "  " + std::to_string(_selectedItemIndex * 20);
     Show(_buttonBuy, false);
     Show(_buttonActivate, false);
     Show(_buttonActivated, false);

@@ -15,7 +15,9 @@
 #include "platform/resources.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "platform/wiring.h"
 #include "services/analytics_integration.h"
+#include "services/localization_registry.h"
 
 void CharacterCustomizationController::Start() {
     Instance = this;
@@ -42,10 +44,10 @@ void CharacterCustomizationController::Refresh() {
 }
 
 void CharacterCustomizationController::RefreshGold() {
-    if (!_textGoldCount) return;
+    REQUIRE_WIRED(_textGoldCount, "_textGoldCount in the shop");
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(GameModel::Gold()));
-    _textGoldCount->text = std::string(buf) + " " + Localized("KG");
+    _textGoldCount->text = std::string(buf) + " " + LocalizationRegistry::GetText("KG");
 }
 
 void CharacterCustomizationController::RefreshNameInput() {
@@ -67,7 +69,7 @@ void CharacterCustomizationController::ShowUpgradeLight() {
 
 void CharacterCustomizationController::StartFadeBlack() {
     PlayButtonSound();
-    if (!_fadeToBlack) return;
+    REQUIRE_WIRED(_fadeToBlack, "_fadeToBlack in the shop");
     _fadeToBlack->gameObject()->SetActive(true);
     _fadeToBlack->Stop();
     _fadeToBlack->Play("FadeBlack");
@@ -90,5 +92,3 @@ void CharacterCustomizationController::OnButtonMap() {
 void CharacterCustomizationController::LoadGameScene() { SceneManager::LoadScene("GameTennis"); }
 
 void CharacterCustomizationController::LoadMapScene() { SceneManager::LoadScene("MainMenu"); }
-
-std::string CharacterCustomizationController::Localized(const std::string& key) { return key; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_model.h"
 #include "platform/component.h"
 #include "platform/mathf.h"
 
@@ -28,7 +29,7 @@ public:
     InputField* _inputFieldName = nullptr;
     int buttonSounds = 0;  // clicks a listener would have heard
 
-    static constexpr int NameCharacterLimit = 14;
+    static constexpr int NameCharacterLimit = static_cast<int>(GameModel::PlayerNameMaxChars);
     static constexpr float LeaveDelay = 1.0f;
 
     void Start() override;
@@ -47,9 +48,6 @@ public:
     void RefreshNameInput();
     void ShowUpgradeLight();
     void RedressFigure();
-
-    // The shop's words for the keys it shows ("KG", "LVL"). This build speaks English only.
-    static std::string Localized(const std::string& key);
 
 private:
     void StartFadeBlack();

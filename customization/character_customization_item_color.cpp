@@ -7,7 +7,7 @@
 
 #include "core/game_model.h"
 #include "customization/character_customization_registry.h"
-#include "frontend/enemy_tennis_player_info.h"
+#include "core/enemy_tennis_player_info.h"
 #include "platform/log.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture2d.h"

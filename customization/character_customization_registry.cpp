@@ -1,10 +1,14 @@
 #include "customization/character_customization_registry.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "platform/log.h"
 #include "platform/player_prefs.h"
+#include "platform/stored_value_check.h"
 
 namespace {
 using Types = CharacterCustomizationTypes;
@@ -124,7 +128,12 @@ void CharacterCustomizationRegistry::SetItemNotPurchased(Types t, int index) {
     PlayerPrefs::SetInt(PurchasedKey(t, index), 0);
 }
 
-int CharacterCustomizationRegistry::GetActiveItemIndex(Types t) { return PlayerPrefs::GetInt(ActiveKey(t), 0); }
+// Inside the catalogue once it is built (the shop builds it); before that, a match dresses the
+// figure from the saved index alone, and only a negative one is surely not an item.
+int CharacterCustomizationRegistry::GetActiveItemIndex(Types t) {
+    const int count = GetItemCount(t);
+    return PlayerPrefs::GetInt(ActiveKey(t), 0, 0, count > 0 ? count - 1 : INT_MAX);
+}
 void CharacterCustomizationRegistry::SetActiveItemIndex(Types t, int index) { PlayerPrefs::SetInt(ActiveKey(t), index); }
 
 bool CharacterCustomizationRegistry::GetIsColorSet(Types t) { return PlayerPrefs::GetInt(ColorSetKey(t), 0) == 1; }
@@ -138,21 +147,17 @@ Color CharacterCustomizationRegistry::GetItemColor(Types t) {
     const std::string key = ColorKey(t);
     if (!PlayerPrefs::HasKey(key)) return DefaultColor(t);
     if (auto c = DecodeColor(PlayerPrefs::GetString(key))) return *c;
-    // Said once per part: every piece of that part reads it again.
-    static bool told[7] = {};
-    const auto part = static_cast<size_t>(t);
-    if (part < 7 && !told[part]) {
-        told[part] = true;
-        Log::Write("Stored colour " + key + " is unreadable; using the default");
-    }
+    // Said once per key: every piece of that part reads it again.
+    StoredValueCheck::Report(key, "is unreadable as a colour; using the default");
     return DefaultColor(t);
 }
 
 float CharacterCustomizationRegistry::GetItemSliderValue(Types t) {
-    return PlayerPrefs::GetFloat(SliderKey(t), DefaultSliderValue(t));
+    return PlayerPrefs::GetFloat(SliderKey(t), DefaultSliderValue(t), 0.0f, 1.0f);
 }
 
 void CharacterCustomizationRegistry::SetColor(Types t, const Color& color, float sliderValue) {
+    PlayerPrefs::Batch batch;
     PlayerPrefs::SetString(ColorKey(t), EncodeColor(color));
     PlayerPrefs::SetInt(ColorSetKey(t), 1);
     PlayerPrefs::SetFloat(SliderKey(t), sliderValue);
@@ -174,5 +179,13 @@ std::string CharacterCustomizationRegistry::EncodeColor(const Color& c) {
 std::optional<Color> CharacterCustomizationRegistry::DecodeColor(const std::string& text) {
     std::vector<uint8_t> bytes;
     if (!FromBase64(text, bytes) || bytes.size() != kColorBytes || bytes[0] != 0) return std::nullopt;
-    return Color(GetFloat(&bytes[1]), GetFloat(&bytes[5]), GetFloat(&bytes[9]), GetFloat(&bytes[13]));
+    float c[4];
+    for (int i = 0; i < 4; ++i) {
+        c[i] = GetFloat(&bytes[1 + 4 * static_cast<size_t>(i)]);
+        // NaN or an infinity would spread through every tint it touches; a component a shade
+        // outside 0..1 (rounding in a colour conversion) is simply that end.
+        if (!std::isfinite(c[i])) return std::nullopt;
+        c[i] = std::clamp(c[i], 0.0f, 1.0f);
+    }
+    return Color(c[0], c[1], c[2], c[3]);
 }

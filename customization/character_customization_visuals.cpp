@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "content/figures/stick_figure.h"
 #include "core/game_model.h"
+#include "core/stick_figure_paths.h"
 #include "customization/character_customization_item_color.h"
 #include "customization/character_customization_registry.h"
-#include "frontend/enemy_tennis_player_info.h"
+#include "core/enemy_tennis_player_info.h"
 #include "platform/game_factory.h"
 #include "platform/game_object.h"
 #include "platform/log.h"

@@ -4,9 +4,10 @@
 #include "customization/color_bar.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+#include "platform/wiring.h"
 
 void ColorPicker::UpdateValues() {
-    if (!_slider) return;
+    REQUIRE_WIRED(_slider, "_slider on the colour picker");
     const float value = _slider->value();
     const int x = static_cast<int>(value * ColorBar::Width);
     const Color color = ColorBar::Pixel(x, 35);

@@ -4,6 +4,7 @@
 #include "customization/color_picker.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
+#include "platform/wiring.h"
 
 using Types = CharacterCustomizationTypes;
 
@@ -28,7 +29,7 @@ void UniformColorSelect::Select(Types type, Image* preview, GameObject* marker) 
     for (GameObject* m : {_iconShirtSelectedStuff, _iconShortsSelectedStuff, _iconShoesSelectedStuff})
         if (m) m->SetActive(false);
     if (marker) marker->SetActive(true);
-    if (!_colorPicker) return;
+    REQUIRE_WIRED(_colorPicker, "_colorPicker on the uniform colour select");
     _colorPicker->SetImageToColor(preview);
     _colorPicker->SetType(type);
     _colorPicker->ReloadSliderValue();

@@ -3,14 +3,16 @@
 #include <memory>
 
 #include "core/game_model.h"
-#include "frontend/enemy_tennis_player_info.h"
-#include "frontend/opponent_names.h"
+#include "core/enemy_tennis_player_info.h"
+#include "frontend/match_setup.h"
+#include "core/opponent_names.h"
 #include "frontend/quick_match_settings_ui.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "platform/animation/animation.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/wiring.h"
 #include "scenery/tennis_background.h"
 #include "services/privacy_policy.h"
 #include "services/analytics_integration.h"
@@ -48,7 +50,7 @@ void MainMenuController::SetUIQuickMatchSettings() {
 
 void MainMenuController::OnButtonLoadCharacterCustomization() {
     PlayButtonSound();
-    GameModel::TennisGameMode = TennisGameMode::QuickMatch;
+    MatchSetup::QuickMatch(GameModel::QuickMatchTypeEnum);
     GameModel::OpponentInfo = std::make_shared<EnemyTennisPlayerInfo>();
     PlayWhiteFade();
     Invoke(&MainMenuController::LoadCharacterCustomization, 0.14f);
@@ -58,11 +60,9 @@ void MainMenuController::LoadCharacterCustomization() { LoadSceneOrMatch("Charac
 
 void MainMenuController::OnButtonTraining() {
     PlayButtonSound();
-    // Training is always played before the first background.
-    TennisBackground::SelectIndex(0);
+    MatchSetup::Training();
     Show(_blackFade, true);
     ClosePrivacyBanner();
-    GameModel::TennisGameMode = TennisGameMode::Training;
     Invoke(&MainMenuController::LoadGameTennis, 0.4f);
 }
 
@@ -106,7 +106,7 @@ void MainMenuController::OnNewTournament() {
 }
 
 void MainMenuController::LoadTournamentIntro() {
-    TournamentRegistry::InitTournament();
+    MatchSetup::Tournament();
     LoadSceneOrMatch("TournamentIntro");
 }
 
@@ -134,7 +134,7 @@ void MainMenuController::SetUIMainMenu() {
 }
 
 void MainMenuController::PlayWhiteFade() {
-    if (!_fadeWhiteInOut) return;
+    REQUIRE_WIRED(_fadeWhiteInOut, "_fadeWhiteInOut in the menu");
     Show(_fadeWhiteInOut->gameObject(), true);
     _fadeWhiteInOut->Stop();  // a flash asked for again starts from the beginning
     _fadeWhiteInOut->Play(FADE_ANIM_NAME);

@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/wiring.h"
 
 void QuickMatchSettingsUI::Start() {
     GameModel::TennisGameMode = TennisGameMode::QuickMatch;
@@ -31,7 +32,7 @@ void QuickMatchSettingsUI::UpdateArrowMatchType() {
 }
 
 void QuickMatchSettingsUI::OnDifficultySliderValueChanged() {
-    if (!_difficultySlider) return;
+    REQUIRE_WIRED(_difficultySlider, "_difficultySlider on the quick-match screen");
     const float v = _difficultySlider->value();
     // Truncated, not rounded: just under 0.3 reads 29.
     if (_textAIDifficultyValue) _textAIDifficultyValue->text = std::to_string(static_cast<int>(v * 100.0f)) + "%";

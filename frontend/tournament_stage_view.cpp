@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/game_model.h"
-#include "frontend/enemy_tennis_player_info.h"
-#include "frontend/tournament_registry.h"
+#include "core/enemy_tennis_player_info.h"
+#include "core/tournament_registry.h"
 #include "platform/game_object.h"
 #include "platform/ui/text.h"
 

@@ -1,10 +1,11 @@
 #include "frontend/tournament_tree_ui.h"
 
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "platform/animation/animation.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui/text.h"
+#include "platform/wiring.h"
 
 namespace {
 void Show(Component* c, bool on) {
@@ -41,7 +42,7 @@ void TournamentTreeUI::OnButtonPlay() {
 }
 
 void TournamentTreeUI::StartFadeBlack() {
-    if (!_fadeToBlack) return;
+    REQUIRE_WIRED(_fadeToBlack, "_fadeToBlack on the tournament tree");
     _fadeToBlack->gameObject()->SetActive(true);
     _fadeToBlack->Stop();  // from its start, whatever ran before
     _fadeToBlack->Play("FadeBlack");

@@ -1,7 +1,7 @@
 #include "frontend/tournament_tree_ui_pause.h"
 
 #include "core/game_model.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "platform/game_object.h"
 
 void TournamentTreeUIPause::OnEnable() {

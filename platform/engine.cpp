@@ -4,11 +4,21 @@
 
 #include "platform/input/input.h"
 #include "platform/log.h"
+#include "platform/physics/physics.h"
+#include "platform/random.h"
+#include "platform/render/screen.h"
+#include "platform/resources.h"
 #include "platform/time.h"
 
 Engine& Engine::Get() {
     static Engine engine;
     return engine;
+}
+
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : _scenes) names.push_back(name);
+    return names;
 }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _scenes[name] = std::move(builder); }
@@ -98,6 +108,11 @@ void Engine::SendApplicationPause(bool paused) {
     if (_scene) _scene->SendApplicationPause(paused);
 }
 
+void Engine::KeepRegistriesAsShipped() {
+    _shippedScenes = _scenes;
+    Resources::KeepAsShipped();
+}
+
 void Engine::Reset() {
     if (_scene) {
         for (auto* s : _systems) s->OnSceneUnloading();
@@ -105,10 +120,19 @@ void Engine::Reset() {
     }
     _pendingScene.clear();
     _physicsAccumulator = 0.0f;
+    _scenes = _shippedScenes;
+    Resources::RestoreShipped();
+    onSceneRequested = nullptr;
     quitRequested = false;
+    isEditor = false;
+    Random::InitState(Random::kStartSeed);
+    Input::Reset();
+    Physics::ResetLayerCollisions();
+    Screen::Reset(Screen::kStartWidth, Screen::kStartHeight);
     Time::deltaTime = Time::unscaledDeltaTime = 0.0f;
     Time::time = Time::unscaledTime = Time::timeSinceLevelLoad = 0.0f;
     Time::timeScale = 1.0f;
+    Time::fixedDeltaTime = Time::kStartFixedDeltaTime;
     Time::frameCount = 0;
 }
 

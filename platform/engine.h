@@ -18,6 +18,16 @@ public:
     // Scenes.
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return _scenes.count(name) != 0; }
+    // The registered scenes' names, in order.
+    std::vector<std::string> SceneNames() const;
+    // The builder registered under this name (empty when none): tests that stand in for a
+    // real scene put the real one back with it.
+    SceneBuilder sceneBuilder(const std::string& name) const {
+        auto it = _scenes.find(name);
+        return it == _scenes.end() ? SceneBuilder() : it->second;
+    }
+    // One of the scenes registered before KeepRegistriesAsShipped: the game's own.
+    bool IsShippedScene(const std::string& name) const { return _shippedScenes.count(name) != 0; }
     // Asks for a scene change; it happens at the end of the current frame (or at the next
     // Frame call when asked between frames). Returns false for an unknown scene.
     bool RequestScene(const std::string& name);
@@ -40,7 +50,16 @@ public:
     bool quitRequested = false;
     bool isEditor = false;  // development mode: the "inside the editor" branches
 
-    // Back to a blank state: no scene, fresh clock. For tests and shutdown.
+    // What is registered now (scenes and resources) becomes the registries' shipped state, the
+    // one Reset puts back. The game's content calls it once everything is in, so a scene or a
+    // template registered later (a test's own, a stand-in over a real one) ends with the next
+    // Reset instead of outliving it.
+    void KeepRegistriesAsShipped();
+
+    // Back to a blank state, as a new launch that has registered its content: no scene, fresh
+    // clock, the registries as shipped, no scene listener, the random source at its start seed,
+    // no input held, every physics layer colliding, the screen at its start size. For tests and
+    // shutdown.
     void Reset();
 
 private:
@@ -48,6 +67,7 @@ private:
     void SwitchScene();
 
     std::map<std::string, SceneBuilder> _scenes;
+    std::map<std::string, SceneBuilder> _shippedScenes;
     std::unique_ptr<Scene> _scene;
     std::string _pendingScene;
     std::vector<EngineSystem*> _systems;
@@ -67,4 +87,6 @@ public:
     static void Quit() { Engine::Get().quitRequested = true; }
     static bool isEditor() { return Engine::Get().isEditor; }
     static inline std::string identifier = "com.courtside.tennis";
+    // The folder of the game's saved data (the preference store, captures).
+    static inline std::string dataPath;
 };

@@ -4,7 +4,12 @@
 
 class Random {
 public:
+    // The seed the source starts from in every process that sets none.
+    static constexpr uint32_t kStartSeed = 12345u;
     static void InitState(uint32_t seed);
+    // A seed of this moment and this process: two launches, even in the same instant, draw
+    // different sequences.
+    static uint32_t ClockAndProcessSeed();
     // A float in [0, 1], both ends included.
     static float value();
     // A float in [min, max], both ends included.

@@ -16,7 +16,12 @@ public:
     // The template at the path, or nullptr.
     static const ObjectTemplate* Load(const std::string& path);
     static void Clear();
+    // The table as it stands becomes the one RestoreShipped puts back (see
+    // Engine::KeepRegistriesAsShipped).
+    static void KeepAsShipped();
+    static void RestoreShipped();
 
 private:
     static std::map<std::string, ObjectTemplate>& Table();
+    static std::map<std::string, ObjectTemplate>& Shipped();
 };

@@ -4,7 +4,8 @@ class Time {
 public:
     static inline float deltaTime = 0.0f;           // scaled frame time
     static inline float unscaledDeltaTime = 0.0f;
-    static inline float fixedDeltaTime = 0.02f;     // physics step, on scaled time
+    static constexpr float kStartFixedDeltaTime = 0.02f;
+    static inline float fixedDeltaTime = kStartFixedDeltaTime;  // physics step, on scaled time
     static inline float time = 0.0f;                // scaled time since start-up
     static inline float unscaledTime = 0.0f;
     static inline float timeSinceLevelLoad = 0.0f;  // scaled time since the scene loaded ("scene time")

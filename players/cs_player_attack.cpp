@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/ball_trajectory.h"
-#include "core/cs_game_manager.h"
 #include "core/game_model.h"
 #include "core/tennis_ball.h"
 #include "core/tennis_ball_serve_container.h"
@@ -207,10 +206,8 @@ void csPlayerAttack::AimRally(Transform* trajectory) {
 }
 
 void csPlayerAttack::AimServe(Transform* trajectory) {
-    csGameManager* gm = GameModel::GameManager;
-    if (!gm) return;
     const int round = GameModel::TennisGameScoring ? GameModel::TennisGameScoring->RoundCount : 0;
-    Transform* target = round % 2 == 0 ? gm->PlayerServeTargetA : gm->PlayerServeTargetB;
+    Transform* target = round % 2 == 0 ? _serveTargetA : _serveTargetB;
     if (target) StrokeAim::FaceFlat(trajectory, target->position());
 }
 

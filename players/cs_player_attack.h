@@ -5,12 +5,13 @@
 // A command given while the figure holds the ball is the serve. The controller also keeps the
 // shot buttons lit or dark and shows the target reticle when a ball comes toward the figure.
 #include "core/game_enums.h"
+#include "core/shot_commands.h"
 #include "platform/component.h"
 
 class Animation;
 class csPlayerMovement;
 
-class csPlayerAttack : public Component {
+class csPlayerAttack : public Component, public ShotCommands {
 public:
     // Beyond this a swing misses the ball altogether.
     static constexpr float kReach = 2.4f;
@@ -21,6 +22,9 @@ public:
     static constexpr float kServeDelay = 0.3f;
 
     Transform* playerTransform = nullptr;
+    // The serve's aim points from side A and side B, handed over by the match flow.
+    Transform* _serveTargetA = nullptr;
+    Transform* _serveTargetB = nullptr;
     Animation* _animation = nullptr;
     csPlayerMovement* myPlayerMovement = nullptr;
     bool bRangeAttackEnabled = true;
@@ -34,9 +38,9 @@ public:
     void Update() override;
 
     // The shot commands; the HUD binds them to a press on its three buttons.
-    void LobAttack();
-    void SliceAttack();
-    void VolleyAttack();
+    void LobAttack() override;
+    void SliceAttack() override;
+    void VolleyAttack() override;
 
     void RangeAttackEnabled();
     void RangeAttackDisabled();

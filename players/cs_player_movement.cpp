@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/character_controller.h"
 #include "platform/time.h"
+#include "platform/wiring.h"
 #include "players/cs_player_attack.h"
 #include "players/cs_setting.h"
 
@@ -50,7 +51,7 @@ bool csPlayerMovement::AnyAttackPlaying() const {
 }
 
 void csPlayerMovement::ChooseAnimation() {
-    if (!_playerAnimation) return;
+    REQUIRE_WIRED(_playerAnimation, "_playerAnimation on the figure");
     Animation* a = _playerAnimation;
     if (HorizontalSpeed() > kStillSpeed) {
         // A swing is never cut short by running: the run waits for it.

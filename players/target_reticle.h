@@ -4,6 +4,7 @@
 // in the scheme of the court.
 #include <vector>
 
+#include "core/court_surface.h"
 #include "platform/component.h"
 #include "platform/mathf.h"
 
@@ -13,7 +14,7 @@ class TargetReticle : public Component {
 public:
     static inline TargetReticle* Instance = nullptr;
     // The dark-blue scheme reads better on light courts; the court's appearance chooses.
-    static inline bool IsDark = false;
+    static inline bool& IsDark = CourtSurface::IsDark;
 
     Color _colorWhite = Color::White();
     Color _colorDarkBlue = Color::Hex(0x1B2F6B);

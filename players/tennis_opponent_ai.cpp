@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/time.h"
+#include "platform/wiring.h"
 #include "players/arrow_bleep.h"
 #include "players/hit_effects.h"
 #include "players/stroke_aim.h"
@@ -77,7 +78,7 @@ void TennisOpponentAI::OnPlayerHitBall() {
 }
 
 void TennisOpponentAI::CrossFadeDefault(const char* clip) {
-    if (!_animation) return;
+    REQUIRE_WIRED(_animation, "_animation on the opponent");
     const bool current = _animation->isPlaying() && _animation->clip && _animation->clip->name == clip;
     if (current) return;
     if (AnimationState* s = (*_animation)[clip]) _animation->clip = s->sharedClip();

@@ -1,11 +1,11 @@
 #include "scenery/set_tennis_field_material.h"
 
+#include "core/court_surface.h"
 #include "core/game_model.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/render/renderer.h"
-#include "players/target_reticle.h"
 
 void SetTennisFieldMaterial::Start() {
     if (_materials.size() < 2) {
@@ -30,7 +30,7 @@ void SetTennisFieldMaterial::Start() {
 
 void SetTennisFieldMaterial::SetRandomColors() {
     _indexInner = Random::Range(0, static_cast<int>(_materials.size()));
-    TargetReticle::IsDark = _indexInner == 0;
+    CourtSurface::IsDark = _indexInner == 0;
     _indexOuter = GetNewInt(_indexInner);
     SetColors();
 }

@@ -19,3 +19,11 @@ void AnalyticsService::SetDeviceStatsEnabled(bool on) { Set(_deviceStats, on, "d
 void AnalyticsService::SetPerformanceReportingEnabled(bool on) {
     Set(_performanceReporting, on, "performanceReporting");
 }
+
+void AnalyticsService::ResetProcessState() {
+    _initializeOnStartup = true;
+    _enabled = true;
+    _limitUserTracking = false;
+    _deviceStats = true;
+    _performanceReporting = true;
+}

@@ -15,6 +15,8 @@ public:
     static bool limitUserTracking() { return _limitUserTracking; }
     static bool deviceStatsEnabled() { return _deviceStats; }
     static bool performanceReportingEnabled() { return _performanceReporting; }
+    // As the services start, without a line: a new launch has said nothing yet.
+    static void ResetProcessState();
 
 private:
     // As the services start: everything on until the privacy component says otherwise.

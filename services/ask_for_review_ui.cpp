@@ -9,7 +9,7 @@
 #include "platform/player_prefs.h"
 #include "platform/random.h"
 #include "services/privacy_policy.h"
-#include "services/url_opener.h"
+#include "platform/url_opener.h"
 
 int AskForReviewUI::DayOfMonth() {
     const std::time_t now = std::time(nullptr);
@@ -18,18 +18,22 @@ int AskForReviewUI::DayOfMonth() {
     return local.tm_mday;
 }
 
+// A stored counter far out of range (a damaged or edited save) reads as the nearest sound one,
+// so counting one more launch can never overflow.
+int AskForReviewUI::LaunchCounter() { return PlayerPrefs::GetInt(LAUNCH_COUNTER, -1, -2, LaunchCounterMax); }
+int AskForReviewUI::DayShown() { return PlayerPrefs::GetInt(DAY_SHOWN_REVIEW, 0, 0, 31); }
+
 void AskForReviewUI::OnEnable() {
     const int day = DayOfMonth();
     if (!didLogLaunch) {
         didLogLaunch = true;
-        PlayerPrefs::SetInt(LAUNCH_COUNTER, PlayerPrefs::GetInt(LAUNCH_COUNTER, -1) + 1);
-        Log::Write("Review: launch " + std::to_string(PlayerPrefs::GetInt(LAUNCH_COUNTER, -1)) + ", day " +
-                   std::to_string(day) + ", shown on day " + std::to_string(PlayerPrefs::GetInt(DAY_SHOWN_REVIEW, 0)));
+        PlayerPrefs::SetInt(LAUNCH_COUNTER, LaunchCounter() + 1);
+        Log::Write("Review: launch " + std::to_string(LaunchCounter()) + ", day " + std::to_string(day) +
+                   ", shown on day " + std::to_string(DayShown()));
     }
     // Hidden without an answer: the launches keep counting towards the next ask.
     if (_window) _window->SetActive(false);
-    if (day != PlayerPrefs::GetInt(DAY_SHOWN_REVIEW, 0) && PrivacyPolicy::Agreed() &&
-        PlayerPrefs::GetInt(LAUNCH_COUNTER, -1) > 1)
+    if (day != DayShown() && PrivacyPolicy::Agreed() && LaunchCounter() > 1)
         Invoke(&AskForReviewUI::OpenWindow, 0.3f + 0.3f * Random::value());
 }
 

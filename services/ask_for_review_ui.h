@@ -15,6 +15,10 @@ public:
     static inline bool didLogLaunch = false;
     // Today's day of the month, by the local clock.
     static int DayOfMonth();
+    // The most launches counted; a larger stored count reads as this.
+    static constexpr int LaunchCounterMax = 1000000;
+    static int LaunchCounter();
+    static int DayShown();
 
     void OnEnable() override;
     void OpenWindow();

@@ -19,6 +19,8 @@ void Line(const std::string& body) {
     char t[32];
     std::snprintf(t, sizeof t, "%.3f", static_cast<double>(Time::timeSinceLevelLoad));
     std::fprintf(g_out, "{\"t\":%s,%s}\n", t, body.c_str());
+    // Whole lines reach the file at once: a run ended at any moment leaves no half-written line.
+    std::fflush(g_out);
 }
 
 std::string Pair(int a, int b) { return "[" + std::to_string(a) + "," + std::to_string(b) + "]"; }
@@ -27,6 +29,8 @@ std::string Pair(int a, int b) { return "[" + std::to_string(a) + "," + std::to_
 bool MatchRecorder::Open(const std::string& path) {
     Close();
     g_out = std::fopen(path.c_str(), "w");
+    // A buffer far above any line, so each line leaves in one write at its flush.
+    if (g_out) std::setvbuf(g_out, nullptr, _IOFBF, 1 << 16);
     return g_out != nullptr;
 }
 
@@ -83,6 +87,14 @@ int MatchRecorder::MatchOverCount() { return g_matchOvers; }
 bool MatchRecorder::LastWinnerIsPlayer() { return g_lastWinnerPlayer; }
 bool MatchRecorder::TournamentWon() { return g_tournamentWon; }
 
+void MatchRecorder::ResetProcessState() {
+    Close();
+    for (int& n : g_hits) n = 0;
+    g_matchOvers = 0;
+    g_lastWinnerPlayer = false;
+    g_tournamentWon = false;
+}
+
 void MatchRecorder::Hit(std::string_view by, std::string_view shot) {
     ++g_hits[HitIndex(by)];
     if (!g_out) return;
@@ -114,5 +126,4 @@ void MatchRecorder::MatchOver(bool playerWon) {
     games += "]";
     Line(std::string("\"type\":\"match_over\",\"winner\":\"") + (playerWon ? "player" : "opponent") +
          "\",\"sets\":" + Pair(s->SetsPlayer1, s->SetsPlayer2) + ",\"set_games\":" + games);
-    std::fflush(g_out);
 }

@@ -22,6 +22,8 @@ public:
     static int MatchOverCount();
     static bool LastWinnerIsPlayer();
     static bool TournamentWon();
+    // As at start-up: no file, nothing counted.
+    static void ResetProcessState();
 
     // Appends text to out as a JSON string literal, quotes included.
     static void AppendJsonString(std::string& out, std::string_view text);

@@ -1,7 +1,7 @@
 #include "services/placeholder_interstitial.h"
 
-#include "content/ui/hud_palette.h"
-#include "content/ui/ui_kit.h"
+#include "uikit/hud_palette.h"
+#include "uikit/ui_kit.h"
 #include "platform/game_object.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"

@@ -14,7 +14,7 @@
 #include "services/ad_sdk.h"
 #include "services/analytics_service.h"
 #include "services/interstitial_integration.h"
-#include "services/url_opener.h"
+#include "platform/url_opener.h"
 
 namespace {
 void Show(GameObject* o, bool on) {

@@ -11,9 +11,13 @@ void Play(SoundsGroup* group) {
 }
 }  // namespace
 
-void SoundsController::Awake() { GameModel::SoundsController = this; }
+void SoundsController::Awake() {
+    GameModel::SoundsController = this;
+    GameModel::OnBallBounce.Subscribe(this, &SoundsController::PlayTennisBallBounce);
+}
 
 void SoundsController::OnDestroy() {
+    GameModel::OnBallBounce.Unsubscribe(this);
     if (GameModel::SoundsController == this) GameModel::SoundsController = nullptr;
 }
 

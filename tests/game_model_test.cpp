@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_model.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "platform/player_prefs.h"
 #include "tests/match_support.h"
 

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "platform/input/input.h"
 #include "platform/animation/animation.h"
 #include "platform/ui/text.h"
 #include "players/tennis_opponent_ai.h"
 #include "players/tennis_training_machine.h"
+#include "services/interstitial_integration.h"
 #include "tests/match_support.h"
 #include "ui/game_ui.h"
 #include "ui/game_paused_ui.h"
@@ -22,7 +26,6 @@ protected:
     Vector3 PlayerPos() { return GameModel::PlayerTransform->position(); }
     Vector3 At(const char* name) { return GameObject::Find(name)->transform()->position(); }
     bool Near(Vector3 a, Vector3 b) { return glm::distance(a, b) < 1e-3f; }
-    void RegisterBlank(const char* name) { Engine::Get().RegisterScene(name, [] {}); }
 };
 
 TEST_F(MatchFlow, SetUpLogsCreatesActorsAndThePlayerServesFirstFromSideA) {
@@ -145,8 +148,6 @@ TEST_F(MatchFlow, QuickMatchEndShowsTheMatchOverScreen) {
 }
 
 TEST_F(MatchFlow, TournamentEndsByStage) {
-    RegisterBlank("PlayerWinMatchAnimation");
-    RegisterBlank("PlayerWinTournamentAnimation");
     struct Case {
         int stage;
         bool win;
@@ -161,7 +162,7 @@ TEST_F(MatchFlow, TournamentEndsByStage) {
         {1, false, "GameTennis", "Lost Tournament Match", 1, true},
     };
     for (const auto& c : cases) {
-        ResetMatchStatics();
+        ResetToLaunchState();
         GameModel::StartedFromGameScene = false;
         TournamentRegistry::SetTournamentInProgress(true);
         TournamentRegistry::SetCurrentStage(c.stage);
@@ -269,7 +270,6 @@ TEST_F(MatchFlow, CourtInvasionIsJudgedOnlyInPointsThePlayerServed) {
 }
 
 TEST_F(MatchFlow, GoingToTheMainMenuFadesToWhiteAndLeaves) {
-    RegisterBlank("MainMenu");
     StartMatch(TennisGameMode::QuickMatch, 1, 4);
     gm->GoToMainMenu();
     EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);

@@ -17,11 +17,6 @@ protected:
         AutoplayBot::Enabled = true;
         GameModel::StartedFromGameScene = false;
     }
-    void TearDown() override {
-        AutoplayBot::Enabled = false;
-        MatchRecorder::Close();
-        MatchTest::TearDown();
-    }
     // Plays until the match is over (or the scene-time budget runs out); true when it ended.
     bool PlayOut(float budgetSeconds) {
         int before = MatchRecorder::MatchOverCount();
@@ -68,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, MatchSimFormat,
                          ::testing::Values(FormatCase{QuickMatchType::OneShortSet, 1, 4},
                                            FormatCase{QuickMatchType::ThreeShortSets, 2, 4},
                                            FormatCase{QuickMatchType::ThreeFullSets, 2, 6}),
-                         [](const auto& info) { return std::string(ToString(info.param.format)); });
+                         [](const auto& p) { return std::string(ToString(p.param.format)); });
 
 TEST_F(MatchSim, TrainingKeepsServingAndNeverScores) {
     Random::InitState(5);
@@ -81,8 +76,8 @@ TEST_F(MatchSim, TrainingKeepsServingAndNeverScores) {
 
 TEST_F(MatchSim, TheSameSeedGivesTheSameRecordByteForByte) {
     auto run = [&](const std::filesystem::path& file) {
-        Engine::Get().Reset();
-        ResetMatchStatics();
+        ResetToLaunchState();
+        AutoplayBot::Enabled = true;
         GameModel::StartedFromGameScene = false;
         Random::InitState(3);
         MatchFormat::ApplyQuickMatch(QuickMatchType::OneShortSet);

@@ -1,35 +1,13 @@
 #pragma once
-// A headless "GameTennis" scene, set up and ready for its first serve, with the match statics
-// of the process put back to their start values.
+// A headless "GameTennis" scene, set up and ready for its first serve.
 #include "content/content.h"
-#include "core/cs_game_manager.h"
+#include "match/cs_game_manager.h"
 #include "core/game_model.h"
 #include "platform/game_object.h"
-#include "services/interstitial_integration.h"
 #include "tests/test_support.h"
-
-inline void ResetMatchStatics() {
-    GameModel::TennisGameState = TennisGameState::PlayerServe;
-    GameModel::TennisGameMode = TennisGameMode::QuickMatch;
-    GameModel::QuickMatchTypeEnum = QuickMatchType::OneShortSet;
-    GameModel::SetsCountMax = 1;
-    GameModel::GamesInSetMax = 1;
-    GameModel::OpponentInfo.reset();
-    GameModel::Player1Lost = false;
-    GameModel::PlayerWasLastToServe = false;
-    GameModel::StartedFromGameScene = true;
-    GameModel::LostTournamentMatch = false;
-    InterstitialIntegration::ReturnedFromGame = false;
-    InterstitialIntegration::ResetCounters();
-}
 
 class MatchTest : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ResetMatchStatics();
-        RegisterContent();
-    }
     // Loads the match scene and runs it past Init (0.2 s) and the first serve (0.01 s later).
     void StartMatch(TennisGameMode mode, int sets, int games) {
         GameModel::TennisGameMode = mode;

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"tie-break 5-7 wins the set for the opponent", 6, 2, 0, 0, 6, 6, 0, 0, true, 5, 7, O::TieBreakWon, false},
         EndCase{"tie-break 6-6 goes on", 6, 2, 0, 0, 6, 6, 0, 0, true, 6, 6, O::TieBreakGoesOn, false},
         EndCase{"tie-break that wins the match", 6, 2, 0, 0, 6, 6, 1, 0, true, 7, 5, O::MatchWon, true}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& p) { return "Case" + std::to_string(p.index); });
 
 TEST(TennisScoreRules, GameWonResetsPointsAndCountsTheGame) {
     TennisScore s;

@@ -1,8 +1,9 @@
 #include "ui/game_ui.h"
 
 #include "core/game_model.h"
-#include "frontend/opponent_names.h"
-#include "frontend/tournament_registry.h"
+#include "core/shot_commands.h"
+#include "core/opponent_names.h"
+#include "core/tournament_registry.h"
 #include "platform/animation/animation.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "players/cs_player_attack.h"
 
 namespace {
 void Show(GameObject* o, bool on) {
@@ -79,11 +79,11 @@ void GameUI::Init() {
     Show(_armorFrame, GameModel::ArmorMax > 0);
 }
 
-csPlayerAttack* GameUI::FindPlayerAttack() {
-    csPlayerAttack* found = nullptr;
+ShotCommands* GameUI::FindPlayerAttack() {
+    ShotCommands* found = nullptr;
     if (Scene* s = Engine::Get().scene())
         s->ForEachComponent([&](Component* c) {
-            if (!found && !c->destroyed()) found = dynamic_cast<csPlayerAttack*>(c);
+            if (!found && !c->destroyed()) found = dynamic_cast<ShotCommands*>(c);
         });
     return found;
 }
@@ -93,18 +93,18 @@ void GameUI::BindShotButtons() {
     // The shot starts as the finger lands on the button, not on release. The shot component is
     // looked up at the press, so a figure replaced mid-scene is never called through a stale
     // pointer.
-    auto bind = [](Button* b, void (csPlayerAttack::*shot)()) {
+    auto bind = [](Button* b, void (ShotCommands::*shot)()) {
         if (!b) return;
         EventTrigger* t = b->GetComponent<EventTrigger>();
         if (!t) t = b->gameObject()->AddComponent<EventTrigger>();
         t->RemoveAllListeners();
         t->AddListener(EventTriggerType::PointerDown, [shot](const PointerEventData&) {
-            if (csPlayerAttack* a = FindPlayerAttack()) (a->*shot)();
+            if (ShotCommands* a = FindPlayerAttack()) (a->*shot)();
         });
     };
-    bind(_buttonSlice, &csPlayerAttack::SliceAttack);
-    bind(_buttonLob, &csPlayerAttack::LobAttack);
-    bind(_buttonVolley, &csPlayerAttack::VolleyAttack);
+    bind(_buttonSlice, &ShotCommands::SliceAttack);
+    bind(_buttonLob, &ShotCommands::LobAttack);
+    bind(_buttonVolley, &ShotCommands::VolleyAttack);
 }
 
 void GameUI::SetAttackRangeButtonEnabled(bool isActive) {

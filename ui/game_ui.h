@@ -9,7 +9,7 @@ class Button;
 class CanvasGroup;
 class Image;
 class Text;
-class csPlayerAttack;
+class ShotCommands;
 
 class GameUI : public Component {
 public:
@@ -62,7 +62,7 @@ private:
     void OnHealthbarFlash();
     void OnHealthbarFlashDamage();
     void OnGoldFlash();
-    static csPlayerAttack* FindPlayerAttack();
+    static ShotCommands* FindPlayerAttack();
     static void PlayFade(Animation* fade, const char* clip, float speed);
     bool _canAttackRange = true;  // kept for scenes without a slice button
 };

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/game_model.h"
-#include "frontend/enemy_tennis_player_info.h"
+#include "core/enemy_tennis_player_info.h"
 #include "platform/game_object.h"
 #include "platform/ui/text.h"
 

@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "core/game_model.h"
-#include "frontend/enemy_tennis_player_info.h"
+#include "core/enemy_tennis_player_info.h"
 #include "platform/animation/animator.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/log.h"
+#include "platform/wiring.h"
 #include "services/match_recorder.h"
 #include "services/sounds_controller.h"
 
@@ -21,7 +22,15 @@ void Sound(void (SoundsController::*cue)()) {
 
 void NotificationUI::Start() {
     Instance = this;
+    // Only the registered banner answers the ball's out call, as a scene holds one.
+    GameModel::OnBallOut.Unsubscribe(this);
+    GameModel::OnBallOut.Subscribe(this, &NotificationUI::BallOut);
     if (_scoreUI) _scoreUI->SetActive(false);
+}
+
+void NotificationUI::OnDestroy() {
+    GameModel::OnBallOut.Unsubscribe(this);
+    if (Instance == this) Instance = nullptr;
 }
 
 std::string NotificationUI::OpponentName() {
@@ -48,7 +57,7 @@ void NotificationUI::Deactivate() {
 }
 
 void NotificationUI::SetAwardImage(const Sprite* sprite) {
-    if (!_imageAward) return;
+    REQUIRE_WIRED(_imageAward, "_imageAward on the banner");
     _imageAward->gameObject()->SetActive(true);
     _imageAward->sprite = sprite;
 }

@@ -25,9 +25,7 @@ public:
     const Sprite* _spriteFailedMark = nullptr;
 
     void Start() override;
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void OnDestroy() override;
 
     void DisplayScore(bool player1won);
     void DisplayPlayerWonGame(bool player1won);

@@ -8,10 +8,11 @@
 #include "content/figures/stick_figure.h"
 #include "content/figures/stick_figure_clips.h"
 #include "content/scenes/celebration_set.h"
-#include "content/ui/hud_icons.h"
-#include "content/ui/hud_palette.h"
+#include "content/scenes/display_services.h"
+#include "uikit/hud_icons.h"
+#include "uikit/hud_palette.h"
 #include "content/ui/ui_clips.h"
-#include "content/ui/ui_kit.h"
+#include "uikit/ui_kit.h"
 #include "customization/character_customization_button.h"
 #include "customization/character_customization_controller.h"
 #include "customization/character_customization_item_color.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_atlas.h"
+#include "services/set_scale_aspect.h"
 #include "ui/notification_window.h"
 
 namespace {
@@ -279,10 +281,12 @@ void BuildTutorial(Transform* canvas, CanvasGroup* interfaceGroup, CharacterCust
         o->SetActive(false);
 }
 
-// A figure at ease facing the camera.
-GameObject* Figure(const char* name, const Vector3& at, bool isPlayer) {
-    GameObject* root = GameObject::Create(name);
-    root->transform()->SetPosition(at);
+// A figure at ease facing the camera, on the stage, at the stage's own scale (see below).
+GameObject* Figure(const char* name, Transform* stage, float x, bool isPlayer) {
+    GameObject* root = GameObject::Create(name, stage);
+    const float unscale = 1.0f / SetScaleAspect::DefaultScaleWide;
+    root->transform()->SetLocalPosition({x * unscale, 0, 0});
+    root->transform()->SetLocalScale(Vector3(unscale));
     root->transform()->SetEulerAngles({0, isPlayer ? 160.0f : 200.0f, 0});
     StickFigure::Build(root);
     auto* animation = root->AddComponent<Animation>();
@@ -304,8 +308,14 @@ void BuildCharacterCustomizationScene() {
     // The two figures stand left of centre; the shop's panel takes the right of the screen.
     const Vector3 spot(0, 0, -9.0f);
     CelebrationSet::BuildStage(spot, {1.55f, 1.6f, -5.6f}, spot + Vector3{1.55f, 1.05f, 0.0f});
-    GameObject* player = Figure("Player", spot + Vector3{0.55f, 0, 0}, true);
-    Figure("Opponent", spot + Vector3{-0.55f, 0, 0}, false);
+    // The pair shares one stage that fits the screen's shape. On a screen narrower than 16:10
+    // the interface is laid out smaller beside them, so they stand smaller too; the figures
+    // are built to show at their own size at the wide scale.
+    GameObject* stage = GameObject::Create("Figures");
+    stage->transform()->SetPosition(spot);
+    stage->AddComponent<SetScaleAspect>();
+    GameObject* player = Figure("Player", stage->transform(), 0.55f, true);
+    Figure("Opponent", stage->transform(), -0.55f, false);
 
     GameObject* canvas = UiKit::Canvas("Canvas");
     // The whole interface under one transparency group: the first visit's walk fades it in.
@@ -363,6 +373,7 @@ void BuildCharacterCustomizationScene() {
     GameObject* fadeCanvas = UiKit::Canvas("FadeCanvas", 100);
     Animation* fade = FadeOverlay(fadeCanvas->transform(), "FadeToBlack", Color::Black(), {UiClips::FadeOutBlack(), UiClips::FadeBlack()}, 1.0f);
     shop->_fadeToBlack = fade;
+    DisplayServices::Build();
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "content/scenery/surroundings_builder.h"
 #include "content/figures/figures.h"
 #include "content/meshes/mesh_builder.h"
+#include "content/scenes/display_services.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_filter.h"
@@ -14,7 +15,7 @@
 #include "content/scenes/match_hud.h"
 #include "content/scenes/tennis_court_physics.h"
 #include "content/sounds/match_sounds_builder.h"
-#include "core/cs_game_manager.h"
+#include "match/cs_game_manager.h"
 #include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
 #include "players/autoplay_bot.h"
@@ -107,4 +108,5 @@ void BuildGameTennisScene() {
     BuildMatchHud(gm);
     MatchSoundsBuilder::Build(GameObject::Create("SoundsController")->AddComponent<SoundsController>());
     if (AutoplayBot::Enabled) GameObject::Create("Autoplay")->AddComponent<AutoplayBot>();
+    DisplayServices::Build();
 }

@@ -5,12 +5,13 @@
 
 #include "content/camera_rig_builder.h"
 #include "content/court_builder.h"
-#include "content/ui/hud_icons.h"
-#include "content/ui/hud_palette.h"
+#include "content/scenes/display_services.h"
+#include "uikit/hud_icons.h"
+#include "uikit/hud_palette.h"
 #include "content/ui/privacy_ui_builder.h"
 #include "services/ask_for_review_ui.h"
 #include "services/privacy_policy.h"
-#include "content/ui/ui_kit.h"
+#include "uikit/ui_kit.h"
 #include "frontend/main_menu_controller.h"
 #include "frontend/menu_camera_drift.h"
 #include "frontend/quick_match_settings_ui.h"
@@ -327,6 +328,7 @@ void BuildMainMenuScene() {
     black->clip = BlackCoverClip();
     black->playAutomatically = true;
     menu->_blackFade = black->gameObject();
+    DisplayServices::Build();
 }
 }  // namespace
 

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "content/scenes/celebration_set.h"
-#include "content/ui/hud_icons.h"
-#include "content/ui/hud_palette.h"
+#include "content/scenes/display_services.h"
+#include "uikit/hud_icons.h"
+#include "uikit/hud_palette.h"
 #include "content/ui/tournament_bracket.h"
-#include "content/ui/ui_kit.h"
+#include "uikit/ui_kit.h"
 #include "core/game_model.h"
 #include "customization/character_customization_visuals.h"
 #include "frontend/outro2.h"
@@ -22,6 +23,7 @@ OutroScene* Outro(const char* nextScene) {
     auto* outro = GameObject::Create("Outro")->AddComponent<OutroScene>();
     outro->_fade = CelebrationSet::SlowFadeToBlack();
     outro->_nextSceneName = nextScene;
+    DisplayServices::Build();
     return outro;
 }
 

@@ -1,7 +1,8 @@
 #include "content/scenes/player_win_match_animation_scene.h"
 
 #include "content/scenes/celebration_set.h"
-#include "content/ui/hud_icons.h"
+#include "content/scenes/display_services.h"
+#include "uikit/hud_icons.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "ui/win_animation_controller.h"
@@ -18,5 +19,6 @@ void RegisterPlayerWinMatchAnimationScene() {
         controller->_text = won;
         // The ladder comes next: it sets the new stage's opponent before the match.
         controller->_nextSceneName = "TournamentIntro";
+        DisplayServices::Build();
     });
 }

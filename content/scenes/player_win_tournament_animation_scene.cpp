@@ -1,7 +1,8 @@
 #include "content/scenes/player_win_tournament_animation_scene.h"
 
 #include "content/scenes/celebration_set.h"
-#include "content/ui/hud_icons.h"
+#include "content/scenes/display_services.h"
+#include "uikit/hud_icons.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "ui/win_animation_controller.h"
@@ -18,5 +19,6 @@ void RegisterPlayerWinTournamentAnimationScene() {
         auto* controller = canvas->gameObject()->AddComponent<WinAnimationController>();
         controller->_text = won;
         controller->_nextSceneName = "Outro0";
+        DisplayServices::Build();
     });
 }

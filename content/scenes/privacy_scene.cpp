@@ -1,7 +1,8 @@
 #include "content/scenes/privacy_scene.h"
 
+#include "content/scenes/display_services.h"
 #include "content/ui/privacy_ui_builder.h"
-#include "content/ui/ui_kit.h"
+#include "uikit/ui_kit.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
@@ -19,6 +20,7 @@ void BuildPrivacyScene() {
     Text* title = AddText(Node("TitleText", c, {0.5f, 1}, {0, -20}, {1200, 120}), "COURTSIDE", 96);
     title->GetComponent<RectTransform>()->pivot = {0.5f, 1};
     PrivacyUiBuilder::Build(true);
+    DisplayServices::Build();
 }
 }  // namespace
 

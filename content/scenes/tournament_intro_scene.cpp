@@ -1,9 +1,10 @@
 #include "content/scenes/tournament_intro_scene.h"
 
-#include "content/ui/hud_palette.h"
+#include "content/scenes/display_services.h"
+#include "uikit/hud_palette.h"
 #include "content/ui/tournament_bracket.h"
 #include "content/ui/ui_clips.h"
-#include "content/ui/ui_kit.h"
+#include "uikit/ui_kit.h"
 #include "frontend/tournament_tree_ui.h"
 #include "platform/animation/animation.h"
 #include "platform/engine.h"
@@ -58,5 +59,6 @@ void RegisterTournamentIntroScene() {
         cam->tag = "MainCamera";
         cam->AddComponent<Camera>()->backgroundColor = TournamentBracket::BackdropColor;
         BuildIntroCanvas();
+        DisplayServices::Build();
     });
 }

@@ -1,8 +1,8 @@
 #include "content/ui/privacy_ui_builder.h"
 
-#include "content/ui/hud_icons.h"
-#include "content/ui/hud_palette.h"
-#include "content/ui/ui_kit.h"
+#include "uikit/hud_icons.h"
+#include "uikit/hud_palette.h"
+#include "uikit/ui_kit.h"
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"

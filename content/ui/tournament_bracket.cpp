@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "content/ui/hud_icons.h"
-#include "content/ui/hud_palette.h"
-#include "content/ui/ui_kit.h"
-#include "frontend/tournament_registry.h"
+#include "uikit/hud_icons.h"
+#include "uikit/hud_palette.h"
+#include "uikit/ui_kit.h"
+#include "core/tournament_registry.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

@@ -46,7 +46,7 @@ public:
         AnimationCurve curve;
     };
 
-    explicit AnimationClip(std::string name = {}) : name(std::move(name)) {}
+    explicit AnimationClip(std::string clipName = {}) : name(std::move(clipName)) {}
 
     std::string name;
     WrapMode wrapMode = WrapMode::Default;

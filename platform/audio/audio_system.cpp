@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
@@ -13,6 +17,21 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChunkSize = 1024;  // about 23 ms: short enough that a hit sounds on its frame
 constexpr int kInitialChannels = 16;
+
+void Quiet(const char*, int, const char*, int, const char*, ...) {}
+
+// With no sound card ALSA prints its own "ALSA lib ..." lines to standard error before SDL can
+// report the failure; the game says it once, in its own words ("Audio: no sound device").
+// SDL loads the library itself, so its error printer is reached the same way.
+void SilenceAlsaErrors() {
+    const char* wanted = std::getenv("SDL_AUDIODRIVER");
+    if (wanted && *wanted && std::strstr(wanted, "alsa") == nullptr) return;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;  // no ALSA here: nothing to silence (the handle stays open while SDL uses it)
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&Quiet);
+}
 }  // namespace
 
 AudioSystem& AudioSystem::Get() {
@@ -31,6 +50,8 @@ void AudioSystem::EnsureOpen() {
         _mode = Mode::Silent;
         return;
     }
+    static const bool silenced = (SilenceAlsaErrors(), true);
+    (void)silenced;
     // SDL's own choice first (it honours SDL_AUDIODRIVER), then the dummy driver, which always
     // opens and keeps the mixer's timing real even with no sound card.
     OpenWith({"", "dummy"});

@@ -230,6 +230,7 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &_instanceVbo);
     glDeleteVertexArrays(1, &_emptyVao);
     glDeleteTextures(1, &_whiteTex);
+    DestroyOutputTarget();
     FlushReleases();
     GpuResources::SetReleaser(nullptr);
 }
@@ -353,6 +354,26 @@ bool GlRenderer::EnsureTargets(int w, int h, bool direct) {
         return EnsureTargets(w, h, direct);
     }
     return true;
+}
+
+void GlRenderer::EnsureOutputTarget(int w, int h) {
+    if (w == _outW && h == _outH && _outFbo) return;
+    DestroyOutputTarget();
+    _outW = w;
+    _outH = h;
+    glGenRenderbuffers(1, &_outColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, _outColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glGenFramebuffers(1, &_outFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _outFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _outColor);
+}
+
+void GlRenderer::DestroyOutputTarget() {
+    glDeleteFramebuffers(1, &_outFbo);
+    glDeleteRenderbuffers(1, &_outColor);
+    _outFbo = _outColor = 0;
+    _outW = _outH = 0;
 }
 
 void GlRenderer::Upload(Mesh& m) {
@@ -493,14 +514,17 @@ void GlRenderer::OnRender() {
     if (!_sky.id) return;
     FlushReleases();
     _stats = {};
-    const int w = Screen::width(), h = Screen::height();
-    // A visible window of the render resolution is drawn into directly: no target of our own and
-    // no full-screen copy. Offscreen (tests, screenshots) and scaled frames keep the texture, and
-    // so does multisampling: samples resolve only into a target of the same format, which the
-    // window's is not.
+    if (!_capturePath.empty()) Screen::SetSuperSize(_captureSuperSize);
+    const int w = Screen::renderWidth(), h = Screen::renderHeight();
+    // A visible window is drawn into directly when the world is drawn at its full size and
+    // nothing needs a target of our own: no full-screen copy. Offscreen (tests, screenshots),
+    // a world drawn smaller and scaled up, a capture at a super size and multisampling keep
+    // targets (samples resolve only into a target of the same format, which the window's is not).
     int ww = 0, wh = 0;
     if (_window && !_window->offscreen()) _window->DrawableSize(ww, wh);
-    EnsureTargets(w, h, ww == w && wh == h && _samples == 0);
+    const bool direct = ww == w && wh == h && w == Screen::width() && h == Screen::height() &&
+                        _samples == 0 && _capturePath.empty();
+    EnsureTargets(w, h, direct);
     ResetState();
     glBindFramebuffer(GL_FRAMEBUFFER, _samples ? _msFbo : _direct ? 0 : _fbo);
     glViewport(0, 0, w, h);
@@ -515,13 +539,13 @@ void GlRenderer::OnRender() {
         Present();
         return;
     }
-    const RenderView view = cam->MakeView(static_cast<float>(w) / h);
+    const RenderView view = cam->MakeView(static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()));
     const Matrix4x4 viewProj = view.projection * view.view;
     const Material* sky = cam->clearFlags == CameraClearFlags::Skybox ? RenderSettings::skybox.get() : nullptr;
     // Under a sky, whatever neither the sky band nor the land covers reads as the horizon.
-    const Color b = sky ? sky->GetColor("_HorizonColor") : cam->backgroundColor;
+    const Color clear = sky ? sky->GetColor("_HorizonColor") : cam->backgroundColor;
     const float skyBottom = sky ? SkyBand::Bottom(view, viewProj) : 1.0f;
-    glClearColor(b.r, b.g, b.b, 1);
+    glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     RenderWorld::Get().BuildDrawList(view, _list);
@@ -641,10 +665,25 @@ void GlRenderer::Present() {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    _finalFbo = target;
+    _finalW = w;
+    _finalH = h;
+    const int sw = Screen::width(), sh = Screen::height();
+    if (sw != w || sh != h) {
+        // The world was drawn smaller: scale it up first, so the interface goes on at the
+        // screen's own resolution and stays sharp.
+        EnsureOutputTarget(sw, sh);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _outFbo);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        _finalFbo = _outFbo;
+        _finalW = sw;
+        _finalH = sh;
+    }
     // The overlay goes on the resolved frame: flat UI gains nothing from multisampling.
     if (_overlay) {
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-        _stats.drawCalls += _overlay->DrawOverlay(w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, _finalFbo);
+        _stats.drawCalls += _overlay->DrawOverlay(_finalW, _finalH);
         ResetState();  // whatever the overlay left on must not clip or blend the copy below
     }
     _haveFrame = true;
@@ -654,13 +693,24 @@ void GlRenderer::Present() {
         if (!_direct) {
             int ww = 0, wh = 0;
             _window->DrawableSize(ww, wh);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, _finalFbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-            glBlitFramebuffer(0, 0, w, h, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            glBlitFramebuffer(0, 0, _finalW, _finalH, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT,
+                              ww == _finalW && wh == _finalH ? GL_NEAREST : GL_LINEAR);
         }
         _window->Swap();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!_capturePath.empty()) {
+        SaveScreenshot(_capturePath);
+        _capturePath.clear();
+        Screen::SetSuperSize(1);
+    }
+}
+
+void GlRenderer::CaptureNextFrame(const std::string& path, int superSize) {
+    _capturePath = path;
+    _captureSuperSize = std::clamp(superSize, 1, 4);
 }
 
 bool GlRenderer::BindFrameForReading() {
@@ -674,12 +724,12 @@ bool GlRenderer::BindFrameForReading() {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         return true;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _finalFbo);
     return true;
 }
 
 bool GlRenderer::ReadPixel(int x, int y, Color& out) {
-    if (!_haveFrame || x < 0 || y < 0 || x >= _targetW || y >= _targetH || !BindFrameForReading()) return false;
+    if (!_haveFrame || x < 0 || y < 0 || x >= _finalW || y >= _finalH || !BindFrameForReading()) return false;
     uint8_t p[4] = {};
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -692,7 +742,7 @@ bool GlRenderer::SaveScreenshot(const std::string& path) {
         Log::Write("No screenshot '" + path + "': no frame has been rendered");
         return false;
     }
-    const int w = _targetW, h = _targetH;
+    const int w = _finalW, h = _finalH;
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());

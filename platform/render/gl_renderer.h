@@ -34,6 +34,11 @@ public:
     int msaaSamples() const { return _samples; }
     // Saves "screenshot-N.png" with the first unused N in the folder; returns the path or "".
     std::string SaveNumberedScreenshot(const std::string& folder);
+    // Draws the next frame at superSize times the resolution and saves it to path.
+    void CaptureNextFrame(const std::string& path, int superSize);
+    // The size the world was last drawn at (below the screen's when the render scale is).
+    int worldWidth() const { return _targetW; }
+    int worldHeight() const { return _targetH; }
 
     // Drawn over each frame after the 3D pass (the UI); not owned, nullptr for none.
     void SetOverlay(RenderOverlay* overlay) { _overlay = overlay; }
@@ -59,6 +64,8 @@ private:
     // Targets for a frame of w x h; direct: the window's own framebuffer takes the frame.
     bool EnsureTargets(int w, int h, bool direct);
     void DestroyTargets();
+    void EnsureOutputTarget(int w, int h);
+    void DestroyOutputTarget();
     void Upload(Mesh& m);
     uint32_t Bind(Texture2D* t);
     void DrawSky(const Material& sky, const Matrix4x4& viewProj, float bottom);
@@ -86,6 +93,14 @@ private:
     int _targetW = 0, _targetH = 0;
     bool _direct = false;     // the frame goes straight to the window
     bool _capturing = false;  // drawing the last frame again to read it: no swap
+    // The screen-sized target the world is scaled up into when it is drawn smaller, and the
+    // one that holds the finished frame (the plain target when the sizes agree).
+    uint32_t _outFbo = 0, _outColor = 0;
+    int _outW = 0, _outH = 0;
+    uint32_t _finalFbo = 0;
+    int _finalW = 0, _finalH = 0;
+    std::string _capturePath;
+    int _captureSuperSize = 1;
     bool _haveFrame = false;
     DrawList _list;
     std::vector<float> _instanceData;

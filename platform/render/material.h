@@ -26,7 +26,7 @@ enum class BlendMode : uint8_t { Opaque, Alpha, Additive };
 
 class Material {
 public:
-    explicit Material(ShaderKind shader = ShaderKind::Lit, Color c = Color::White()) : shader(shader), color(c) {}
+    explicit Material(ShaderKind kind = ShaderKind::Lit, Color c = Color::White()) : shader(kind), color(c) {}
     Material(const Material&) = default;
     Material& operator=(const Material&) = default;
 

@@ -3,6 +3,9 @@
 #include <thread>
 
 FramePacer::FramePacer(int fps) : _fps(fps > 0 ? fps : 0) {
+#ifdef __EMSCRIPTEN__
+    _fps = 0;  // the browser calls each frame at the display's rate; sleeping here would stall the page
+#endif
     if (_fps > 0) _period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / _fps));
 }
 

@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <sys/stat.h>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -11,10 +14,33 @@
 
 Window::~Window() { Close(); }
 
+namespace {
+bool IsFolder(const char* path) {
+    struct stat st {};
+    return path && *path && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+}  // namespace
+
+// Wayland's client library prints "XDG_RUNTIME_DIR is invalid or not set" on its own when SDL
+// probes it without that folder, a stray line before our own no-display message. Without the
+// folder (and no WAYLAND_DISPLAY naming a socket elsewhere) there is no Wayland to find, so SDL
+// is asked for its other drivers only.
+void Window::SkipWaylandWithoutItsFolder() {
+    if (std::getenv("WAYLAND_DISPLAY") || IsFolder(std::getenv("XDG_RUNTIME_DIR"))) return;
+    std::string others;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (!name || std::strcmp(name, "wayland") == 0) continue;
+        others += (others.empty() ? "" : ",") + std::string(name);
+    }
+    if (!others.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+}
+
 bool Window::Open(const WindowOptions& o, std::string& error, bool& noDisplay) {
     noDisplay = false;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     _offscreen = driver && std::strcmp(driver, "offscreen") == 0;
+    if (!driver) SkipWaylandWithoutItsFolder();
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("no display could be opened (") + SDL_GetError() + ")";

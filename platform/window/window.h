@@ -43,6 +43,7 @@ public:
     bool paused() const { return _paused; }
 
 private:
+    static void SkipWaylandWithoutItsFolder();
     void SetPaused(bool paused);
 
     SDL_Window* _window = nullptr;

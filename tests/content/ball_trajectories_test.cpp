@@ -171,5 +171,5 @@ TEST_P(FlightEndToEnd, FliesLandsScoresAndRests) {
 INSTANTIATE_TEST_SUITE_P(Trajectories, FlightEndToEnd,
                          ::testing::Values(Flight{0, true}, Flight{1, true}, Flight{2, true}, Flight{0, false},
                                            Flight{1, false}, Flight{2, false}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& p) { return "Case" + std::to_string(p.index); });
 }  // namespace

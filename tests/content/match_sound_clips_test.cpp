@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(MatchSounds, EveryGroup,
                                            GroupCase{"swishes", &MatchSoundClips::swishes, 0.15f, 0.35f},
                                            GroupCase{"wonPoint", &MatchSoundClips::wonPoint, 0.2f, 0.6f},
                                            GroupCase{"wonRound", &MatchSoundClips::wonRound, 0.3f, 0.8f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(MatchSounds, APockHasItsEnergyBetweenOneAndTwoKilohertz) {
     for (const auto& clip : Clips().hits) {

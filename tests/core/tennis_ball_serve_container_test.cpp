@@ -11,8 +11,8 @@ using ServeContainer = BallTest;
 TEST_F(ServeContainer, PlayShowsTheTossAndStrikeThenHidesTheBall) {
     TennisBallServeContainer* c = TennisBallServeContainer::Instance;
     ASSERT_NE(c, nullptr);
-    Transform* ball = c->transform()->Find("Ball");
-    ASSERT_NE(ball, nullptr);
+    Transform* held = c->transform()->Find("Ball");
+    ASSERT_NE(held, nullptr);
     Renderer* look = c->_ballRenderer;
     ASSERT_NE(look, nullptr);
     auto* trail = c->gameObject()->AddComponent<MeshRenderer>();
@@ -27,15 +27,15 @@ TEST_F(ServeContainer, PlayShowsTheTossAndStrikeThenHidesTheBall) {
     EXPECT_NEAR(c->transform()->position().z, 12.0f, 1e-4f);
     EXPECT_NEAR(c->transform()->eulerAngles().y, 180.0f, 1e-3f);
     StepSeconds(0.3f);
-    EXPECT_GT(ball->position().y, 2.5f) << "tossed up";
+    EXPECT_GT(held->position().y, 2.5f) << "tossed up";
     StepSeconds(0.2f);
-    EXPECT_LT(ball->position().z, 10.0f) << "struck along the server's facing, toward the player";
+    EXPECT_LT(held->position().z, 10.0f) << "struck along the server's facing, toward the player";
     StepSeconds(0.2f);
-    EXPECT_FALSE(ball->gameObject()->activeSelf()) << "gone once the real ball takes over";
+    EXPECT_FALSE(held->gameObject()->activeSelf()) << "gone once the real ball takes over";
 
     c->Play({0, 1.35f, -12}, {0, 0, 0});
     Step(1);
-    EXPECT_TRUE(ball->gameObject()->activeSelf()) << "a new serve starts over";
-    EXPECT_LT(ball->position().y, 2.0f);
+    EXPECT_TRUE(held->gameObject()->activeSelf()) << "a new serve starts over";
+    EXPECT_LT(held->position().y, 2.0f);
 }
 }  // namespace

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutCase{"just under 0.4, far out", {0, 0.39f, 14}, Verdict::PlayerShotOut},
                       OutCase{"higher than 0.4 is never out", {0, 0.41f, 14}, Verdict::In},
                       OutCase{"high and wide is never out", {9, 3.0f, -9}, Verdict::In}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& p) { return "Case" + std::to_string(p.index); });
 
 TEST_F(BallTest, NothingIsJudgedInTheFirstSixTenthsAfterAServeSetUp) {
     GameModel::TennisGameState = TennisGameState::BallFlyToOpponent;
@@ -152,7 +152,7 @@ TEST_P(FirstContact, GivesThePointByTheHalfItHappensOnOnce) {
 INSTANTIATE_TEST_SUITE_P(TennisBall, FirstContact,
                          ::testing::Values(HalfCase{6, true}, HalfCase{15, true}, HalfCase{-4, false},
                                            HalfCase{-20, false}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& p) { return "Case" + std::to_string(p.index); });
 
 TEST_F(BallTest, ContactsAfterTheRoundOrAfterPlayer1LostAreRefused) {
     for (int refusal = 0; refusal < 2; ++refusal) {

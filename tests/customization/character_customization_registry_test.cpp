@@ -123,7 +123,7 @@ TEST_F(CustomizationRegistry, BadStoredColourReadsAsTheDefaultWithOneLogLine) {
         EXPECT_TRUE(hat.r == 1 && hat.g == 1 && hat.b == 1 && hat.a == 1) << text;
         EXPECT_TRUE(shoes.r == 0 && shoes.g == 0 && shoes.b == 0 && shoes.a == 1) << text;
     }
-    EXPECT_TRUE(Log::Contains("Stored colour COLORShoes is unreadable; using the default"));
+    EXPECT_TRUE(Log::Count("Stored COLORShoes is unreadable as a colour; using the default") == 1);
 }
 
 TEST_F(CustomizationRegistry, ColourChangeReachesItsSubscribersOnly) {

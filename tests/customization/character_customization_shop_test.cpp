@@ -33,15 +33,7 @@ class Shop : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ResetMatchStatics();
-        RegisterContent();
-        Input::Reset();
         Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };
-    }
-    void TearDown() override {
-        Engine::Get().onSceneRequested = nullptr;
-        Input::Reset();
-        EngineTest::TearDown();
     }
     void Open(float gold) {
         GameModel::SetGold(gold);
@@ -82,7 +74,7 @@ TEST_F(Shop, BuyingTakesThePriceOnlyWhenTheGoldCovers) {
         float gold;
         bool bought;
         const char* goldShown;
-    } cases[] = {{7.0f, true, "0.00 KG"}, {6.99f, false, "6.99 KG"}, {12.5f, true, "5.50 KG"}};
+    } cases[] = {{7.0f, true, "0.00 GOLD"}, {6.99f, false, "6.99 GOLD"}, {12.5f, true, "5.50 GOLD"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gold);
         Log::StartCapture();
@@ -92,7 +84,7 @@ TEST_F(Shop, BuyingTakesThePriceOnlyWhenTheGoldCovers) {
         CharacterCustomizationButton* hat = Browser("CustomizationHat");
         Click(hat, "ButtonNext");
         EXPECT_EQ(hat->_selectedItemIndex, 1);
-        EXPECT_EQ(hat->_price->text, "7 KG");
+        EXPECT_EQ(hat->_price->text, "7 GOLD");
         EXPECT_EQ(hat->_percent->text, "LVL  20");
         EXPECT_EQ(Control(hat), "ButtonBuy");
         Click(hat, "ButtonBuy");
@@ -128,7 +120,7 @@ TEST_F(Shop, AnOwnedItemIsWornByItsWearControlAndTheOldOneOffersWearAgain) {
     Click(racket, "ButtonNext");
     EXPECT_EQ(racket->_selectedItemIndex, 0) << "past the last item is the first";
     EXPECT_EQ(Control(racket), "ButtonActivate");
-    EXPECT_EQ(shop->_textGoldCount->text, "0.00 KG");
+    EXPECT_EQ(shop->_textGoldCount->text, "0.00 GOLD");
 }
 
 TEST_F(Shop, TheUniformSliderSavesTheColourOfTheSelectedPartOnly) {

@@ -10,7 +10,8 @@
 #include "customization/character_customization_item_color.h"
 #include "customization/character_customization_registry.h"
 #include "customization/character_customization_visuals.h"
-#include "frontend/enemy_tennis_player_info.h"
+#include "core/enemy_tennis_player_info.h"
+#include "core/utils.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture2d.h"
 #include "players/cs_player.h"
@@ -134,7 +135,7 @@ TEST_F(CustomizationVisuals, OpponentWearsTheColoursAndItemsOfItsRecord) {
     // The hat's colour comes from the fourth character of the name.
     auto* hat = v->_helmet->transform()->GetChild(0)->gameObject()->GetComponent<CharacterCustomizationItemColor>();
     ASSERT_NE(hat, nullptr);
-    EXPECT_TRUE(Near(Painted(hat), EnemyTennisPlayerInfo::ColorFromCharacter('c')));
+    EXPECT_TRUE(Near(Painted(hat), Utils::GetColorFromChar('c')));
 }
 
 TEST_F(CustomizationVisuals, RefreshTwiceLeavesOneOutfitAndTheBareRacketHidden) {

@@ -11,7 +11,7 @@
 #include "frontend/menu_camera_drift.h"
 #include "frontend/quick_match_settings_ui.h"
 #include "frontend/settings_panel_ui.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
@@ -27,18 +27,9 @@ class MainMenu : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ResetMatchStatics();
-        RegisterContent();
-        Input::Reset();
-        MainMenuController::_loggedAppStart = false;
         // A player who has accepted the start policy: otherwise it covers the menu.
         PlayerPrefs::SetInt("AGREED_START_POLICY", 1);
         Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };
-    }
-    void TearDown() override {
-        Engine::Get().onSceneRequested = nullptr;
-        Input::Reset();
-        EngineTest::TearDown();
     }
     void OpenMenu() {
         ASSERT_TRUE(Engine::Get().LoadSceneNow("MainMenu"));
@@ -139,7 +130,6 @@ TEST_F(MainMenu, QuickMatchFormatsSetTheMatchNumbersAndStartThroughTheShop) {
 }
 
 TEST_F(MainMenu, QuickMatchGoesToTheShopWhenItExists) {
-    Engine::Get().RegisterScene("CharacterCustomization", [] {});
     OpenMenu();
     menu->OnButtonLoadCharacterCustomization();
     StepSeconds(0.2f);
@@ -182,9 +172,11 @@ TEST_F(MainMenu, TheFirstOpeningRestoresTheSavedFormatAndStrength) {
     EXPECT_EQ(GameModel::GamesInSetMax, 6);
     EXPECT_FLOAT_EQ(Obj("DifficultySlider")->GetComponent<Slider>()->value(), 0.7f);
     EXPECT_EQ(Shown("TextAIDifficultyValue"), "70%");
-    // A format from nowhere is saved but leaves the match as it was.
+    // A format from nowhere is saved but leaves the match as it was; read back, it is the
+    // nearest real format.
     menu->_uiQUickMatchSettings->OnSelectMatchType(5);
-    EXPECT_EQ(GameModel::QuickMatchType(), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("QUICK_MATCH_TYPE"), 5);
+    EXPECT_EQ(GameModel::QuickMatchType(), 2);
     EXPECT_EQ(GameModel::GamesInSetMax, 6);
     for (GameObject* arrow : menu->_uiQUickMatchSettings->_gameModeArrows) EXPECT_FALSE(arrow->activeSelf());
 }
@@ -209,7 +201,6 @@ TEST_F(MainMenu, ANewTournamentResetsTheStrengthAndOpensTheTree) {
 }
 
 TEST_F(MainMenu, ARunningTournamentIsContinuedOrStartedAfresh) {
-    Engine::Get().RegisterScene("TournamentIntro", [] {});
     const struct {
         const char* button;
         int stageAfter;

@@ -8,10 +8,10 @@
 
 #include "core/game_model.h"
 #include "customization/character_customization_visuals.h"
-#include "frontend/enemy_tennis_player_info.h"
-#include "frontend/opponent_names.h"
+#include "core/enemy_tennis_player_info.h"
+#include "core/opponent_names.h"
 #include "frontend/outro_scene.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "frontend/tournament_tree_ui.h"
 #include "frontend/tournament_tree_ui_pause.h"
 #include "platform/animation/animation.h"
@@ -29,11 +29,6 @@ protected:
         MatchTest::SetUp();
         GameModel::TennisGameMode = TennisGameMode::Tournament;
         Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };
-    }
-    void TearDown() override {
-        Engine::Get().onSceneRequested = nullptr;
-        AutoplayBot::Enabled = false;
-        MatchTest::TearDown();
     }
     // Steps until the scene has run for `t` seconds (or another scene has taken over).
     void StepTo(float t) {
@@ -133,7 +128,6 @@ TEST_F(TournamentScenes, PauseStageViewOnlyInATournament) {
 }
 
 TEST_F(TournamentScenes, OutrosFadeAtTwoAndAHalfSecondsAndMoveOnAtSeven) {
-    Engine::Get().RegisterScene("MainMenu", [] {});
     const struct {
         const char* scene;
         const char* next;

@@ -32,13 +32,8 @@ class PhysicsTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Physics::ResetLayerCollisions();
         Physics::SetGravity({0, -9.81f, 0});
         LoadScene("PhysicsTest", [] {});
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Physics::ResetLayerCollisions();
     }
     // Exactly one physics step per frame.
     void Steps(int n) { Step(n, 0.02f); }

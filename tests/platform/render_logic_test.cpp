@@ -415,8 +415,8 @@ TEST_F(EngineTest, TheSkyBandStartsJustBelowTheHorizon) {
         const RenderView view = cam->MakeView(16.0f / 9.0f);
         const Matrix4x4 viewProj = view.projection * view.view;
         const float bottom = SkyBand::Bottom(view, viewProj);
-        auto ndcY = [&](const Vector3& dir) {
-            const Vector4 p = viewProj * Vector4(dir, 0.0f);
+        auto ndcY = [&](const Vector3& along) {
+            const Vector4 p = viewProj * Vector4(along, 0.0f);
             return p.y / p.w;
         };
         if (!c.horizonInView) {

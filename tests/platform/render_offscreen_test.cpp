@@ -23,6 +23,7 @@
 #include "platform/render/render_world.h"
 #include "platform/render/screen.h"
 #include "platform/window/window.h"
+#include "tests/gl_context_required.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -52,10 +53,10 @@ protected:
             bool noDisplay = false;
             WindowOptions o;
             o.vsync = false;
-            if (!SharedWindow().Open(o, error, noDisplay)) GTEST_SKIP() << "no GL context can be made here: " << error;
+            if (!SharedWindow().Open(o, error, noDisplay)) return NoGlContext("no GL context can be made here: " + error);
         }
         renderer = std::make_unique<GlRenderer>(&SharedWindow(), 4);
-        if (!renderer->Init()) GTEST_SKIP() << "the GLES 3.0 shaders do not build on this driver";
+        if (!renderer->Init()) return NoGlContext("the GLES 3.0 shaders do not build on this driver");
         Engine::Get().AddSystem(renderer.get());
         RegisterContent();
         Random::InitState(3);

@@ -26,13 +26,7 @@ class UiTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Input::Reset();
-        Screen::Reset(1280, 720);
         LoadScene("Ui", [this] { canvas = GameObject::Create("Canvas")->AddComponent<Canvas>(); });
-    }
-    void TearDown() override {
-        Input::Reset();
-        EngineTest::TearDown();
     }
     RectTransform* Box(const char* name, Vector2 anchor, Vector2 pos, Vector2 size, Transform* parent = nullptr) {
         auto* rt = GameObject::Create(name, parent ? parent : canvas->transform())->AddComponent<RectTransform>();

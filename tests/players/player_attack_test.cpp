@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/ball_trajectory.h"
-#include "core/cs_game_manager.h"
+#include "match/cs_game_manager.h"
 #include "customization/character_customization_visuals.h"
 #include "platform/random.h"
 #include "platform/render/renderer.h"

@@ -27,9 +27,9 @@ TEST_F(PlayerMovement, EveryDirectionAndDeflectionRunsAtSixUnitsASecond) {
         PhysicsSteps(25);  // half a second
         Vector3 d = Pos() - before;
         EXPECT_NEAR(std::hypot(d.x, d.z), 3.0f, 1e-3f);
-        Vector3 dir = Vec3::Normalized({c.h, 0, c.v});
-        EXPECT_NEAR(d.x / 3.0f, dir.x, 1e-3f);
-        EXPECT_NEAR(d.z / 3.0f, dir.z, 1e-3f);
+        Vector3 expected = Vec3::Normalized({c.h, 0, c.v});
+        EXPECT_NEAR(d.x / 3.0f, expected.x, 1e-3f);
+        EXPECT_NEAR(d.z / 3.0f, expected.z, 1e-3f);
         EXPECT_NEAR(Pos().y, 0.0f, 0.05f);  // the steady fall keeps it on the ground
         Input::Reset();
     }

@@ -15,7 +15,6 @@ class PlayerTest : public MatchTest {
 protected:
     void SetUp() override {
         MatchTest::SetUp();
-        Input::Reset();
         StartMatch(TennisGameMode::QuickMatch, 1, 4);
         player = GameModel::Player;
         ASSERT_NE(player, nullptr);
@@ -25,10 +24,6 @@ protected:
         ball = TennisBall::Instance;
         court = TennisCourtVisuals::Instance;
         ASSERT_TRUE(movement && attack && anim && ball && court);
-    }
-    void TearDown() override {
-        Input::Reset();
-        MatchTest::TearDown();
     }
     Transform* figure() { return player->transform(); }
     Vector3 Pos() { return figure()->position(); }

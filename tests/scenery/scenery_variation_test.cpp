@@ -8,6 +8,9 @@
 #include <memory>
 #include <set>
 
+#include "content/scenes/game_tennis_scene.h"
+#include "content/scenes/outro_scenes.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
 #include "platform/render/material.h"
@@ -100,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"RandomRotate90Increments",
                  [](Variation& v, uint32_t s) { return v.RunWith<RandomRotate90Increments>(s, 0.3f); }, {0, 90, 180, 270},
                  false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Variation, DelayedTurnsWaitTheirFifthOfASecond) {
     GameObject* g = RunWith<SetRandomRotationStart>(4);
@@ -167,7 +170,7 @@ TEST_P(TurnOff, HidesItsObjectAsOftenAsItsValueSays) {
 INSTANTIATE_TEST_SUITE_P(Values, TurnOff,
                          ::testing::Values(TurnOffCase{"Never", 0.0f, 0, 0}, TurnOffCase{"ByDefault", 0.7f, 55, 85},
                                            TurnOffCase{"Always", 1.01f, 100, 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Variation, RotateTurnsByItsVectorEveryFrameAndTheSpeedIsDrawnInRange) {
     Rotate* turn = nullptr;
@@ -219,18 +222,25 @@ TEST_F(Variation, RandomMaterialGivesOneDrawnMaterialToEveryRenderer) {
 
 TEST_F(Variation, WhiteMaterialOnlyInTheGameAndOutroScenes) {
     auto white = std::make_shared<Material>();
+    // "Game" is a scene of the older games that this build does not ship; the other two are the
+    // game's own, with the wall put into them once built.
+    LoadScene("Game", [] {});
     for (const char* scene : {"Game", "Outro2", "GameTennis"}) {
-        MeshRenderer* r = nullptr;
-        LoadScene(scene, [&] {
-            GameObject* o = GameObject::Create("Wall");
-            r = o->AddComponent<MeshRenderer>();
-            o->AddComponent<SetMaterialWhiteColor>()->_gameMaterial = white;
-        });
+        if (SceneManager::ActiveSceneName() != scene) {
+            ASSERT_TRUE(Engine::Get().LoadSceneNow(scene));
+        }
+        GameObject* o = GameObject::Create("Wall");
+        MeshRenderer* r = o->AddComponent<MeshRenderer>();
+        o->AddComponent<SetMaterialWhiteColor>()->_gameMaterial = white;
         StepSeconds(0.05f);
         EXPECT_NE(r->sharedMaterial(), white) << scene;  // not before a tenth of a second
         StepSeconds(0.1f);
         EXPECT_EQ(r->sharedMaterial() == white, std::string(scene) != "GameTennis") << scene;
     }
+    // The game's own scenes of those names come back for the tests after this one.
+    Engine::Get().Reset();
+    RegisterOutroScenes();
+    Engine::Get().RegisterScene("GameTennis", BuildGameTennisScene);
 }
 
 TEST_F(Variation, WheatIsStandingPartlyCutOrCut) {

@@ -8,7 +8,7 @@
 #include "content/court_builder.h"
 #include "content/scenery/surroundings_builder.h"
 #include "core/game_model.h"
-#include "frontend/tournament_registry.h"
+#include "core/tournament_registry.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
 #include "platform/render/material.h"
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, CourtSurfacesByMode,
                          ::testing::Values(ModeCase{"QuickMatch", TennisGameMode::QuickMatch, false},
                                            ModeCase{"Training", TennisGameMode::Training, false},
                                            ModeCase{"Tournament", TennisGameMode::Tournament, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(CourtSurfaces, ATournamentPairOutlivesARelaunchAndANewTournamentDrawsAgain) {
     // A seed whose draw differs from seed 1's, to tell a new draw from the kept pair.

@@ -5,14 +5,13 @@
 #include "platform/player_prefs.h"
 #include "platform/ui/button.h"
 #include "services/ask_for_review_ui.h"
-#include "services/url_opener.h"
+#include "platform/url_opener.h"
 #include "tests/ui/ui_test_support.h"
 
 class ReviewPrompt : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        UrlOpener::SetHandler(nullptr);
         PlayerPrefs::SetInt("AGREED_START_POLICY", 1);
     }
     // A new launch that opens the menu and waits past the longest delay.

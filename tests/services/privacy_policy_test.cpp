@@ -11,9 +11,10 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/toggle.h"
 #include "services/analytics_service.h"
+#include "services/interstitial_integration.h"
 #include "services/local_ad_sdk.h"
 #include "services/privacy_policy.h"
-#include "services/url_opener.h"
+#include "platform/url_opener.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/game_ui_manager.h"
 
@@ -21,13 +22,7 @@ class Privacy : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        InterstitialIntegration::ResetProcessState();
-        UrlOpener::SetHandler(nullptr);  // nothing is ever opened from a test
         Engine::Get().onSceneRequested = [this](const std::string& name) { requested.push_back(name); };
-    }
-    void TearDown() override {
-        Engine::Get().onSceneRequested = nullptr;
-        HudTest::TearDown();
     }
     // Loads a scene, runs its first frame and forgets its own load request.
     PrivacyPolicy* Open(const char* scene) {

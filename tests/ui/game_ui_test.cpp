@@ -3,8 +3,8 @@
 // button working the figure with the mouse as one finger.
 #include <gtest/gtest.h>
 
-#include "frontend/opponent_names.h"
-#include "frontend/tournament_registry.h"
+#include "core/opponent_names.h"
+#include "core/tournament_registry.h"
 #include "platform/animation/animation.h"
 #include "platform/game_object.h"
 #include "platform/time.h"
@@ -80,7 +80,6 @@ TEST_F(Hud, AShotStartsOnTouchDownAndSlidingOffKeepsIt) {
 }
 
 TEST_F(Hud, ControlsReachTheMatchFlow) {
-    Engine::Get().RegisterScene("MainMenu", [] {});
     StartMatch(TennisGameMode::QuickMatch, 1, 4);
     Tap(Find("PauseButton"));
     EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);

@@ -3,53 +3,18 @@
 // banner has gone. With COURTSIDE_SCREENSHOTS=DIR the frames are also saved for a look.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
-#include <cstdlib>
-#include <memory>
+#include <algorithm>
 #include <vector>
 
-#include "platform/render/gl_renderer.h"
-#include "platform/render/render_settings.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_renderer.h"
-#include "platform/window/window.h"
-#include "tests/match_support.h"
+#include "tests/offscreen_game.h"
 #include "ui/notification_ui.h"
 
-class OffscreenMatchHud : public MatchTest {
+class OffscreenMatchHud : public OffscreenGame {
 protected:
-    void SetUp() override {
-        MatchTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
-        Screen::Reset(1280, 720);
-        std::string error;
-        bool noDisplay = false;
-        WindowOptions o;
-        o.vsync = false;
-        if (!window.Open(o, error, noDisplay)) GTEST_SKIP() << "no GL context can be made here: " << error;
-        renderer = std::make_unique<GlRenderer>(&window, 0);
-        if (!renderer->Init() || !ui.Init()) GTEST_SKIP() << "the GLES 3.0 shaders do not build on this driver";
-        renderer->SetOverlay(&ui);
-        Engine::Get().AddSystem(renderer.get());
-    }
-    void TearDown() override {
-        if (renderer) {
-            Engine::Get().RemoveSystem(renderer.get());
-            renderer->SetOverlay(nullptr);
-        }
-        Engine::Get().Reset();
-        ui.Release();
-        renderer.reset();
-        window.Close();
-        SDL_Quit();
-        RenderSettings::Reset();
-        MatchTest::TearDown();
-    }
     // Whether each pixel of the banner text's rectangle on screen is near white, every 2 pixels.
     std::vector<bool> WhiteInBanner() {
         const RectTransform* rt = NotificationUI::Instance->_scoreText->GetComponent<RectTransform>();
@@ -63,12 +28,6 @@ protected:
             }
         return white;
     }
-    void Shot(const char* name) {
-        if (const char* d = std::getenv("COURTSIDE_SCREENSHOTS")) renderer->SaveScreenshot(std::string(d) + "/" + name + ".png");
-    }
-    Window window;
-    std::unique_ptr<GlRenderer> renderer;
-    UiRenderer ui;
 };
 
 TEST_F(OffscreenMatchHud, TheBannerTextIsVisibleDuringAPointAndGoneAfter) {
@@ -86,9 +45,9 @@ TEST_F(OffscreenMatchHud, TheBannerTextIsVisibleDuringAPointAndGoneAfter) {
     const std::vector<bool> hidden = WhiteInBanner();
     ASSERT_EQ(shown.size(), hidden.size());
     // White where the court is not: the text's own pixels (court lines are white either way).
-    int text = 0;
-    for (size_t i = 0; i < shown.size(); ++i) text += shown[i] && !hidden[i];
-    EXPECT_GT(text, 300) << "white text pixels while the banner shows";
+    int textPixels = 0;
+    for (size_t i = 0; i < shown.size(); ++i) textPixels += shown[i] && !hidden[i];
+    EXPECT_GT(textPixels, 300) << "white text pixels while the banner shows";
 
     if (!std::getenv("COURTSIDE_SCREENSHOTS")) return;
     // The rest only makes frames to look at: deuce, advantage, a won game, the pause screen,

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "frontend/enemy_tennis_player_info.h"
+#include "core/enemy_tennis_player_info.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

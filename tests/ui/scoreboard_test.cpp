@@ -1,7 +1,7 @@
 // The scoreboard's texts and serve marker, and the set panel's headings and columns.
 #include <gtest/gtest.h>
 
-#include "frontend/enemy_tennis_player_info.h"
+#include "core/enemy_tennis_player_info.h"
 #include "platform/game_object.h"
 #include "platform/ui/text.h"
 #include "tests/ui/ui_test_support.h"

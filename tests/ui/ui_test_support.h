@@ -7,14 +7,6 @@
 
 class HudTest : public MatchTest {
 protected:
-    void SetUp() override {
-        MatchTest::SetUp();
-        Input::Reset();
-    }
-    void TearDown() override {
-        Input::Reset();
-        MatchTest::TearDown();
-    }
     // The screen pixel at the middle of a UI element.
     static Vector2 ScreenPoint(const Component* c) {
         const RectTransform* rt = c->GetComponent<RectTransform>();

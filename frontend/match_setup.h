@@ -1,0 +1,14 @@
+#pragma once
+// What choosing a mode prepares before the match scene loads. The main menu's buttons and the
+// command line's --mode call the same steps, so a simulated match starts as a played one does.
+#include "core/game_enums.h"
+
+namespace MatchSetup {
+// Training is always played before the first background.
+void Training();
+// A quick match of the given format. Matches are played before a random background, drawn
+// when the mode is chosen (TennisBackground::SelectRandom), before the screens that lead there.
+void QuickMatch(QuickMatchType format);
+// The saved tournament, or a new one when none is in progress.
+void Tournament();
+}  // namespace MatchSetup

@@ -1,0 +1,464 @@
+#include "match/cs_game_manager.h"
+
+#include <memory>
+#include <string>
+
+#include "core/game_model.h"
+#include "core/shadow_tennis_ball.h"
+#include "core/tennis_ball.h"
+#include "core/tennis_court_visuals.h"
+#include "customization/character_customization_visuals.h"
+#include "core/tournament_registry.h"
+#include "players/cs_player.h"
+#include "players/cs_player_attack.h"
+#include "players/cs_player_movement.h"
+#include "players/tennis_opponent_ai.h"
+#include "players/tennis_training_machine.h"
+#include "players/weapon_trail.h"
+#include "platform/engine.h"
+#include "platform/game_factory.h"
+#include "platform/game_object.h"
+#include "platform/input/input.h"
+#include "platform/log.h"
+#include "platform/time.h"
+#include "platform/wiring.h"
+#include "scenery/tennis_background.h"
+#include "services/analytics_integration.h"
+#include "services/interstitial_integration.h"
+#include "services/match_recorder.h"
+#include "services/sounds_controller.h"
+#include "ui/game_ui.h"
+#include "ui/game_ui_manager.h"
+#include "ui/notification_ui.h"
+
+namespace {
+bool Training() { return GameModel::TennisGameMode == TennisGameMode::Training; }
+std::string ModeName() { return ToString(GameModel::TennisGameMode); }
+void SetActiveIf(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+Vector3 PositionOf(Transform* t) { return t ? t->position() : Vector3(0); }
+}  // namespace
+
+void csGameManager::Start() { Invoke(&csGameManager::Init, 0.2f); }
+
+void csGameManager::OnEnable() {
+    GameModel::OnPlayerAttack.Subscribe(this, &csGameManager::OnPlayerAttack);
+    GameModel::OnTennisScoreChanged.Subscribe(this, &csGameManager::OnRoundEnd);
+}
+
+void csGameManager::OnDisable() {
+    GameModel::OnPlayerAttack.Unsubscribe(this);
+    GameModel::OnTennisScoreChanged.Unsubscribe(this);
+}
+
+void csGameManager::OnDestroy() {
+    if (GameModel::GameManager == this) GameModel::GameManager = nullptr;
+    if (GameModel::CameraPivot == myCameraPivot) GameModel::CameraPivot = nullptr;
+}
+
+void csGameManager::Init() {
+    SetActiveIf(_servePosA, false);
+    SetActiveIf(_servePosB, false);
+    AnalyticsIntegration::LogEvent("Started Game Mode " + ModeName());
+    Invoke(Training() ? &csGameManager::StartActionTrainingMachineServe : &csGameManager::StartActionPlayer1Serve,
+           0.01f);
+    if (GameObject* temp = GameObject::Find("tempTagLayer")) GameObject::DestroyImmediate(temp);
+    if (GameModel::BirdEnabled()) {
+        GameObject* spawn = GameObject::Find("PetSpawnPoint");
+        if (GameObject* pet = GameFactory::Create("Pet", spawn ? spawn->transform()->position() : Vector3(0))) pet->name = "Pet";
+    }
+    _gameAction = &csGameManager::GameAction;
+    AnalyticsIntegration::LogEvent("Started Game");
+    GameModel::GameManager = this;
+    GameModel::StartGame();
+    Time::timeScale = 1.0f;
+    if (GameObject* boss = GameObject::Find("BossMaterial")) GameObject::DestroyImmediate(boss);
+    Log::Write("GameModel.TennisGameMode = " + ModeName());
+    if (Training())
+        CreateTrainingMachine();
+    else
+        CreateOpponent();
+    Log::Write("Difficulty = " + FormatFloat(GameModel::Difficulty()));
+    CreatePlayer();
+    // In training nothing else places the player, and he would start at the net under the
+    // machine's serves: he starts where the machine serves to.
+    if (Training() && playerTransform && TennisCourtVisuals::Instance &&
+        TennisCourtVisuals::Instance->OpponentNormalServeCenter)
+        playerTransform->SetPosition(TennisCourtVisuals::Instance->OpponentNormalServeCenter->position());
+    if (GameObject* pivot = GameObject::Find("CameraPivot")) {
+        myCameraPivot = pivot->transform();
+        GameModel::CameraPivot = myCameraPivot;
+    }
+    if (GameUI::Instance) GameUI::Instance->Init();
+    StartRacketTrail();
+    Invoke(&csGameManager::ReadyToStart, 2.5f);
+}
+
+void csGameManager::StartRacketTrail() {
+    WeaponTrail* trail = WeaponTrail::Instance;
+    if (!trail) return;
+    trail->gameObject()->SetActive(true);
+    trail->ClearTrail();
+    trail->StartTrail(0.5f, 0.4f);
+}
+
+void csGameManager::CreateOpponent() {
+    GameObject* o = GameFactory::Create("TennisGame/Opponent", {0, 1.5f, 0});
+    REQUIRE_WIRED(o, "opponent from \"TennisGame/Opponent\"");
+    if (auto* ai = o->GetComponent<TennisOpponentAI>()) ai->Init(TargetCube);
+}
+
+void csGameManager::CreateTrainingMachine() {
+    TennisCourtVisuals* court = TennisCourtVisuals::Instance;
+    Vector3 at = court ? PositionOf(court->TrainingMachinePos) : Vector3(0);
+    GameObject* o = GameFactory::Create("TennisGame/TrainingMachine", at);
+    REQUIRE_WIRED(o, "ball machine from \"TennisGame/TrainingMachine\"");
+    if (auto* m = o->GetComponent<TennisTrainingMachine>()) m->Init(TargetCube);
+}
+
+void csGameManager::CreatePlayer() {
+    GameObject* created = GameFactory::Create("Player", {0, 1.5f, 0});
+    REQUIRE_WIRED(created, "player's figure from \"Player\"");
+    created->name = "Player";
+    player = GameObject::Find("Player");
+    if (!player) return;
+    playerTransform = player->transform();
+    myPlayer = player->GetComponent<csPlayer>();
+    myPlayerAttack = player->GetComponent<csPlayerAttack>();
+    // The serve aims at the flow's targets, as the opponent's serve is handed its own.
+    if (myPlayerAttack) {
+        myPlayerAttack->_serveTargetA = PlayerServeTargetA;
+        myPlayerAttack->_serveTargetB = PlayerServeTargetB;
+    }
+    if (auto* visuals = player->GetComponentInChildren<CharacterCustomizationVisuals>()) visuals->Refresh();
+}
+
+void csGameManager::ReadyToStart() { bStartGame = false; }
+
+void csGameManager::Update() {
+    if (bStartGame) {
+        if (Time::timeSinceLevelLoad > 0.1f) _cameraMotionProgress += Time::deltaTime * 0.6f;
+        if (mainCamera && cameraStart && cameraOrigin) {
+            float t = Mathf::Clamp01(_cameraMotionProgress);
+            mainCamera->SetPosition(Vec3::Lerp(cameraStart->position(), cameraOrigin->position(), t));
+            mainCamera->SetRotation(Quat::Lerp(cameraStart->rotation(), cameraOrigin->rotation(), t));
+        }
+    }
+    if (_gameAction) (this->*_gameAction)();
+}
+
+void csGameManager::GameAction() {
+    if (_tennisMatchAction) (this->*_tennisMatchAction)();
+    if (myCameraPivot && playerTransform) myCameraPivot->SetPosition(playerTransform->position());
+    if (Input::GetKeyDown(KeyCode::Escape)) OnButtonPause();
+}
+
+void csGameManager::ParentBallTo(Transform* hand) {
+    TennisBall* ball = TennisBall::Instance;
+    REQUIRE_WIRED(ball, "TennisBall in the scene");
+    ball->Reset();
+    if (!hand) return;
+    ball->transform()->SetParent(hand, false);
+    ball->transform()->SetLocalPosition(Vector3(0));
+}
+
+void csGameManager::StartActionPlayer1Serve() {
+    _tennisMatchAction = &csGameManager::NoAction;
+    GameModel::TennisGameState = TennisGameState::PlayerServe;
+    ParentBallTo(myPlayer && myPlayer->Visuals ? myPlayer->Visuals->BallHandTransform : nullptr);
+    const TennisScore* score = GameModel::TennisGameScoring.get();
+    if (score && score->RoundCount % 2 != 0)
+        SetPlayerServePosB();
+    else
+        SetPlayerServePosA();
+    if (WeaponTrail* trail = WeaponTrail::Instance) {
+        trail->ClearTrail();
+        trail->gameObject()->SetActive(true);
+        trail->ClearTrail();
+        trail->StartTrail(0.5f, 0.4f);
+    }
+    if (TennisOpponentAI::Instance) TennisOpponentAI::Instance->ResetRotation();
+}
+
+void csGameManager::PlacePlayers(GameObject* showMarker, GameObject* playerPos, Transform* opponentPos) {
+    SetActiveIf(_servePosA, showMarker == _servePosA && showMarker);
+    SetActiveIf(_servePosB, showMarker == _servePosB && showMarker);
+    if (playerTransform && playerPos) {
+        playerTransform->SetPosition(playerPos->transform()->position());
+        playerTransform->SetEulerAngles({0, 0, 0});
+    }
+    bIsPlayerTransformation = false;
+    if (csPlayerMovement::Instance) csPlayerMovement::Instance->Reset();
+    if (TennisOpponentAI::Instance && opponentPos) TennisOpponentAI::Instance->transform()->SetPosition(opponentPos->position());
+}
+
+void csGameManager::SetPlayerServePosA() {
+    TennisCourtVisuals* c = TennisCourtVisuals::Instance;
+    PlacePlayers(_servePosA, _servePosA, c ? c->OpponentServePosA : nullptr);
+}
+
+void csGameManager::SetPlayerServePosB() {
+    TennisCourtVisuals* c = TennisCourtVisuals::Instance;
+    PlacePlayers(_servePosB, _servePosB, c ? c->OpponentServePosB : nullptr);
+}
+
+void csGameManager::SetPlayerRecievePosA() {
+    TennisCourtVisuals* c = TennisCourtVisuals::Instance;
+    PlacePlayers(nullptr, _servePosA, c ? c->OpponentServePosA : nullptr);
+}
+
+void csGameManager::SetPlayerRecievePosB() {
+    TennisCourtVisuals* c = TennisCourtVisuals::Instance;
+    PlacePlayers(nullptr, _servePosB, c ? c->OpponentServePosB : nullptr);
+}
+
+void csGameManager::StartActionOpponentServe() {
+    _tennisMatchAction = &csGameManager::NoAction;
+    GameModel::TennisGameState = TennisGameState::OpponentServe;
+    TennisOpponentAI* ai = TennisOpponentAI::Instance;
+    ParentBallTo(ai && ai->Visuals ? ai->Visuals->BallHandTransform : nullptr);
+    const TennisScore* score = GameModel::TennisGameScoring.get();
+    Transform* target;
+    if (score && score->RoundCount % 2 != 0) {
+        SetPlayerRecievePosB();
+        target = OpponentServeTargetA;
+    } else {
+        SetPlayerRecievePosA();
+        target = OpponentServeTargetB;
+    }
+    if (ai) {
+        ai->SetActionServeToPlayer(target);
+        ai->ResetRotation();
+    }
+}
+
+void csGameManager::OnPlayerAttack() {
+    if (GameModel::TennisGameState == TennisGameState::PlayerServe) StartActionBallFlyToOpponent();
+}
+
+void csGameManager::StartActionBallFlyToOpponent() {
+    _tennisMatchAction = &csGameManager::ActionBallFly;
+    SetActiveIf(_servePosA, false);
+    SetActiveIf(_servePosB, false);
+}
+
+void csGameManager::ActionBallFly() {
+    if (GameModel::TennisGameState == TennisGameState::RoundOver) return;
+    TennisCourtVisuals* court = TennisCourtVisuals::Instance;
+    if (!playerTransform || !court || !court->FieldCenter) return;
+    if (playerTransform->position().z <= court->FieldCenter->position().z) return;
+    GameModel::Player1Lost = true;
+    if (GameModel::TennisGameScoring) GameModel::TennisGameScoring->AddPointPlayer2();
+    GameModel::OnTennisScoreChangeInvoke();
+    GameModel::TennisGameState = TennisGameState::RoundOver;
+    if (NotificationUI::Instance) NotificationUI::Instance->OnCourtInvasion();
+}
+
+void csGameManager::StartActionTrainingMachineServe() {
+    Log::Write("StartActionTrainingMachineServe");
+    if (_gameUI && _gameUI->ScoreUI) _gameUI->ScoreUI->SetActive(false);
+    _tennisMatchAction = &csGameManager::TennisMatchActionTrainingMachineServe;
+    GameModel::TennisGameState = TennisGameState::TrainingMachineServe;
+    TennisCourtVisuals* court = TennisCourtVisuals::Instance;
+    TennisBall* ball = TennisBall::Instance;
+    if (ball && court && court->FieldCenter) {
+        float d = Vec3::Distance(ball->transform()->position(), court->FieldCenter->position());
+        Log::Write("dist = " + FormatFloat(d));
+        if (d > 14.0f && physicsBallTemplate) {
+            // The ball came to rest far out: leave a free copy lying there and move the real one
+            // out of sight until the machine serves it again.
+            Transform* courtT = court->transform();
+            GameObject* loose = GameFactory::Instantiate(physicsBallTemplate, ball->transform()->position(),
+                                                         Quat::identity, courtT);
+            ball->transform()->SetLocalPosition({0, 200, 0});
+            if (loose && physicsShadowTemplate) {
+                GameObject* shadow = GameFactory::Instantiate(physicsShadowTemplate, loose->transform()->position(),
+                                                              Quat::Euler(90, 0, 0), courtT);
+                if (shadow)
+                    if (auto* s = shadow->GetComponent<ShadowTennisBall>()) s->TennisBall = loose->transform();
+            }
+        }
+    }
+    if (TennisTrainingMachine::Instance && court)
+        TennisTrainingMachine::Instance->SetActionServeToPlayer(court->OpponentNormalServeCenter);
+}
+
+void csGameManager::TennisMatchActionTrainingMachineServe() {
+    if (GameModel::TennisGameState == TennisGameState::RoundOver) return;
+    TennisCourtVisuals* court = TennisCourtVisuals::Instance;
+    if (!playerTransform || !court || !court->FieldCenter) return;
+    if (playerTransform->position().z <= court->FieldCenter->position().z) return;
+    if (GameModel::GameUI) GameModel::GameUI->PlayFadeFromWhite();
+    if (court->OpponentNormalServeCenter) playerTransform->SetPosition(court->OpponentNormalServeCenter->position());
+}
+
+void csGameManager::AddSetToStatistics() {
+    const TennisScore* s = GameModel::TennisGameScoring.get();
+    if (s) GameModel::SetStatistics.emplace_back(s->GamesPlayer1, s->GamesPlayer2);
+}
+
+void csGameManager::OnRoundEnd() {
+    Log::Write("OnRoundEnd " + FormatFloat(Time::timeSinceLevelLoad) + "(GameModel.TennisGameMode  = " + ModeName());
+    if (Training()) {
+        StartActionTrainingMachineServe();
+        return;
+    }
+    if (WeaponTrail::Instance) WeaponTrail::Instance->gameObject()->SetActive(false);
+    GameModel::TennisGameState = TennisGameState::RoundOver;
+    TennisScore* score = GameModel::TennisGameScoring.get();
+    if (!score) return;
+    const bool w = !GameModel::Player1Lost;
+    NotificationUI* ui = NotificationUI::Instance;
+    TennisScore::PointResult r = score->ApplyEndOfPoint(GameModel::GamesInSetMax, GameModel::SetsCountMax);
+    MatchRecorder::Score();
+    auto next = [this] {
+        Invoke(&csGameManager::ShowAd, _adDelayTime);
+        Invoke(&csGameManager::OnNextRound, 2.0f);
+    };
+    using O = TennisScore::Outcome;
+    switch (r.outcome) {
+        case O::TieBreakGoesOn:
+        case O::PointPlayed:
+            if (ui) ui->DisplayScore(w);
+            next();
+            break;
+        case O::TieBreakWon:
+            if (ui) ui->DisplayScore(w);
+            AddSetToStatistics();
+            score->ResetGamesCount();
+            if (ui) ui->DisplayPlayerWonSet(w);
+            next();
+            break;
+        case O::GameWon:
+            if (ui) ui->DisplayPlayerWonGame(w);
+            next();
+            break;
+        case O::TieBreakStarts:
+            if (ui) ui->DisplayTieBreakStart();
+            next();
+            break;
+        case O::SetWon:
+            AddSetToStatistics();
+            if (ui) ui->DisplayPlayerWonSet(w);
+            score->ResetGamesCount();
+            next();
+            break;
+        case O::MatchWon:
+            if (r.afterTieBreak && ui) ui->DisplayScore(w);
+            AddSetToStatistics();
+            Invoke(&csGameManager::ShowAd, _adDelayTime);
+            if (ui) ui->DisplayPlayerWonMatch(w);
+            MatchRecorder::MatchOver(w);
+            MatchEnd(w);
+            break;
+    }
+}
+
+void csGameManager::MatchEnd(bool playerWon) {
+    switch (GameModel::TennisGameMode) {
+        case TennisGameMode::QuickMatch:
+            Invoke(&csGameManager::ShowMatchOverUI, 2.0f);
+            Invoke(&csGameManager::ShowAd, _adDelayTime);
+            break;
+        case TennisGameMode::Tournament:
+            if (playerWon && TournamentRegistry::CurrentStage() == 3) {
+                AnalyticsIntegration::LogEvent("Won Tournament");
+                SceneManager::LoadScene("PlayerWinTournamentAnimation");
+                TournamentRegistry::EndTournament();
+            } else if (playerWon) {
+                TournamentRegistry::SetCurrentStage(TournamentRegistry::CurrentStage() + 1);
+                AnalyticsIntegration::LogEvent("Won Tournament Match");
+                SceneManager::LoadScene("PlayerWinMatchAnimation");
+            } else {
+                AnalyticsIntegration::LogEvent("Lost Tournament Match");
+                GameModel::LostTournamentMatch = true;
+                TennisBackground::SelectRandom();
+                SceneManager::LoadScene("GameTennis");
+            }
+            break;
+        case TennisGameMode::Training:
+            break;
+    }
+}
+
+void csGameManager::ShowAd() {
+    float now = Time::timeSinceLevelLoad;
+    if (now > lastAdTime + 3.0f) {
+        InterstitialIntegration::ShowInterstial();
+        lastAdTime = now;
+    }
+}
+
+void csGameManager::OnNextRound() {
+    if (Training()) return;
+    GameModel::Player1Lost = false;
+    if (GameModel::GameUI) GameModel::GameUI->PlayFadeFromWhite();
+    TennisScore* score = GameModel::TennisGameScoring.get();
+    if (!score) return;
+    score->RoundCount += 1;
+    if (score->NextServeIsPlayer1())
+        StartActionPlayer1Serve();
+    else
+        StartActionOpponentServe();
+}
+
+void csGameManager::ShowMatchOverUI() {
+    if (_gameUIManager) _gameUIManager->SetMatchOverUI();
+}
+
+void csGameManager::OnButtonPause() {
+    AnalyticsIntegration::LogEvent("OnButtonPause");
+    Time::timeScale = 0.0f;
+    if (GameModel::SoundsController) GameModel::SoundsController->PlayButtonAudio();
+    if (_gameUIManager) _gameUIManager->SetGamePausedUI();
+    _gameAction = &csGameManager::NoAction;
+    GameModel::OnGamePauseEventInvoke(true);
+}
+
+void csGameManager::OnButtonResume() {
+    AnalyticsIntegration::LogEvent("OnButtonResume");
+    if (_gameAction == &csGameManager::ActionGameOver || _gameAction == &csGameManager::ActionLocationComplete) return;
+    Time::timeScale = 1.0f;
+    if (GameModel::SoundsController) GameModel::SoundsController->PlayButtonAudio();
+    if (_gameUIManager) _gameUIManager->SetGameUI();
+    _gameAction = &csGameManager::GameAction;
+    GameModel::OnGamePauseEventInvoke(false);
+}
+
+void csGameManager::GoToMainMenu() {
+    InterstitialIntegration::ReturnedFromGame = true;
+    GameModel::TennisGameState = TennisGameState::RoundOver;
+    Time::timeScale = 1.0f;
+    Log::Write("csGameManager GoToMainMenu");
+    if (GameModel::GameUI) GameModel::GameUI->PlayFadeToWhite();
+    Invoke(&csGameManager::MainMenu, 0.5f);
+}
+
+void csGameManager::MainMenu() {
+    Log::Write("csGameManager GoToMainMenu");
+    SceneManager::LoadScene("MainMenu");
+}
+
+void csGameManager::OnButtonReplayMatch() {
+    TennisBackground::SelectRandom();
+    SceneManager::ReloadCurrent();
+}
+
+void csGameManager::QuitGame() { Application::Quit(); }
+
+void csGameManager::OnButtonMap() {
+    InterstitialIntegration::ReturnedFromGame = true;
+    AnalyticsIntegration::LogEvent("OnButtonMap");
+    if (GameModel::SoundsController) GameModel::SoundsController->PlayButtonAudio();
+    Time::timeScale = 1.0f;
+    if (_gameUI) _gameUI->StartFadeBlack();
+    GameModel::OnGamePauseEventInvoke(true);
+    if (GameModel::Player) GameModel::Player->SetEnabled(true);
+    GameModel::OnStartLoadMapInvoke();
+    Invoke(&csGameManager::InvokeLoadMap, 1.0f);
+}
+
+void csGameManager::InvokeLoadMap() { SceneManager::LoadScene("Map"); }
+
+void csGameManager::LoadOutro() { SceneManager::LoadScene("Outro0"); }

@@ -1,0 +1,11 @@
+#include "services/tmpro_localization.h"
+
+#include "platform/game_object.h"
+#include "platform/ui/text.h"
+#include "services/localization_registry.h"
+
+void TMPROLocalization::Start() {
+    LocalizationRegistry::Init();
+    if (!_textMesh) _textMesh = GetComponent<Text>();
+    if (_textMesh) _textMesh->text = LocalizationRegistry::GetText(_langText);
+}

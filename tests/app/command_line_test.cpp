@@ -1,0 +1,191 @@
+// The command line refuses nonsense with one line and exit code 2, an output that cannot be
+// written is an error, and SIGTERM/SIGINT end a run through its normal teardown.
+#include <gtest/gtest.h>
+
+#include "tests/gl_context_required.h"
+
+#include <chrono>
+#include <filesystem>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "app/command_line.h"
+#include "tests/process_support.h"
+#include "tests/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+ParseResult Parse(std::vector<std::string> args, Options& o) {
+    args.insert(args.begin(), "courtside");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), o);
+}
+
+int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+// A windowed game for the length of a spawn: the offscreen driver, and no leak check in a
+// sanitizer build, where the GL driver (Mesa) keeps allocations past its unloading.
+class OffscreenWindowEnv {
+public:
+    OffscreenWindowEnv() {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        _hadAsan = asan != nullptr;
+        _asan = asan ? asan : "";
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("ASAN_OPTIONS", (_asan + (_asan.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
+    }
+    ~OffscreenWindowEnv() {
+        unsetenv("SDL_VIDEODRIVER");
+        if (_hadAsan)
+            setenv("ASAN_OPTIONS", _asan.c_str(), 1);
+        else
+            unsetenv("ASAN_OPTIONS");
+    }
+
+private:
+    bool _hadAsan = false;
+    std::string _asan;
+};
+}  // namespace
+
+TEST(CommandLine, RefusesEveryValueOutsideItsOptionsRange) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--frames", "1e30"}, {"--frames", "inf"}, {"--frames", "-1"}, {"--frames", "1.5"}, {"--frames", "1000000001"},
+        {"--frames", " 5"}, {"--frames"},
+        {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", ""}, {"--seconds", "1e30"}, {"--seconds", "-0.5"},
+        {"--seconds", "0x10"}, {"--seconds", "3s"},
+        {"--seed", "1.7"}, {"--seed", "1e30"}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "+3"},
+        {"--seed", "99999999999999999999999"},
+        {"--difficulty", "nan"}, {"--difficulty", "1.01"}, {"--difficulty", "-0.1"}, {"--difficulty", "inf"},
+        {"--skill", "nan"}, {"--skill", "2"},
+        {"--msaa", "1e10"}, {"--msaa", "17"}, {"--msaa", "4.0"},
+        {"--fps", "1001"}, {"--fps", "-1"}, {"--fps", "60.5"}, {"--fps"},
+        {"--serves", "1e10"}, {"--serves", "0"}, {"--serves", "100001"},
+        {"--data-dir", ""}, {"--scene", ""}, {"--events", ""}, {"--log", ""}, {"--screenshot", ""},
+        {"--scene", "--headless"}, {"--mode", "duel"}, {"--format", "five-sets"},
+        {"--headless", "--screenshot", "shot.png"}, {"--fast"}, {"stray"},
+    };
+    for (const auto& args : refused) {
+        Options o;
+        const ParseResult r = Parse(args, o);
+        std::string joined;
+        for (const auto& a : args) joined += "'" + a + "' ";
+        EXPECT_EQ(r.outcome, ParseOutcome::Error) << joined;
+        EXPECT_FALSE(r.error.empty()) << joined;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << joined;
+    }
+}
+
+TEST(CommandLine, TakesEveryOptionAtTheEndsOfItsRange) {
+    Options o;
+    const ParseResult r = Parse({"--seed", "4294967295", "--frames", "0", "--seconds", "1e6", "--difficulty", "1",
+                                 "--skill", "0", "--msaa", "0", "--serves", "100000", "--mode", "training",
+                                 "--format", "three-full-sets", "--data-dir", "d", "--autoplay", "--headless",
+                                 "--fps", "1000", "--stats"},
+                                o);
+    ASSERT_EQ(r.outcome, ParseOutcome::Run) << r.error;
+    EXPECT_TRUE(o.seeded);
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.frames, 0);
+    EXPECT_EQ(o.seconds, 1e6);
+    EXPECT_EQ(o.difficulty, 1.0);
+    EXPECT_EQ(o.skill, 0.0);
+    EXPECT_EQ(o.msaa, 0);
+    EXPECT_EQ(o.fps, 1000);
+    EXPECT_TRUE(o.stats);
+    EXPECT_EQ(o.serves, 100000);
+    EXPECT_EQ(o.mode, "training");
+    EXPECT_EQ(o.dataDir, "d");
+    Options h;
+    EXPECT_EQ(Parse({"--frames", "3", "--help"}, h).outcome, ParseOutcome::Help);
+}
+
+using CommandLineRun = EngineTest;
+
+TEST_F(CommandLineRun, TheGameSaysOneLineAndExitsWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frames", "inf"}, {"--seconds", ""}, {"--seed", "1.7"}, {"--data-dir", ""},
+        {"--events", (dir / "missing" / "e.jsonl").string()}, {"--log", (dir / "missing" / "log").string()},
+        {"--screenshot", (dir / "missing" / "s.png").string()},
+    };
+    for (auto args : cases) {
+        args.insert(args.begin(), COURTSIDE_GAME_BINARY);
+        const RunResult r = RunProgram(args);
+        EXPECT_EQ(r.status, 2) << args[1] << ": " << r.err;
+        EXPECT_EQ(Lines(r.err), 1) << args[1] << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("courtside: ", 0), 0u) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+TEST_F(CommandLineRun, AScreenshotThatCannotBeWrittenAtTheEndFailsTheRun) {
+    // No frame is drawn in zero frames, so there is nothing to save.
+    RunResult r;
+    {
+        OffscreenWindowEnv window;
+        r = RunProgram({COURTSIDE_GAME_BINARY, "--frames", "0", "--data-dir", dir.string(), "--screenshot",
+                        (dir / "shot.png").string()});
+    }
+    if (r.err.find("no display could be opened") != std::string::npos ||
+        r.err.find("OpenGL ES 3.0") != std::string::npos)
+        return NoGlContext("no GL context here: " + r.err);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("the screenshot could not be written"), std::string::npos) << r.err;
+}
+
+struct SignalCase {
+    const char* name;
+    bool window;
+    int signo;
+};
+
+class QuitSignal : public EngineTest, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(QuitSignal, EndsTheRunThroughItsTeardownWithWholeFlushedEventLines) {
+    const SignalCase& c = GetParam();
+    const fs::path events = dir / "events.jsonl";
+    std::vector<std::string> args = {COURTSIDE_GAME_BINARY, "--autoplay", "--mode", "quick", "--format",
+                                     "three-full-sets", "--seed", "3", "--data-dir", (dir / "data").string(), "--events",
+                                     events.string()};
+    if (!c.window) args.push_back("--headless");
+    ChildProcess game;
+    {
+        std::optional<OffscreenWindowEnv> window;
+        if (c.window) window.emplace();
+        ASSERT_TRUE(game.Start(args));
+    }
+    // Wait for the first strokes: each must already be in the file, as whole lines.
+    std::string mid;
+    for (int i = 0; i < 3000 && std::count(mid.begin(), mid.end(), '\n') < 4; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(events);
+        mid.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GE(std::count(mid.begin(), mid.end(), '\n'), 4) << "the match did not get going";
+    EXPECT_EQ(mid.back(), '\n') << "a half-written line while the match runs";
+    kill(game.pid, c.signo);
+    const std::string log = ChildProcess::ReadAll(game.err);
+    const int status = game.Wait();
+    if (c.window && log.find("no display could be opened") != std::string::npos) return NoGlContext(log);
+    EXPECT_EQ(status, 128 + c.signo) << log;
+    std::ifstream in(events);
+    const std::string all(std::istreambuf_iterator<char>(in), {});
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.back(), '\n');
+    std::istringstream lines(all);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.front() == '{' && line.back() == '}') << line;
+    // The teardown ran: the store was closed normally, so no journal is left beside it.
+    EXPECT_TRUE(fs::exists(dir / "data" / "prefs.sqlite"));
+    EXPECT_FALSE(fs::exists(dir / "data" / "prefs.sqlite-wal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, QuitSignal,
+                         ::testing::Values(SignalCase{"HeadlessTerm", false, SIGTERM}, SignalCase{"HeadlessInt", false, SIGINT},
+                                           SignalCase{"WindowTerm", true, SIGTERM}, SignalCase{"WindowInt", true, SIGINT}),
+                         [](const auto& p) { return std::string(p.param.name); });

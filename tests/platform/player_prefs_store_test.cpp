@@ -1,0 +1,239 @@
+// The store's file under real trouble: another process holding its lock, a file cut short, a
+// read-only file, a database that is not ours, and batches seen from another connection.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/player_prefs.h"
+#include "tests/process_support.h"
+#include "tests/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A plain connection of the test's own, as another program would have.
+struct Raw {
+    explicit Raw(const fs::path& p, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+        sqlite3_open_v2(p.c_str(), &db, flags, nullptr);
+    }
+    ~Raw() { sqlite3_close(db); }
+    bool Exec(const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+    std::string One(const std::string& sql) {
+        sqlite3_stmt* st = nullptr;
+        std::string v = "<none>";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(st, 0);
+            v = t ? reinterpret_cast<const char*>(t) : "<null>";
+        }
+        sqlite3_finalize(st);
+        return v;
+    }
+    sqlite3* db = nullptr;
+};
+
+fs::path SetAsideFile(const fs::path& dir) {
+    for (auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.find(".corrupt-") != std::string::npos && name.find("-wal") == std::string::npos &&
+            name.find("-shm") == std::string::npos && name.find("-journal") == std::string::npos)
+            return e.path();
+    }
+    return {};
+}
+
+// Files set aside, each counted with its journal files as one.
+int SetAsideCount(const fs::path& dir) {
+    int n = 0;
+    for (auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        n += name.find(".corrupt-") != std::string::npos && name.find("-wal") == std::string::npos &&
+             name.find("-shm") == std::string::npos && name.find("-journal") == std::string::npos;
+    }
+    return n;
+}
+}  // namespace
+
+class PrefsStore : public EngineTest {
+protected:
+    fs::path file() const { return dir / "prefs.sqlite"; }
+};
+
+TEST_F(PrefsStore, ALockedStoreIsReadNeverSetAsideAndItsChangesWaitForTheFile) {
+    PlayerPrefs::SetFloat("GOLD", 42.0f);
+    PlayerPrefs::SetString("PLAYER_NAME", "Ana");
+    PlayerPrefs::Close();
+
+    ChildProcess holder;
+    ASSERT_TRUE(holder.Start({COURTSIDE_PREFS_CHILD, "hold", file().string()}));
+    ASSERT_EQ(holder.ReadLine(), "held");
+
+    PlayerPrefs::Open(file().string());
+    EXPECT_TRUE(Log::Contains("is in use by another copy of the game")) << Log::Captured().back();
+    EXPECT_FALSE(Log::Contains("damaged"));
+    EXPECT_EQ(SetAsideCount(dir), 0);
+    EXPECT_TRUE(PlayerPrefs::inMemory());
+    // Its values are read, and this run's changes hold for the run.
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("GOLD", 0), 42.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("PLAYER_NAME"), "Ana");
+    PlayerPrefs::SetFloat("GOLD", 50.0f);
+    {
+        PlayerPrefs::Batch batch;
+        PlayerPrefs::SetInt("CURRENT_STAGE", 2);
+        PlayerPrefs::SetInt("TOURNAMENT_IN_PROGRESS", 1);
+    }
+    PlayerPrefs::DeleteKey("PLAYER_NAME");
+    EXPECT_TRUE(PlayerPrefs::savePending());
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("GOLD", 0), 50.0f);
+    EXPECT_FALSE(PlayerPrefs::HasKey("PLAYER_NAME"));
+
+    EXPECT_EQ(holder.Wait(), 0);  // the other copy lets go (its own write commits)
+    PlayerPrefs::Close();         // and the waiting changes go in
+    EXPECT_TRUE(Log::Contains("can be written again; this run's changes are saved"));
+
+    Raw raw(file());
+    EXPECT_EQ(raw.One("PRAGMA integrity_check;"), "ok");
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'GOLD';"), "50.0");
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'CURRENT_STAGE';"), "2");
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'TOURNAMENT_IN_PROGRESS';"), "1");
+    EXPECT_EQ(raw.One("SELECT count(*) FROM prefs WHERE key = 'PLAYER_NAME';"), "0");
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'HOLDER';"), "1");  // nothing of the other's lost
+    EXPECT_EQ(SetAsideCount(dir), 0);
+}
+
+TEST_F(PrefsStore, ChangesWaitingForAHeldFileGoInAtALaterSetOnceItIsFree) {
+    PlayerPrefs::SetInt("A", 1);
+    PlayerPrefs::Close();
+    ChildProcess holder;
+    ASSERT_TRUE(holder.Start({COURTSIDE_PREFS_CHILD, "hold", file().string()}));
+    ASSERT_EQ(holder.ReadLine(), "held");
+    PlayerPrefs::Open(file().string());
+    PlayerPrefs::SetInt("A", 2);
+    PlayerPrefs::Poll();
+    EXPECT_TRUE(PlayerPrefs::savePending());  // still held
+    EXPECT_EQ(holder.Wait(), 0);
+    // Retries come at most once a second, so a burst of sets never waits on the file.
+    sleep(1);
+    PlayerPrefs::SetInt("B", 3);
+    EXPECT_FALSE(PlayerPrefs::savePending());
+    EXPECT_FALSE(PlayerPrefs::inMemory());
+    Raw raw(file());
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'A';"), "2");
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'B';"), "3");
+}
+
+TEST_F(PrefsStore, AFileCutByOneByteIsSetAsideWholeAndEveryReadableKeyCarriesOver) {
+    for (int i = 0; i < 40; ++i) PlayerPrefs::SetInt("KEY" + std::to_string(i), i * 7);
+    PlayerPrefs::SetString("PLAYER_NAME", "Ana");
+    PlayerPrefs::Close();
+    fs::resize_file(file(), fs::file_size(file()) - 1);
+    const std::string cut = Bytes(file());
+    {
+        // The damage this is about: SQLite's quick check passes, the full one does not.
+        Raw raw(file(), SQLITE_OPEN_READONLY);
+        EXPECT_EQ(raw.One("PRAGMA quick_check;"), "ok");
+        EXPECT_NE(raw.One("PRAGMA integrity_check;"), "ok");
+    }
+    PlayerPrefs::Open(file().string());
+    EXPECT_TRUE(Log::Contains("was damaged (integrity check")) << Log::Captured().back();
+    EXPECT_TRUE(Log::Contains("a fresh store was started with the 41 keys that could be read"));
+    EXPECT_FALSE(PlayerPrefs::inMemory());
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(PlayerPrefs::GetInt("KEY" + std::to_string(i), -1), i * 7) << i;
+    EXPECT_EQ(PlayerPrefs::GetString("PLAYER_NAME"), "Ana");
+    PlayerPrefs::SetInt("KEY3", 99);  // one row per key in the fresh store
+    PlayerPrefs::Close();
+    Raw raw(file());
+    EXPECT_EQ(raw.One("PRAGMA integrity_check;"), "ok");
+    EXPECT_EQ(raw.One("SELECT count(*) FROM prefs;"), "41");
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'KEY3';"), "99");
+    ASSERT_EQ(SetAsideCount(dir), 1);
+    EXPECT_TRUE(Bytes(SetAsideFile(dir)) == cut) << "the damaged file is kept byte for byte";
+}
+
+TEST_F(PrefsStore, ADatabaseThatIsNotOursIsKeptByteForByte) {
+    PlayerPrefs::Close();
+    fs::remove(file());
+    {
+        Raw other(file());
+        ASSERT_TRUE(other.Exec("PRAGMA journal_mode=DELETE; CREATE TABLE scores (name TEXT, points INTEGER);"
+                               "INSERT INTO scores VALUES ('ana', 3);"));
+    }
+    const std::string original = Bytes(file());
+    PlayerPrefs::Open(file().string());
+    EXPECT_TRUE(Log::Contains("is not the game's store (it holds other tables than the game's)"));
+    PlayerPrefs::SetInt("X", 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("X"), 1);
+    PlayerPrefs::Close();
+    ASSERT_EQ(SetAsideCount(dir), 1);
+    EXPECT_TRUE(Bytes(SetAsideFile(dir)) == original) << "not switched to WAL, not given our table";
+    for (const char* journal : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(fs::exists(SetAsideFile(dir).string() + journal)) << journal;
+}
+
+TEST_F(PrefsStore, AReadOnlyFileIsReadLeavesNoJournalFilesAndLaterRunsSaveAgain) {
+    PlayerPrefs::SetInt("A", 5);
+    PlayerPrefs::Close();
+    // Root may write anything; the player whose file this is may not.
+    fs::permissions(dir, fs::perms::all);
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    RunResult ro = RunProgram({COURTSIDE_PREFS_CHILD, "--as-nobody", "read", file().string(), "A"});
+    EXPECT_EQ(ro.status, 0) << ro.err;
+    EXPECT_EQ(ro.out, "memory=1\nA=5\n");
+    EXPECT_NE(ro.err.find("is read-only; settings are read from it"), std::string::npos) << ro.err;
+    for (const char* journal : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(file().string() + journal)) << journal;
+
+    fs::permissions(file(), fs::perms::all);
+    RunResult rw = RunProgram({COURTSIDE_PREFS_CHILD, "--as-nobody", "set", file().string(), "A", "6"});
+    EXPECT_EQ(rw.out, "memory=0\n") << rw.err;
+    Raw raw(file());
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'A';"), "6");
+}
+
+TEST_F(PrefsStore, JournalFilesLeftReadOnlyByAnOlderRunAreMadeWritableAgain) {
+    PlayerPrefs::SetInt("A", 5);
+    PlayerPrefs::Close();
+    fs::permissions(dir, fs::perms::all);
+    fs::permissions(file(), fs::perms::all);
+    // What a read-only run of an older build left beside the player's file: its journal files,
+    // the player's own, with the file's read-only permissions of that time.
+    for (const char* j : {"", "-wal", "-shm"}) {
+        const std::string p = file().string() + j;
+        std::ofstream(p, std::ios::app).close();
+        if (::chown(p.c_str(), 65534, 65534) != 0 && ::geteuid() == 0) FAIL() << "chown " << p;
+        if (*j) fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    RunResult rw = RunProgram({COURTSIDE_PREFS_CHILD, "--as-nobody", "set", file().string(), "A", "7"});
+    EXPECT_EQ(rw.out, "memory=0\n") << rw.err;
+    EXPECT_EQ(SetAsideCount(dir), 0) << rw.err;
+    Raw raw(file());
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'A';"), "7");
+}
+
+TEST_F(PrefsStore, ABatchIsSeenByAnotherConnectionWholeOrNotAtAll) {
+    PlayerPrefs::SetInt("TOURNAMENT_IN_PROGRESS", 0);
+    Raw other(file());
+    {
+        PlayerPrefs::Batch batch;
+        PlayerPrefs::SetInt("TOURNAMENT_IN_PROGRESS", 1);
+        for (int s = 0; s < 5; ++s) PlayerPrefs::SetInt("OPPONENT_INDEX" + std::to_string(s), s + 10);
+        {
+            PlayerPrefs::Batch inner;  // nested: the outermost commits
+            PlayerPrefs::SetInt("CURRENT_STAGE", 0);
+        }
+        EXPECT_EQ(PlayerPrefs::GetInt("OPPONENT_INDEX4"), 14);  // the batch reads its own writes
+        EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'TOURNAMENT_IN_PROGRESS';"), "0");
+        EXPECT_EQ(other.One("SELECT count(*) FROM prefs WHERE key LIKE 'OPPONENT_INDEX%';"), "0");
+    }
+    EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'TOURNAMENT_IN_PROGRESS';"), "1");
+    EXPECT_EQ(other.One("SELECT count(*) FROM prefs WHERE key LIKE 'OPPONENT_INDEX%';"), "5");
+    EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'CURRENT_STAGE';"), "0");
+}
