@@ -20,7 +20,11 @@ constexpr const char* kHelp =
     "  --seconds S        stop after S seconds of game time (0 to 1000000)\n"
     "  --data-dir DIR     keep settings and progress in DIR\n"
     "  --screenshot FILE  write the last rendered frame to FILE (PNG; needs a window)\n"
-    "  --msaa N           multisampling: 0 off, else up to N samples (0 to 16, default 4)\n"
+    "  --msaa N           multisampling: 0 off, else up to N samples (0 to 16, default 0)\n"
+    "  --fps N            at most N frames a second (0 to 1000; default: the display's rate,\n"
+    "                     else 60; 0: as fast as it goes)\n"
+    "  --stats            print frame-time percentiles, CPU per frame, draw calls and\n"
+    "                     triangles at the end of the run\n"
     "  --no-adaptive-resolution  keep the full resolution even if the start-up frame-rate\n"
     "                     test finds the machine slow\n"
     "  --dev              development mode: a frame-rate readout; K saves the screen at twice\n"
@@ -168,6 +172,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& o) {
         } else if (a == "--msaa") {
             ok = p.Whole(a, 0, 16, n);
             o.msaa = static_cast<int>(n);
+        } else if (a == "--fps") {
+            ok = p.Whole(a, 0, 1000, n);
+            o.fps = static_cast<int>(n);
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "--mode") {
             ok = p.OneOf(a, {"quick", "training", "tournament"}, o.mode);
         } else if (a == "--format") {

@@ -10,7 +10,9 @@ struct Options {
     bool verbose = false;  // the game's own trace lines on the console too
     bool seeded = false;
     unsigned seed = 0;
-    int msaa = 4;
+    int msaa = 0;  // court lines filter their own edges: multisampling is an option, not a need
+    int fps = -1;  // -1: the display's rate; 0: unpaced
+    bool stats = false;
     bool adaptiveResolution = true;  // the start-up frame-rate test may lower the world's resolution
     long frames = -1;
     double seconds = -1;

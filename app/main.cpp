@@ -22,6 +22,7 @@
 #include "platform/input/input.h"
 #include "platform/input/null_input.h"
 #include "platform/input/sdl_input.h"
+#include "platform/frame_stats_log.h"
 #include "platform/log.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/ui/ui_renderer.h"
@@ -31,6 +32,7 @@
 #include "platform/render/screen_capture.h"
 #include "platform/window/frame_loop.h"
 #include "platform/window/window.h"
+#include "platform/window/frame_pacer.h"
 #include "platform/window/window_hotkeys.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
@@ -112,7 +114,8 @@ void OpenHeadless(Backends& b) {
 }
 
 // Returns an exit code, 0 when the window is open.
-int OpenWindow(const Options& o, const std::string& dataDir, Backends& b) {
+int OpenWindow(const Options& o, const std::string& dataDir, std::chrono::steady_clock::time_point started,
+               Backends& b) {
     b.headless = false;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours (QuitSignals) serve the window and headless alike
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
@@ -132,6 +135,11 @@ int OpenWindow(const Options& o, const std::string& dataDir, Backends& b) {
         SDL_Quit();
         return 1;
     }
+    // One colour at once, while the first screen is built and its shaders compile.
+    b.window.ShowColor(0.07f, 0.09f, 0.13f);
+    Log::Write("Window shown after " +
+               std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count()) +
+               " ms");
     b.gl = std::make_unique<GlRenderer>(&b.window, o.msaa);
     if (!b.gl->Init()) {
         std::fprintf(stderr, "courtside: the OpenGL ES 3.0 shaders could not be built; try --headless.\n");
@@ -177,7 +185,7 @@ int Run(const Options& o, const std::string& dataDir) {
     Backends b;
     if (o.headless) {
         OpenHeadless(b);
-    } else if (int failed = OpenWindow(o, dataDir, b)) {
+    } else if (int failed = OpenWindow(o, dataDir, started, b)) {
         return failed;
     }
     Engine& engine = Engine::Get();
@@ -188,6 +196,11 @@ int Run(const Options& o, const std::string& dataDir) {
     Uint64 last = SDL_GetPerformanceCounter();
     float overAt = -1.0f;
     bool first = true;
+    // Headless nothing is drawn and nobody watches an offscreen window: both run as fast as
+    // they go. A window keeps to --fps, else the display's rate.
+    FramePacer pacer(b.headless || b.window.offscreen() ? 0 : o.fps >= 0 ? o.fps : b.window.RefreshRate());
+    AdaptiveResolution::FrameRateCap = pacer.fps();
+    FrameStatsLog stats(o.stats);
     FrameLoop::Run([&] {
         // A SIGTERM or SIGINT ends the run here, through the same teardown as a quit.
         if (engine.quitRequested || QuitSignals::Received()) return false;
@@ -196,8 +209,10 @@ int Run(const Options& o, const std::string& dataDir) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = b.headless || first ? fixedStep : static_cast<float>((now - last) / freq);
         last = now;
+        stats.BeginFrame();
         engine.Frame(dt);
         PlayerPrefs::Poll();  // settings kept while another copy held the file go in when it is free
+        stats.EndFrame(b.gl ? &b.gl->lastFrame() : nullptr);
         if (first && !b.headless) {
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
             Log::Info("First frame presented after " + std::to_string(ms.count()) + " ms");
@@ -209,9 +224,11 @@ int Run(const Options& o, const std::string& dataDir) {
         if (overAt >= 0 && Time::unscaledTime > overAt + 2.5f) return false;
         // Minimised or in the background: no need to spin.
         if (!b.headless && b.window.paused() && !b.window.offscreen()) FrameLoop::Rest(50);
+        pacer.EndFrame();
         return true;
     });
     if (o.autoplay) PrintFinalScore();
+    if (o.stats) stats.Print(stdout);
     const bool shotFailed = !o.screenshot.empty() && !b.renderer().SaveScreenshot(o.screenshot);
     engine.Reset();  // ends the scene while the context still exists, so GPU objects go cleanly
     CloseBackends(b);

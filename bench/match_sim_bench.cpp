@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 
 #include "bench/alloc_counter.h"
 #include "content/content.h"
@@ -18,6 +20,14 @@
 #include "services/match_recorder.h"
 
 namespace {
+double PeakRssMb() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
 void BM_WholeMatchHeadless(benchmark::State& state) {
     Log::SetEcho(false);
     PlayerPrefs::OpenInMemory();
@@ -26,6 +36,7 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
     ParticleSystem::simulate = false;  // as the headless game runs
     double sceneSeconds = 0, wallSeconds = 0;
     double rallyFrames = 0, rallyAllocs = 0, framesWithAllocs = 0;
+    AllocCounter::Classifying classifying;
     uint32_t seed = 1;
     for (auto _ : state) {
         Engine& e = Engine::Get();
@@ -40,11 +51,11 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
         for (int i = 0; i < 60 * 3000 && MatchRecorder::MatchOverCount() == over; ++i) {
             const bool rally = GameModel::TennisGameState == TennisGameState::BallFlyToOpponent ||
                                GameModel::TennisGameState == TennisGameState::BallFlyToPlayer;
-            size_t a = AllocCounter::Count();
+            size_t a = AllocCounter::OwnCount();
             e.Frame(1.0f / 60.0f);
             if (rally) {
                 rallyFrames += 1;
-                size_t n = AllocCounter::Count() - a;
+                size_t n = AllocCounter::OwnCount() - a;
                 rallyAllocs += static_cast<double>(n);
                 framesWithAllocs += n > 0 ? 1 : 0;
             }
@@ -60,6 +71,9 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
     state.counters["strokes_per_match"] =
         static_cast<double>(MatchRecorder::HitCount("player") + MatchRecorder::HitCount("opponent")) /
         static_cast<double>(state.iterations());
+    // The process's peak memory: the headless game's own figure when this runs alone
+    // (--benchmark_filter=BM_WholeMatchHeadless).
+    state.counters["peak_rss_mb"] = PeakRssMb();
     AutoplayBot::Enabled = false;
     ParticleSystem::simulate = true;
     Engine::Get().Reset();

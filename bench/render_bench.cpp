@@ -87,7 +87,8 @@ void FrameTime(benchmark::State& state, const char* scene, void (*afterLoad)() =
     }
     std::vector<double> ms;
     ms.reserve(static_cast<size_t>(state.max_iterations));
-    const std::size_t allocsBefore = AllocCounter::Count();
+    AllocCounter::Classifying classifying;
+    const std::size_t allocsBefore = AllocCounter::Count(), ownBefore = AllocCounter::OwnCount();
     for (auto _ : state) {
         auto t0 = Clock::now();
         Engine::Get().Frame(1.0f / 60.0f);
@@ -96,10 +97,12 @@ void FrameTime(benchmark::State& state, const char* scene, void (*afterLoad)() =
         state.SetIterationTime(s);
         ms.push_back(s * 1000.0);
     }
-    const std::size_t allocs = AllocCounter::Count() - allocsBefore;
+    const std::size_t allocs = AllocCounter::Count() - allocsBefore, own = AllocCounter::OwnCount() - ownBefore;
     std::sort(ms.begin(), ms.end());
-    // Our own heap allocations per drawn frame (the driver's C allocations are not counted).
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(ms.size());
+    // Our own heap allocations per drawn frame, and all of them: the driver's C++ shader
+    // compiler allocates as it builds a variant the first time some effect shows.
+    state.counters["allocs_per_frame"] = static_cast<double>(own) / static_cast<double>(ms.size());
+    state.counters["all_allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(ms.size());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
     state.counters["draw_calls"] = gl.renderer->lastFrame().drawCalls;
@@ -112,8 +115,9 @@ void FrameTime(benchmark::State& state, const char* scene, void (*afterLoad)() =
 
 void BM_FrameCourtPreview(benchmark::State& state) { FrameTime(state, "CourtPreview"); }
 void BM_FrameGameTennis(benchmark::State& state) { FrameTime(state, "GameTennis"); }
-BENCHMARK(BM_FrameCourtPreview)->Arg(4)->Arg(0)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameGameTennis)->Arg(4)->Arg(0)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The argument is the multisampling: 0 as the game runs by default, 4 on request.
+BENCHMARK(BM_FrameCourtPreview)->Arg(0)->Arg(4)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameGameTennis)->Arg(0)->Arg(4)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The match before each background (the second argument), in the rain: the heaviest frames.
 void BM_FrameGameTennisBackground(benchmark::State& state) {
@@ -123,31 +127,39 @@ void BM_FrameGameTennisBackground(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_FrameGameTennisBackground)
-    ->ArgsProduct({{4}, benchmark::CreateDenseRange(0, 9, 1)})
+    ->ArgsProduct({{0}, benchmark::CreateDenseRange(0, 9, 1)})
     ->Iterations(120)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// From nothing to the first frame on screen: SDL, window and context, shaders, the scene, one
-// frame drawn and finished.
+// From nothing to the main menu's first frame: SDL, window and context, shaders, the scene,
+// one frame drawn and finished. Counters: the window with its context alone (when the game
+// shows its first frame of one colour) and the menu's first frame, in milliseconds.
 void BM_StartupToFirstFrame(benchmark::State& state) {
     Log::SetEcho(false);
     RegisterContent();
+    double windowMs = 0, menuMs = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         {
             Offscreen gl;
             std::string error;
-            if (!gl.Open(4, error)) {
+            if (!gl.Open(0, error)) {
                 state.SkipWithError(("no offscreen GL: " + error).c_str());
                 return;
             }
-            Engine::Get().LoadSceneNow("CourtPreview");
+            windowMs += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            Engine::Get().LoadSceneNow("MainMenu");
             Engine::Get().Frame(1.0f / 60.0f);
             glFinish();
-            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+            const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+            menuMs += s * 1000.0;
+            state.SetIterationTime(s);
         }
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["window_ms"] = windowMs / n;
+    state.counters["menu_frame_ms"] = menuMs / n;
 }
 BENCHMARK(BM_StartupToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 

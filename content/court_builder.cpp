@@ -1,6 +1,8 @@
 #include "content/court_builder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/camera_rig_builder.h"
@@ -39,19 +41,35 @@ void GroundRect(Mesh& m, float x0, float z0, float x1, float z1, float y = 0.0f)
     MeshBuilder::AddQuad(m, {x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, kUp);
 }
 
+// A line: the strip as a ground rectangle, each corner also carrying its offset from the strip's
+// centre line (in the normal) and its side (uv.y, -1 or 1), from which the line shader keeps
+// far lines a pixel wide and filters their edges.
+void LineStrip(Mesh& m, float x0, float z0, float x1, float z1, float y) {
+    const size_t first = m.vertices().size();
+    GroundRect(m, x0, z0, x1, z1, y);
+    const bool alongX = std::fabs(x1 - x0) >= std::fabs(z1 - z0);
+    const float xc = (x0 + x1) * 0.5f, zc = (z0 + z1) * 0.5f;
+    for (size_t i = first; i < m.vertices().size(); ++i) {
+        const Vector3& p = m.vertices()[i];
+        const Vector3 offset = alongX ? Vector3(0, 0, p.z - zc) : Vector3(p.x - xc, 0, 0);
+        m.normals()[i] = offset;
+        m.uv()[i].y = (alongX ? p.z - zc : p.x - xc) < 0 ? -1.0f : 1.0f;
+    }
+}
+
 std::shared_ptr<Mesh> LinesMesh() {
     auto m = std::make_shared<Mesh>();
     const float hl = D::HalfLength(), hs = D::kSinglesWidth * 0.5f, hd = D::kDoublesWidth * 0.5f;
     const float w = D::kLineWidth, bw = D::kBaselineWidth, y = kLineLift;
     // Lines lie inside the court's measurements: their outer edges are the court's edges.
     for (float s : {-1.0f, 1.0f}) {
-        GroundRect(*m, -hd, s * hl, hd, s * (hl - bw), y);                        // baselines
-        GroundRect(*m, s * hd, -hl, s * (hd - w), hl, y);                         // doubles sidelines
-        GroundRect(*m, s * hs, -hl, s * (hs - w), hl, y);                         // singles sidelines
-        GroundRect(*m, -hs, s * (D::kServiceLine - w), hs, s * D::kServiceLine, y);  // service lines
-        GroundRect(*m, -w * 0.5f, s * (hl - bw - D::kCentreMarkLength), w * 0.5f, s * (hl - bw), y);  // centre marks
+        LineStrip(*m, -hd, s * hl, hd, s * (hl - bw), y);                        // baselines
+        LineStrip(*m, s * hd, -hl, s * (hd - w), hl, y);                         // doubles sidelines
+        LineStrip(*m, s * hs, -hl, s * (hs - w), hl, y);                         // singles sidelines
+        LineStrip(*m, -hs, s * (D::kServiceLine - w), hs, s * D::kServiceLine, y);  // service lines
+        LineStrip(*m, -w * 0.5f, s * (hl - bw - D::kCentreMarkLength), w * 0.5f, s * (hl - bw), y);  // centre marks
     }
-    GroundRect(*m, -w * 0.5f, -D::kServiceLine, w * 0.5f, D::kServiceLine, y);  // centre service line
+    LineStrip(*m, -w * 0.5f, -D::kServiceLine, w * 0.5f, D::kServiceLine, y);  // centre service line
     m->RecalculateBounds();
     return m;
 }
@@ -154,16 +172,42 @@ std::shared_ptr<Mesh> NetFrameMesh() {
     frame->RecalculateBounds();
     return frame;
 }
+// The land around the court, 400 m square in 50 m cells, with a hole under the court and its
+// run-off: a software rasteriser pays for every pixel a triangle covers, hidden or not, so the
+// land is not drawn again beneath the court. The hole stops half a metre inside the run-off's
+// edge, so no crack can open between the two.
+std::shared_ptr<Mesh> GroundMesh() {
+    auto m = std::make_shared<Mesh>();
+    const float hx = D::kDoublesWidth * 0.5f + D::kRunOffSide - 0.5f;
+    const float hz = D::HalfLength() + D::kRunOffBack - 0.5f;
+    std::vector<float> xs, zs;
+    for (int i = 0; i <= 8; ++i) {
+        const float v = -200.0f + 50.0f * i;
+        xs.push_back(v);
+        zs.push_back(v);
+    }
+    xs.insert(std::upper_bound(xs.begin(), xs.end(), -hx), -hx);
+    xs.insert(std::upper_bound(xs.begin(), xs.end(), hx), hx);
+    zs.insert(std::upper_bound(zs.begin(), zs.end(), -hz), -hz);
+    zs.insert(std::upper_bound(zs.begin(), zs.end(), hz), hz);
+    for (size_t i = 0; i + 1 < xs.size(); ++i)
+        for (size_t j = 0; j + 1 < zs.size(); ++j) {
+            if (xs[i] >= -hx && xs[i + 1] <= hx && zs[j] >= -hz && zs[j + 1] <= hz) continue;
+            GroundRect(*m, xs[i], zs[j], xs[i + 1], zs[j + 1]);
+        }
+    m->RecalculateBounds();
+    return m;
+}
 }  // namespace
 
 GameObject* CourtBuilder::BuildGround(const Color& c) {
     GameObject* ground = GameObject::Create("Ground");
     // A hair below the court, so the two never fight over depth.
     ground->transform()->SetPosition({0, -0.02f, 0});
-    ground->AddComponent<MeshFilter>()->mesh = MeshBuilder::Plane(400, 400, 8, 8);
+    ground->AddComponent<MeshFilter>()->mesh = GroundMesh();
     auto mat = std::make_shared<Material>(ShaderKind::Lit, c);
     mat->name = "Ground";
-    // Drawn after the court that covers much of it, so those pixels fail the depth test early.
+    // Drawn after the court, so the strip they share fails the depth test early.
     mat->sortOffset = 1;
     ground->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
     return ground;
@@ -187,10 +231,15 @@ CourtParts CourtBuilder::Build(Transform* parent, const Color& innerColor, const
     parts.inner = AddRenderer("InnerCourt", root, innerMesh, SurfaceMaterial(innerColor, "InnerCourt"));
     parts.outer = AddRenderer("OuterCourt", root, OuterMesh(), SurfaceMaterial(outerColor, "OuterCourt"));
 
-    // Pure white lines, a little emissive so they stay crisp in fog and shade.
-    auto lineMat = std::make_shared<Material>(ShaderKind::Lit, Color(0.92f, 0.92f, 0.92f));
+    // Pure white lines, a little emissive so they stay crisp in fog and shade. They filter their
+    // own edges and blend over the court, the first of the see-through draws, so shadows lie
+    // over them.
+    auto lineMat = std::make_shared<Material>(ShaderKind::Line, Color(0.92f, 0.92f, 0.92f));
     lineMat->name = "CourtLines";
     lineMat->SetColor("_EmissionColor", Color(0.25f, 0.25f, 0.25f, 1));
+    lineMat->blend = BlendMode::Alpha;
+    lineMat->depthWrite = false;
+    lineMat->sortOffset = -1;
     parts.lines = AddRenderer("Lines", root, LinesMesh(), lineMat);
 
     auto frameMat = std::make_shared<Material>(ShaderKind::Lit, Color::White());

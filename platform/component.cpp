@@ -16,12 +16,17 @@ void Component::SetEnabled(bool enabled) {
     _enabled = enabled;
     if (_destroyed || !_awoken || !_gameObject->activeInHierarchy()) return;
     if (enabled && !_enabledCalled) {
-        _enabledCalled = true;
-        OnEnable();
+        CallOnEnable();
     } else if (!enabled && _enabledCalled) {
         _enabledCalled = false;
         OnDisable();
     }
+}
+
+void Component::CallOnEnable() {
+    _enabledCalled = true;
+    if (!_started && _gameObject) _gameObject->scene()->QueueStart(this);
+    OnEnable();
 }
 
 void Component::Schedule(const InvokeKey& key, ThunkFn thunk, float delay, float rate) {

@@ -64,6 +64,8 @@ private:
         (static_cast<T*>(c)->*(k.As<T>()))();
     }
     void Schedule(const InvokeKey& key, ThunkFn thunk, float delay, float rate);
+    // Marks the component enabled, queues its Start if it has not run, then calls OnEnable.
+    void CallOnEnable();
     void Cancel(const InvokeKey& key, bool matchKey);
     bool Pending(const InvokeKey& key, bool matchKey) const;
 
@@ -76,6 +78,8 @@ private:
     unsigned char _passes = kPassFixedUpdate | kPassUpdate | kPassLateUpdate;
     bool _enabledCalled = false;  // OnEnable ran and no OnDisable since
     bool _destroyed = false;
+    bool _startQueued = false;  // in its scene's start queue
+    unsigned long long _order = 0;  // creation order within its scene, from 1
 };
 
 #include "platform/game_object.h"

@@ -82,8 +82,7 @@ void GameObject::RunActivityCallbacks() {
                     c->Awake();
                 }
                 if (c->_enabled && !c->_enabledCalled && _activeInHierarchy) {
-                    c->_enabledCalled = true;
-                    c->OnEnable();
+                    c->CallOnEnable();
                 }
             } else if (c->_enabledCalled) {
                 c->_enabledCalled = false;

@@ -1,6 +1,7 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <iomanip>
 
@@ -23,8 +24,16 @@ std::vector<LogLevel>& Levels() {
 void Log::Line(LogLevel level, std::string_view line) {
     if (g_echo && level >= g_consoleLevel) {
         FILE* out = g_console ? g_console : stderr;
-        std::fwrite(line.data(), 1, line.size(), out);
-        std::fputc('\n', out);
+        // Standard error is unbuffered: the line and its end go in one write, not two.
+        char buf[512];
+        if (line.size() < sizeof buf) {
+            std::memcpy(buf, line.data(), line.size());
+            buf[line.size()] = '\n';
+            std::fwrite(buf, 1, line.size() + 1, out);
+        } else {
+            std::fwrite(line.data(), 1, line.size(), out);
+            std::fputc('\n', out);
+        }
     }
     if (g_file) {
         std::fwrite(line.data(), 1, line.size(), g_file);

@@ -25,6 +25,10 @@ void Scene::EndAll() {
     }
     _invokes.clear();
     _components.clear();
+    _startQueue.clear();
+    _fixedUpdates.clear();
+    _updates.clear();
+    _lateUpdates.clear();
     // Children before parents, so no transform outlives the one it points to.
     while (!_objects.empty()) _objects.pop_back();
 }
@@ -39,8 +43,7 @@ void Scene::EndBuild() {
             c->Awake();
         }
         if (c->_enabled && !c->_enabledCalled && !c->_destroyed && c->_gameObject->activeInHierarchy()) {
-            c->_enabledCalled = true;
-            c->OnEnable();
+            c->CallOnEnable();
         }
     }
     _toWake.clear();
@@ -66,8 +69,17 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 }
 
 void Scene::Register(Component* c) {
+    c->_order = ++_componentSeq;
     _components.push_back(c);
-    ++_unstarted;
+    if (c->_passes & Component::kPassFixedUpdate) _fixedUpdates.push_back(c);
+    if (c->_passes & Component::kPassUpdate) _updates.push_back(c);
+    if (c->_passes & Component::kPassLateUpdate) _lateUpdates.push_back(c);
+}
+
+void Scene::QueueStart(Component* c) {
+    if (c->_startQueued) return;
+    c->_startQueued = true;
+    _startQueue.push_back(c);
 }
 
 void Scene::Wake(Component* c) {
@@ -79,8 +91,7 @@ void Scene::Wake(Component* c) {
     c->_awoken = true;
     c->Awake();
     if (c->_enabled && !c->_enabledCalled && !c->_destroyed && c->_gameObject->activeInHierarchy()) {
-        c->_enabledCalled = true;
-        c->OnEnable();
+        c->CallOnEnable();
     }
 }
 
@@ -103,10 +114,16 @@ void Scene::DestroyComponent(Component* c) {
         c->OnDisable();
     }
     c->_destroyed = true;
-    if (!c->_started) --_unstarted;
+    if (c->_startQueued) {
+        c->_startQueued = false;
+        std::erase(_startQueue, c);
+    }
     if (c->_awoken) c->OnDestroy();
     Cancel(c, InvokeKey{}, false);
     std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
+    _holes = true;
+    for (auto* list : {&_fixedUpdates, &_updates, &_lateUpdates})
+        std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
     std::replace(_toWake.begin(), _toWake.end(), c, static_cast<Component*>(nullptr));
     std::erase(_toWake, nullptr);
 }
@@ -147,38 +164,61 @@ void Scene::FlushDestroyed() {
         std::erase_if(list, [c](const auto& p) { return p.get() == c; });
     }
     while (!_destroyQueue.empty()) DestroyNow(_destroyQueue.back());
+    // The lists are compacted only after something ended: most frames end nothing.
+    if (!_holes) return;
+    _holes = false;
     std::erase(_components, nullptr);
+    for (auto* list : {&_fixedUpdates, &_updates, &_lateUpdates}) std::erase(*list, nullptr);
 }
 
+// Only components enabled since they were made wait here, so a settled scene pays nothing,
+// however many of its components are inactive and never start. Starts run in creation order,
+// as a walk over every component would run them: the earliest queued one after the last
+// started, among those that existed when the pass began.
 void Scene::RunStarts() {
-    if (_unstarted == 0) return;  // the usual case once a scene has settled
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
-        if (!c || c->_started || !c->_awoken || !c->isActiveAndEnabled()) continue;
+    if (_startQueue.empty()) return;
+    const unsigned long long limit = _componentSeq;
+    unsigned long long last = 0;
+    for (;;) {
+        size_t best = _startQueue.size();
+        for (size_t i = 0; i < _startQueue.size(); ++i) {
+            const Component* c = _startQueue[i];
+            if (c->_order <= last || c->_order > limit) continue;
+            if (best == _startQueue.size() || c->_order < _startQueue[best]->_order) best = i;
+        }
+        if (best == _startQueue.size()) break;
+        Component* c = _startQueue[best];
+        _startQueue[best] = _startQueue.back();
+        _startQueue.pop_back();
+        c->_startQueued = false;
+        last = c->_order;
+        // One disabled again before its turn is queued anew by its next OnEnable.
+        if (c->_started || !c->_awoken || !c->isActiveAndEnabled()) continue;
         c->_started = true;
-        --_unstarted;
         c->Start();
     }
 }
 
+// Each pass walks only the components whose class has that hook, in creation order; one
+// added during a pass waits for the next.
 void Scene::RunFixedUpdate() {
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
-        if (c && (c->_passes & Component::kPassFixedUpdate) && c->_started && c->isActiveAndEnabled()) c->FixedUpdate();
+    for (size_t i = 0, n = _fixedUpdates.size(); i < n; ++i) {
+        Component* c = _fixedUpdates[i];
+        if (c && c->_started && c->isActiveAndEnabled()) c->FixedUpdate();
     }
 }
 
 void Scene::RunUpdate() {
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
-        if (c && (c->_passes & Component::kPassUpdate) && c->_started && c->isActiveAndEnabled()) c->Update();
+    for (size_t i = 0, n = _updates.size(); i < n; ++i) {
+        Component* c = _updates[i];
+        if (c && c->_started && c->isActiveAndEnabled()) c->Update();
     }
 }
 
 void Scene::RunLateUpdate() {
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
-        if (c && (c->_passes & Component::kPassLateUpdate) && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
+    for (size_t i = 0, n = _lateUpdates.size(); i < n; ++i) {
+        Component* c = _lateUpdates[i];
+        if (c && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
     }
 }
 

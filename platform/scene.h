@@ -55,6 +55,8 @@ public:
     // Called by GameObject.
     void Register(Component* c);
     void Wake(Component* c);
+    // Called by Component when it is enabled before its first Start.
+    void QueueStart(Component* c);
 
 private:
     struct PendingInvoke {
@@ -80,7 +82,11 @@ private:
     std::vector<Component*> _componentDestroyQueue;
     unsigned long long _invokeSeq = 0;
     int _buildDepth = 0;
-    size_t _unstarted = 0;  // registered components whose Start has not run
+    std::vector<Component*> _startQueue;  // enabled, Start not yet run
+    // The components whose class has each per-frame hook, in creation order.
+    std::vector<Component*> _fixedUpdates, _updates, _lateUpdates;
+    bool _holes = false;  // a component ended: the lists above hold a nullptr for it
+    unsigned long long _componentSeq = 0;
     int _invokePass = 0;
     bool _ending = false;
 };

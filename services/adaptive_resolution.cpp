@@ -1,5 +1,7 @@
 #include "services/adaptive_resolution.h"
 
+#include <algorithm>
+
 #include "core/game_model.h"
 #include "platform/log.h"
 #include "platform/render/screen.h"
@@ -36,7 +38,10 @@ void AdaptiveResolution::Test() {
     const float average = (fps1 + fps2 + fps3) / 3.0f;
     Log::Write("Frame-rate test: " + FormatFloat(fps1) + ", " + FormatFloat(fps2) + ", " + FormatFloat(fps3) +
                " fps, average " + FormatFloat(average));
-    if (average >= static_cast<float>(_minFps)) return;
+    // A paced loop reaches its cap only nearly (a frame sleeps to the next tick).
+    const float wanted = FrameRateCap > 0 ? std::min(static_cast<float>(_minFps), 0.9f * static_cast<float>(FrameRateCap))
+                                          : static_cast<float>(_minFps);
+    if (average >= wanted) return;
     Log::Info("Set Low Resolution!");
     Screen::SetRenderScale(LowResolutionScale);
     GameModel::SetBallTrail(LowResolutionBallTrail);

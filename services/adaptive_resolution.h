@@ -17,6 +17,9 @@ public:
     // Only a run that draws and times real frames tests itself: the game clears this for a
     // headless run and for --no-adaptive-resolution, and tests leave it off unless they ask.
     static inline bool Enabled = false;
+    // The rate the loop is held to (0: unpaced). A loop paced below the lowest acceptable rate
+    // is judged against its own cap, so a player's --fps 30 does not read as a slow machine.
+    static inline int FrameRateCap = 0;
     // The share of the resolution, on each axis, that a slow machine draws the world at.
     static constexpr float LowResolutionScale = 0.4f;
     static constexpr int LowResolutionBallTrail = 1;  // "Ball Trail: Type B"

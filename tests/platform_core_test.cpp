@@ -265,3 +265,43 @@ TEST_F(PlatformCore, FactoryCreatesCopiesAndNothingForUnknownPaths) {
     EXPECT_EQ(GameFactory::Create("Test/Missing", {0, 0, 0}), nullptr);
     EXPECT_TRUE(Log::Contains("Test/Missing"));
 }
+
+// Starts wait in a queue rather than being looked for among every component: they still run in
+// creation order, once each, for components enabled late too, and never for one destroyed or
+// disabled before its turn.
+TEST_F(PlatformCore, StartsRunInCreationOrderForWhatIsEnabledAndOnlyOnce) {
+    std::vector<Recorder*> r;
+    LoadScene("StartQueue", [&] {
+        for (const char* tag : {"a", "b", "c", "d", "e"}) {
+            GameObject* o = GameObject::Create(tag);
+            r.push_back(o->AddComponent<Recorder>());
+            r.back()->tag = tag;
+        }
+        r[1]->gameObject()->SetActive(false);  // b: its object inactive at first
+        r[3]->SetEnabled(false);               // d: the component disabled
+    });
+    // e is enabled and disabled again before any start pass; c is destroyed before its turn.
+    r[4]->SetEnabled(false);
+    r[4]->SetEnabled(true);
+    r[4]->SetEnabled(false);
+    GameObject::DestroyImmediate(r[2]->gameObject());
+    g_calls.clear();
+    Step(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Start"}));
+
+    g_calls.clear();
+    r[4]->SetEnabled(true);
+    r[3]->SetEnabled(true);
+    r[1]->gameObject()->SetActive(true);
+    Step(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"e.OnEnable", "d.OnEnable", "b.Awake", "b.OnEnable", "b.Start",
+                                                 "d.Start", "e.Start"}));
+    EXPECT_EQ(r[1]->updates, 1);
+    EXPECT_EQ(r[3]->updates, 1);
+
+    g_calls.clear();
+    r[0]->SetEnabled(false);
+    r[0]->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.OnDisable", "a.OnEnable"}));  // no second Start
+}

@@ -20,7 +20,9 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/shape_sdf.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_atlas.h"
 #include "platform/ui/touch_joystick.h"
 #include "ui/game_paused_ui.h"
 #include "ui/game_ui.h"
@@ -86,12 +88,56 @@ TennisScoreUI* BuildScoreboard(Transform* hud, GameUI* gameUI) {
     return ui;
 }
 
+// The shot buttons are a round button's layers (drop shadow, face, gloss, rim) painted once
+// into one picture per colour: one quad of 1.37 diameters on a side instead of four that cover
+// 3.9 square diameters between them, for buttons on screen every frame of a match (a software
+// rasteriser shades every pixel of every quad, hidden or clear).
+constexpr float kShotDiameter = 170;
+constexpr float kShotPictureSide = 1.37f;  // in diameters: the shadow's reach below the face
+
+// src over dst, both with straight alpha.
+Color Over(Color dst, Color src) {
+    const float a = src.a + dst.a * (1.0f - src.a);
+    if (a <= 0.0f) return Color::Clear();
+    auto mix = [&](float sc, float dc) { return (sc * src.a + dc * dst.a * (1.0f - src.a)) / a; };
+    return {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), a};
+}
+
+// p and texel in the picture's units (-1 to 1); the face's radius is 1 / kShotPictureSide.
+Color ShotButtonPicture(Color face, Vector2 p, float texel) {
+    const Vector2 u = p * kShotPictureSide;  // in face radii
+    const float t = texel * kShotPictureSide;
+    // The shadow: a soft disc of 1.25 diameters, 0.06 diameters down.
+    const float s = Mathf::Clamp01(1.0f - glm::length(u - Vector2{0.0f, -0.12f}) / 1.25f);
+    Color c{0, 0, 0, 0.45f * s * s * (3.0f - 2.0f * s)};
+    c = Over(c, {face.r, face.g, face.b, face.a * ShapeSdf::Coverage(ShapeSdf::Circle(u, {0, 0}, 1.0f - t), t)});
+    // The gloss: a lighter ellipse over the upper half.
+    const Vector2 g{u.x / 0.78f, (u.y - 0.34f) / 0.5f};
+    c = Over(c, {1, 1, 1, 0.14f * ShapeSdf::Coverage((glm::length(g) - 1.0f) * 0.5f, t)});
+    // The rim: a thin ring just inside the edge (its box is 3 units in from the face's).
+    const float r = (kShotDiameter - 6.0f) / kShotDiameter;
+    c = Over(c, {1, 1, 1, 0.55f * ShapeSdf::Coverage(ShapeSdf::Ring(u, {0, 0}, 0.93f * r, 0.05f * r), t)});
+    return c;
+}
+
 // One shot button with the transparency group that carries its dimming, and the accent ring
 // around it that beats while a swing would strike the ball.
-Button* ShotButton(const char* name, Transform* parent, Vector2 pos, Color tint, const char* label, CanvasGroup*& group,
-                   Image*& swingPulse) {
-    Button* b = RoundButton(name, parent, kBottomRight, pos, 170, tint, label, nullptr, 31);
-    b->disabledAlpha = 1.0f;  // the group dims all three together
+const Sprite kSlicePicture{"ShotButtonSlice"}, kLobPicture{"ShotButtonLob"}, kVolleyPicture{"ShotButtonVolley"};
+
+Button* ShotButton(const char* name, Transform* parent, Vector2 pos, Color tint, const char* label, const Sprite& picture,
+                   CanvasGroup*& group, Image*& swingPulse) {
+    RectTransform* root = Node(name, parent, kBottomRight, pos, {kShotDiameter, kShotDiameter});
+    root->pivot = kCentre;
+    UiAtlas::Get().RegisterPainter(picture.name, 256, [tint](Vector2 p, float texel) { return ShotButtonPicture(tint, p, texel); });
+    const float side = kShotDiameter * kShotPictureSide;
+    Image* look = AddImage(Node("Picture", root->transform(), kCentre, {0, 0}, {side, side}), Color::White(), &picture);
+    look->raycastTarget = false;
+    // The face takes the touches over the disc alone; clear, it is never drawn.
+    Image* faceImg = AddImage(Fill("Face", root->transform()), Color::Clear(), &HudSprites::Disc);
+    AddText(Fill("Label", root->transform()), label, 31);
+    auto* b = root->gameObject()->AddComponent<Button>();
+    b->targetGraphic = faceImg;
+    b->disabledAlpha = 1.0f;  // the group dims the whole button
     group = b->gameObject()->AddComponent<CanvasGroup>();
     RectTransform* ring = Node("SwingPulse", b->transform(), kCentre, {0, 0}, {226, 226});
     ring->pivot = kCentre;
@@ -116,6 +162,15 @@ void BuildSwingFeedback(Transform* hud, GameUI* ui) {
     rt->gameObject()->SetActive(false);
 }
 
+const Sprite kJoystickRing{"JoystickRing"};
+
+// p in the ring's box (-1 to 1): the base, a disc 8 units in from the 290-unit box, under the line.
+Color JoystickRingPicture(Vector2 p, float texel) {
+    const float base = 1.0f - 16.0f / 290.0f;
+    Color c{0, 0, 0, 0.35f * ShapeSdf::Coverage(ShapeSdf::Circle(p, {0, 0}, base - texel), texel)};
+    return Over(c, {1, 1, 1, ShapeSdf::Coverage(ShapeSdf::Ring(p, {0, 0}, 0.93f, 0.05f), texel)});
+}
+
 void BuildJoystick(Transform* hud) {
     // A generous area at the lower left catches the thumb; the ring sits inside it.
     RectTransform* zone = Node("Joystick", hud, kBottomLeft, {0, 0}, {720, 600});
@@ -123,8 +178,9 @@ void BuildJoystick(Transform* hud) {
     auto* group = zone->gameObject()->AddComponent<CanvasGroup>();
     RectTransform* ring = Node("Ring", zone->transform(), kBottomLeft, {250, 240}, {290, 290});
     ring->pivot = kCentre;
-    AddImage(Fill("Base", ring->transform(), 8, 8, 8, 8), {0, 0, 0, 0.35f}, &HudSprites::Disc)->raycastTarget = false;
-    AddImage(Fill("RingLine", ring->transform()), Color::White(), &HudSprites::Ring)->raycastTarget = false;
+    // The dark base and the white ring line as one picture: one quad fewer of the ring's size.
+    UiAtlas::Get().RegisterPainter(kJoystickRing.name, 256, JoystickRingPicture);
+    AddImage(Fill("RingLine", ring->transform()), Color::White(), &kJoystickRing)->raycastTarget = false;
     RectTransform* knob = Node("Knob", ring->transform(), kCentre, {0, 0}, {128, 128});
     knob->pivot = kCentre;
     AddImage(Fill("KnobShadow", knob->transform(), -14, -22, -14, -6), {0, 0, 0, 0.4f}, &HudSprites::SoftDisc)->raycastTarget = false;
@@ -243,11 +299,11 @@ GameUI* BuildHeadUpDisplay(Transform* canvas, csGameManager* gm) {
     back->priority = BackKeyTarget::Hud;
     back->onBack = [gm] { gm->OnButtonPause(); };
 
-    ui->_buttonSlice = ShotButton("ButtonSlice", hud->transform(), {-150, 160}, HudPalette::Slice, "SLICE",
+    ui->_buttonSlice = ShotButton("ButtonSlice", hud->transform(), {-150, 160}, HudPalette::Slice, "SLICE", kSlicePicture,
                                   ui->_buttonSliceCanvasGroup, ui->_swingPulseSlice);
-    ui->_buttonLob = ShotButton("ButtonLob", hud->transform(), {-370, 125}, HudPalette::Lob, "LOB", ui->_buttonLobCanvasGroup,
-                                ui->_swingPulseLob);
-    ui->_buttonVolley = ShotButton("ButtonVolley", hud->transform(), {-215, 375}, HudPalette::Volley, "VOLLEY",
+    ui->_buttonLob = ShotButton("ButtonLob", hud->transform(), {-370, 125}, HudPalette::Lob, "LOB", kLobPicture,
+                                ui->_buttonLobCanvasGroup, ui->_swingPulseLob);
+    ui->_buttonVolley = ShotButton("ButtonVolley", hud->transform(), {-215, 375}, HudPalette::Volley, "VOLLEY", kVolleyPicture,
                                    ui->_buttonVolleyCanvasGroup, ui->_swingPulseVolley);
     BuildJoystick(hud->transform());
     BuildSwingFeedback(hud->transform(), ui);

@@ -19,6 +19,7 @@
 #include "platform/render/render_view.h"
 #include "platform/render/render_world.h"
 #include "platform/render/screen.h"
+#include "platform/render/sky_band.h"
 #include "platform/render/texture2d.h"
 #include "platform/window/window.h"
 
@@ -48,7 +49,9 @@ void FlushReleases() {
 
 // One source for every mesh shader; the variants are chosen by defines, so each draws only what
 // it needs (on a software rasteriser every per-pixel operation shows): LIT adds the sun and the
-// ambient light, TEXTURED the main texture, FOG 1 to 3 the fog mode.
+// ambient light, TEXTURED the main texture, FOG 1 to 3 the fog mode, LINE the filtered strips
+// of ground markings. Light and fog are worked out per vertex, so a pixel costs an interpolated
+// colour and one mix.
 const char* kMeshVs = R"(
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normal;
@@ -65,24 +68,56 @@ uniform mat4 u_view;
 uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
+uniform highp vec3 u_fogParams;  // start, end, density
+uniform vec2 u_viewport;         // pixels
+#ifdef VERTEX_FOG
+uniform vec3 u_fogColor;
+#endif
 out vec4 v_color;
 #ifdef TEXTURED
 out vec3 v_emission;
 out vec2 v_uv;
 #endif
-#if FOG > 0
-out float v_dist;
+#if FOG > 0 && !defined(VERTEX_FOG)
+out float v_fog;
+#endif
+#ifdef LINE
+out float v_across;
+out float v_halfPixels;
 #endif
 void main() {
     mat4 m = mat4(i_m0, i_m1, i_m2, i_m3);
+#ifdef LINE
+    // A strip's normal is the offset of its vertex from the strip's centre line. Far away the
+    // strip would be thinner than a pixel and break up into dashes; widen it to a pixel each
+    // side, where its edge ramp makes a two-pixel tent, and lower its coverage to keep what the
+    // thin line would have covered (a little more, so far lines still read): it fades with
+    // distance instead of flickering.
+    vec3 centre = a_pos - a_normal;
+    vec4 wc = m * vec4(centre, 1.0);
+    vec3 side = mat3(m) * a_normal;
+    vec4 pc = u_viewProj * wc;
+    vec4 ps = u_viewProj * (wc + vec4(side, 0.0));
+    float h = max(length((ps.xy / ps.w - pc.xy / pc.w) * 0.5 * u_viewport), 1e-4);
+    float drawn = max(h, 1.0);
+    vec4 wp = wc + vec4(side * (drawn / h), 0.0);
+    v_across = a_uv.y;
+    v_halfPixels = drawn;
+    vec3 n = normalize(mat3(m) * vec3(0.0, 1.0, 0.0));
+    float coverage = min(1.0, 1.8 * 2.0 * h / (2.0 * drawn - 1.0));
+#else
     vec4 wp = m * vec4(a_pos, 1.0);
+    // The inverse transpose of a rotation times a scale is the matrix over the squared scale.
+    vec3 s2 = vec3(dot(i_m0.xyz, i_m0.xyz), dot(i_m1.xyz, i_m1.xyz), dot(i_m2.xyz, i_m2.xyz));
+    vec3 n = normalize(mat3(m) * (a_normal / max(s2, vec3(1e-12))));
+    float coverage = 1.0;
+#endif
     vec4 albedo = a_color * i_color;
 #ifdef LIT
-    vec3 n = normalize(transpose(inverse(mat3(m))) * a_normal);
     vec3 light = u_ambient + u_lightColor * max(dot(n, u_toLight), 0.0);
-    v_color = vec4(albedo.rgb * light, albedo.a);
+    v_color = vec4(albedo.rgb * light, albedo.a * coverage);
 #else
-    v_color = albedo;
+    v_color = vec4(albedo.rgb, albedo.a * coverage);
 #endif
 #ifdef TEXTURED
     v_emission = i_emission.rgb;
@@ -91,14 +126,29 @@ void main() {
     v_color.rgb += i_emission.rgb;
 #endif
 #if FOG > 0
-    v_dist = -(u_view * wp).z;
+    float dist = -(u_view * wp).z;
+#endif
+    // Linear fog is linear in depth, so an interpolated factor is exact where it is clamped per
+    // pixel. Flat-coloured surfaces take it per vertex, fog colour mixed in, so their pixels only
+    // interpolate a colour: close enough across our subdivided surfaces, and the exponential
+    // kinds are approximate anyway.
+#if FOG == 1
+    float fog = (u_fogParams.y - dist) / max(u_fogParams.y - u_fogParams.x, 1e-4);
+#elif FOG == 2
+    float fog = exp(-u_fogParams.z * dist);
+#elif FOG == 3
+    float x = u_fogParams.z * dist;
+    float fog = exp(-x * x);
+#endif
+#if FOG > 0 && defined(VERTEX_FOG)
+    v_color.rgb = mix(u_fogColor, v_color.rgb, clamp(fog, 0.0, 1.0));
+#elif FOG > 0
+    v_fog = fog;
 #endif
     gl_Position = u_viewProj * wp;
 }
 )";
 
-// Colours are fine at medium precision; tiled texture coordinates and distances in metres are
-// not (half floats step by 1/16 near 100).
 const char* kMeshFs = R"(
 precision mediump float;
 in vec4 v_color;
@@ -107,10 +157,13 @@ in vec3 v_emission;
 in highp vec2 v_uv;
 uniform sampler2D u_tex;
 #endif
-#if FOG > 0
-in highp float v_dist;
-uniform highp vec3 u_fogParams;  // start, end, density
+#if FOG > 0 && !defined(VERTEX_FOG)
+in float v_fog;
 uniform vec3 u_fogColor;
+#endif
+#ifdef LINE
+in float v_across;
+in float v_halfPixels;
 #endif
 out vec4 o_color;
 void main() {
@@ -119,27 +172,27 @@ void main() {
     c *= texture(u_tex, v_uv);
     c.rgb += v_emission;
 #endif
-#if FOG == 1
-    float f = (u_fogParams.y - v_dist) / max(u_fogParams.y - u_fogParams.x, 1e-4);
-#elif FOG == 2
-    float f = exp(-u_fogParams.z * v_dist);
-#elif FOG == 3
-    float x = u_fogParams.z * v_dist;
-    float f = exp(-x * x);
+#ifdef LINE
+    // Pixels from the strip's edge: the outermost pixel ramps out.
+    c.a *= clamp((1.0 - abs(v_across)) * v_halfPixels, 0.0, 1.0);
 #endif
-#if FOG > 0
-    c.rgb = mix(u_fogColor, c.rgb, clamp(f, 0.0, 1.0));
+#if FOG > 0 && !defined(VERTEX_FOG)
+    c.rgb = mix(u_fogColor, c.rgb, clamp(v_fog, 0.0, 1.0));
 #endif
     o_color = c;
 }
 )";
 
-// One triangle covering the screen; each pixel's view ray picks the sky's colour.
+// The sky: a band from just below the horizon to the top of the screen (two triangles), each
+// pixel's view ray picking the sky's colour. Below the horizon the land covers the screen, and a
+// software rasteriser would pay for every pixel of a full-screen sky, hidden or not.
 const char* kSkyVs = R"(
 uniform mat4 u_invViewProj;
+uniform float u_bottom;  // NDC y of the band's lower edge
 out vec3 v_ray;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    int i = gl_VertexID;
+    vec2 p = vec2(i == 1 || i == 2 || i == 4 ? 1.0 : -1.0, i == 2 || i == 4 || i == 5 ? 1.0 : u_bottom);
     vec4 far = u_invViewProj * vec4(p, 1.0, 1.0);
     vec4 near = u_invViewProj * vec4(p, -1.0, 1.0);
     v_ray = far.xyz / far.w - near.xyz / near.w;
@@ -169,8 +222,8 @@ GlRenderer::GlRenderer(Window* window, int msaaSamples) : _window(window), _requ
 GlRenderer::~GlRenderer() {
     if (!_sky.id) return;
     DestroyTargets();
-    for (auto& byLit : _mesh)
-        for (auto& byTex : byLit)
+    for (auto& byKind : _mesh)
+        for (auto& byTex : byKind)
             for (Program& p : byTex)
                 if (p.id) glDeleteProgram(p.id);
     glDeleteProgram(_sky.id);
@@ -197,15 +250,23 @@ bool GlRenderer::Build(Program& p, const char* vs, const char* fs) {
     p.invViewProj = loc("u_invViewProj");
     p.horizon = loc("u_horizon");
     p.zenith = loc("u_zenith");
+    p.viewport = loc("u_viewport");
+    p.bottom = loc("u_bottom");
     return true;
 }
 
-GlRenderer::Program& GlRenderer::MeshProgram(bool lit, bool textured, int fog) {
-    Program& p = _mesh[lit][textured][fog];
+int GlRenderer::ProgramKind(ShaderKind shader) {
+    return shader == ShaderKind::Line ? 2 : shader == ShaderKind::Lit ? 1 : 0;
+}
+
+GlRenderer::Program& GlRenderer::MeshProgram(int kind, bool textured, int fog) {
+    Program& p = _mesh[kind][textured][fog];
     if (p.id || p.failed) return p;
     std::string defs = "#version 300 es\n#define FOG " + std::to_string(fog) + "\n";
-    if (lit) defs += "#define LIT\n";
+    if (kind >= 1) defs += "#define LIT\n";
+    if (kind == 2) defs += "#define LINE\n";
     if (textured) defs += "#define TEXTURED\n";
+    if (!textured && kind != 2) defs += "#define VERTEX_FOG\n";
     if (!Build(p, (defs + kMeshVs).c_str(), (defs + kMeshFs).c_str())) {
         p.id = 0;
         p.failed = true;
@@ -215,10 +276,9 @@ GlRenderer::Program& GlRenderer::MeshProgram(bool lit, bool textured, int fog) {
 
 bool GlRenderer::Init() {
     const std::string head = "#version 300 es\n";
-    // The sky and the commonest mesh variant now, to know the driver runs them; the other
-    // variants when first drawn.
-    if (!Build(_sky, (head + kSkyVs).c_str(), (head + kSkyFs).c_str()) || !MeshProgram(true, false, 0).id)
-        return false;
+    // The sky now, to know the driver runs our shaders at all; the mesh variants as a frame
+    // first needs them, all of that frame's at once before it draws.
+    if (!Build(_sky, (head + kSkyVs).c_str(), (head + kSkyFs).c_str())) return false;
     GpuResources::NewContext();
     g_deadBuffers.clear();  // names queued by an earlier context are not this one's
     g_deadTextures.clear();
@@ -253,27 +313,30 @@ void GlRenderer::DestroyTargets() {
     _targetW = _targetH = 0;
 }
 
-void GlRenderer::EnsureTargets(int w, int h) {
-    if (w == _targetW && h == _targetH && _fbo) return;
+bool GlRenderer::EnsureTargets(int w, int h, bool direct) {
+    if (w == _targetW && h == _targetH && direct == _direct && (_fbo || _msFbo || direct)) return true;
     DestroyTargets();
     _targetW = w;
     _targetH = h;
-    // The plain target: a texture so the frame can be read back and scaled to the window.
-    glGenTextures(1, &_color);
-    glBindTexture(GL_TEXTURE_2D, _color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glGenFramebuffers(1, &_fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
-    if (_samples == 0) {
-        glGenRenderbuffers(1, &_depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, _depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
-        return;
+    _direct = direct;
+    if (!direct) {
+        // The plain target: a texture, so the frame can be read back and scaled to the window.
+        glGenTextures(1, &_color);
+        glBindTexture(GL_TEXTURE_2D, _color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glGenFramebuffers(1, &_fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
+        if (_samples == 0) {
+            glGenRenderbuffers(1, &_depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, _depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+        }
     }
+    if (_samples == 0) return true;
     glGenFramebuffers(1, &_msFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, _msFbo);
     glGenRenderbuffers(1, &_msColor);
@@ -288,8 +351,9 @@ void GlRenderer::EnsureTargets(int w, int h) {
         Log::Warning("Renderer: multisampled target refused, drawing without MSAA");
         _samples = 0;
         DestroyTargets();
-        EnsureTargets(w, h);
+        return EnsureTargets(w, h, direct);
     }
+    return true;
 }
 
 void GlRenderer::EnsureOutputTarget(int w, int h) {
@@ -398,9 +462,18 @@ uint32_t GlRenderer::Bind(Texture2D* t) {
     return t->gpuName;
 }
 
-void GlRenderer::SetupFrameUniforms(Program& p, const Matrix4x4& view, const Matrix4x4& viewProj) {
+void GlRenderer::PreparePrograms(int fog) {
+    // Every variant this frame draws with, built before the first draw rather than between two.
+    for (const DrawBatch& b : _list.batches()) {
+        const Material& mat = *_list.items()[b.first].material;
+        MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, fog);
+    }
+}
+
+void GlRenderer::SetupFrameUniforms(Program& p, const Matrix4x4& view, const Matrix4x4& viewProj, int w, int h) {
     p.frame = _frame;
     glUseProgram(p.id);
+    if (p.viewport >= 0) glUniform2f(p.viewport, static_cast<float>(w), static_cast<float>(h));
     glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
     glUniformMatrix4fv(p.view, 1, GL_FALSE, &view[0][0]);
     if (p.tex >= 0) glUniform1i(p.tex, 0);
@@ -419,10 +492,12 @@ void GlRenderer::SetupFrameUniforms(Program& p, const Matrix4x4& view, const Mat
     SetColor3(p.fogColor, RenderSettings::fogColor);
 }
 
-void GlRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProj) {
+void GlRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProj, float bottom) {
+    if (bottom >= 1.0f) return;
     glUseProgram(_sky.id);
     Matrix4x4 inv = glm::inverse(viewProj);
     glUniformMatrix4fv(_sky.invViewProj, 1, GL_FALSE, &inv[0][0]);
+    glUniform1f(_sky.bottom, bottom);
     SetColor3(_sky.horizon, sky.GetColor("_HorizonColor"));
     SetColor3(_sky.zenith, sky.GetColor("_ZenithColor"));
     glEnable(GL_DEPTH_TEST);
@@ -431,7 +506,7 @@ void GlRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProj) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(_emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
     ++_stats.drawCalls;
 }
 
@@ -441,9 +516,17 @@ void GlRenderer::OnRender() {
     _stats = {};
     if (!_capturePath.empty()) Screen::SetSuperSize(_captureSuperSize);
     const int w = Screen::renderWidth(), h = Screen::renderHeight();
-    EnsureTargets(w, h);
+    // A visible window is drawn into directly when the world is drawn at its full size and
+    // nothing needs a target of our own: no full-screen copy. Offscreen (tests, screenshots),
+    // a world drawn smaller and scaled up, a capture at a super size and multisampling keep
+    // targets (samples resolve only into a target of the same format, which the window's is not).
+    int ww = 0, wh = 0;
+    if (_window && !_window->offscreen()) _window->DrawableSize(ww, wh);
+    const bool direct = ww == w && wh == h && w == Screen::width() && h == Screen::height() &&
+                        _samples == 0 && _capturePath.empty();
+    EnsureTargets(w, h, direct);
     ResetState();
-    glBindFramebuffer(GL_FRAMEBUFFER, _samples ? _msFbo : _fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _samples ? _msFbo : _direct ? 0 : _fbo);
     glViewport(0, 0, w, h);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
@@ -459,12 +542,18 @@ void GlRenderer::OnRender() {
     const RenderView view = cam->MakeView(static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()));
     const Matrix4x4 viewProj = view.projection * view.view;
     const Material* sky = cam->clearFlags == CameraClearFlags::Skybox ? RenderSettings::skybox.get() : nullptr;
-    const Color& clear = cam->backgroundColor;
+    // Under a sky, whatever neither the sky band nor the land covers reads as the horizon.
+    const Color clear = sky ? sky->GetColor("_HorizonColor") : cam->backgroundColor;
+    const float skyBottom = sky ? SkyBand::Bottom(view, viewProj) : 1.0f;
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     RenderWorld::Get().BuildDrawList(view, _list);
     const auto& items = _list.items();
+    int fog = 0;
+    if (RenderSettings::fog)
+        fog = RenderSettings::fogMode == FogMode::Linear ? 1 : RenderSettings::fogMode == FogMode::Exponential ? 2 : 3;
+    PreparePrograms(fog);
     _instanceData.resize(items.size() * kInstanceFloats);
     for (size_t i = 0; i < items.size(); ++i) {
         float* d = &_instanceData[i * kInstanceFloats];
@@ -482,9 +571,6 @@ void GlRenderer::OnRender() {
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instanceData.data());
 
     ++_frame;
-    int fog = 0;
-    if (RenderSettings::fog)
-        fog = RenderSettings::fogMode == FogMode::Linear ? 1 : RenderSettings::fogMode == FogMode::Exponential ? 2 : 3;
     glEnable(GL_DEPTH_TEST);
     // Our meshes wind clockwise seen from the front; screen winding is the same as in the world.
     glFrontFace(GL_CW);
@@ -496,7 +582,7 @@ void GlRenderer::OnRender() {
         // The sky goes after the opaque objects, at the far plane: the depth test then shades
         // only the pixels nothing covers, instead of the whole screen.
         if (bi == _list.opaqueBatchCount() && sky) {
-            DrawSky(*sky, viewProj);
+            DrawSky(*sky, viewProj, skyBottom);
             curProgram = 0;
             curBlend = curCull = curDepthWrite = -1;
         }
@@ -504,10 +590,10 @@ void GlRenderer::OnRender() {
         const DrawItem& first = items[b.first];
         const Material& mat = *first.material;
         Mesh& mesh = *first.mesh;
-        Program& prog = MeshProgram(mat.shader == ShaderKind::Lit, mat.mainTexture != nullptr, fog);
+        Program& prog = MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, fog);
         if (!prog.id) continue;
         if (prog.id != curProgram) {
-            if (prog.frame != _frame) SetupFrameUniforms(prog, view.view, viewProj);
+            if (prog.frame != _frame) SetupFrameUniforms(prog, view.view, viewProj, w, h);
             else glUseProgram(prog.id);
             curProgram = prog.id;
             curBlend = -1;  // the fog colour below is per program
@@ -556,7 +642,7 @@ void GlRenderer::OnRender() {
         _stats.instances += static_cast<int>(b.count);
         _stats.triangles += static_cast<int>(mesh.indexCount() / 3 * b.count);
     }
-    if (_list.opaqueBatchCount() == batches.size() && sky) DrawSky(*sky, viewProj);
+    if (_list.opaqueBatchCount() == batches.size() && sky) DrawSky(*sky, viewProj, skyBottom);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     Present();
@@ -572,13 +658,14 @@ void GlRenderer::ResetState() {
 
 void GlRenderer::Present() {
     const int w = _targetW, h = _targetH;
+    const GLuint target = _direct ? 0 : _fbo;
     if (_samples) {
-        // Resolve the samples into the plain target, which screenshots read.
+        // Resolve the samples into the plain target that screenshots read.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    _finalFbo = _fbo;
+    _finalFbo = target;
     _finalW = w;
     _finalH = h;
     const int sw = Screen::width(), sh = Screen::height();
@@ -593,21 +680,24 @@ void GlRenderer::Present() {
         _finalW = sw;
         _finalH = sh;
     }
-    // The overlay goes on the resolved target: flat UI gains nothing from multisampling.
+    // The overlay goes on the resolved frame: flat UI gains nothing from multisampling.
     if (_overlay) {
         glBindFramebuffer(GL_FRAMEBUFFER, _finalFbo);
         _stats.drawCalls += _overlay->DrawOverlay(_finalW, _finalH);
         ResetState();  // whatever the overlay left on must not clip or blend the copy below
     }
     _haveFrame = true;
-    // Offscreen nobody sees the window's surface: skip the full-screen copy into it.
+    if (_capturing) return;  // drawn again to be read: the back buffer must stay as it is
+    // Offscreen nobody sees the window's surface: no copy into it and no swap.
     if (_window && !_window->offscreen()) {
-        int ww = 0, wh = 0;
-        _window->DrawableSize(ww, wh);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _finalFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, _finalW, _finalH, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT,
-                          ww == _finalW && wh == _finalH ? GL_NEAREST : GL_LINEAR);
+        if (!_direct) {
+            int ww = 0, wh = 0;
+            _window->DrawableSize(ww, wh);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, _finalFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, _finalW, _finalH, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT,
+                              ww == _finalW && wh == _finalH ? GL_NEAREST : GL_LINEAR);
+        }
         _window->Swap();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -623,10 +713,24 @@ void GlRenderer::CaptureNextFrame(const std::string& path, int superSize) {
     _captureSuperSize = std::clamp(superSize, 1, 4);
 }
 
-bool GlRenderer::ReadPixel(int x, int y, Color& out) {
-    if (!_haveFrame || x < 0 || y < 0 || x >= _finalW || y >= _finalH) return false;
-    uint8_t p[4] = {};
+bool GlRenderer::BindFrameForReading() {
+    if (!_haveFrame) return false;
+    if (_direct) {
+        // The window's back buffer is undefined after a swap: draw the same frame again into it
+        // (nothing has moved since) and read it before it is shown.
+        _capturing = true;
+        OnRender();
+        _capturing = false;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        return true;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _finalFbo);
+    return true;
+}
+
+bool GlRenderer::ReadPixel(int x, int y, Color& out) {
+    if (!_haveFrame || x < 0 || y < 0 || x >= _finalW || y >= _finalH || !BindFrameForReading()) return false;
+    uint8_t p[4] = {};
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     out = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
@@ -634,13 +738,12 @@ bool GlRenderer::ReadPixel(int x, int y, Color& out) {
 }
 
 bool GlRenderer::SaveScreenshot(const std::string& path) {
-    if (!_haveFrame) {
+    if (!_haveFrame || !BindFrameForReading()) {
         Log::Warning("No screenshot '" + path + "': no frame has been rendered");
         return false;
     }
     const int w = _finalW, h = _finalH;
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _finalFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -1,13 +1,15 @@
 #pragma once
-// OpenGL ES 3.0 renderer. Draws the main camera's view into its own framebuffer at the render
-// resolution (multisampled where the driver allows), scales it to the window and presents.
-// Equal mesh-and-material draws are instanced into one call.
+// OpenGL ES 3.0 renderer. Draws the main camera's view straight into the window when the render
+// resolution is the window's size, else into its own framebuffer that is then scaled to the
+// window (and always offscreen, where tests read it back); multisampled on request. Equal
+// mesh-and-material draws are instanced into one call.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/mathf.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/material.h"
 #include "platform/render/render_backend.h"
 
 class Window;
@@ -19,7 +21,9 @@ class Material;
 class GlRenderer : public RenderBackend {
 public:
     // msaaSamples 0 or 1 turns multisampling off; more asks for up to what the driver offers.
-    GlRenderer(Window* window, int msaaSamples = 4);
+    // Off by default: it doubles a software rasteriser's frame, and the court's lines filter
+    // their own edges.
+    GlRenderer(Window* window, int msaaSamples = 0);
     ~GlRenderer() override;
 
     // Compiles the shaders; false (with a log line) when the context cannot run them.
@@ -47,22 +51,28 @@ private:
         uint32_t id = 0;
         int viewProj = -1, view = -1, toLight = -1, lightColor = -1, ambient = -1;
         int fogParams = -1, fogColor = -1, tex = -1;
-        int invViewProj = -1, horizon = -1, zenith = -1;
+        int invViewProj = -1, horizon = -1, zenith = -1, viewport = -1, bottom = -1;
         unsigned frame = 0;  // the frame whose uniforms it holds
         bool failed = false;
     };
-    // The mesh shader variant: lit or not, textured or not, fog mode 0 (none) to 3.
-    Program& MeshProgram(bool lit, bool textured, int fog);
+    // The mesh shader variant: kind (0 unlit, 1 lit, 2 line strips), textured or not, fog mode
+    // 0 (none) to 3.
+    Program& MeshProgram(int kind, bool textured, int fog);
+    static int ProgramKind(ShaderKind shader);
+    void PreparePrograms(int fog);
     bool Build(Program& p, const char* vs, const char* fs);
-    void EnsureTargets(int w, int h);
+    // Targets for a frame of w x h; direct: the window's own framebuffer takes the frame.
+    bool EnsureTargets(int w, int h, bool direct);
     void DestroyTargets();
     void EnsureOutputTarget(int w, int h);
     void DestroyOutputTarget();
     void Upload(Mesh& m);
     uint32_t Bind(Texture2D* t);
-    void DrawSky(const Material& sky, const Matrix4x4& viewProj);
-    void SetupFrameUniforms(Program& p, const Matrix4x4& view, const Matrix4x4& viewProj);
+    void DrawSky(const Material& sky, const Matrix4x4& viewProj, float bottom);
+    void SetupFrameUniforms(Program& p, const Matrix4x4& view, const Matrix4x4& viewProj, int w, int h);
     void Present();
+    // Binds the last frame for glReadPixels; false when there is none.
+    bool BindFrameForReading();
     // The state every pass here assumes, whatever ran before (the overlay, a tool).
     void ResetState();
 
@@ -70,7 +80,7 @@ private:
     RenderOverlay* _overlay = nullptr;
     int _requestedSamples;
     int _samples = 0;
-    Program _mesh[2][2][4];
+    Program _mesh[3][2][4];
     Program _sky;
     unsigned _frame = 0;
     uint32_t _instanceVbo = 0;
@@ -81,6 +91,8 @@ private:
     uint32_t _msFbo = 0, _msColor = 0, _msDepth = 0;
     uint32_t _fbo = 0, _color = 0, _depth = 0;
     int _targetW = 0, _targetH = 0;
+    bool _direct = false;     // the frame goes straight to the window
+    bool _capturing = false;  // drawing the last frame again to read it: no swap
     // The screen-sized target the world is scaled up into when it is drawn smaller, and the
     // one that holds the finished frame (the plain target when the sizes agree).
     uint32_t _outFbo = 0, _outColor = 0;

@@ -16,6 +16,11 @@ enum class ShaderKind : uint8_t {
     Lit,          // sun and ambient light, fog
     Unlit,        // flat colour, fog
     SkyGradient,  // "_HorizonColor" to "_ZenithColor" by elevation; used as the sky
+    // Lit thin strips on the ground (court lines): each vertex's normal is its offset from the
+    // strip's centre line and its uv.y runs -1 to 1 across. Widened to stay a pixel or more and
+    // drawn with their coverage as alpha, so far lines fade instead of breaking up; wants an
+    // alpha blend.
+    Line,
 };
 enum class BlendMode : uint8_t { Opaque, Alpha, Additive };
 

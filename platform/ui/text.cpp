@@ -92,6 +92,11 @@ void Text::Emit(UiMesh& mesh, const UiRect& rect, float alpha, float unit, bool 
     const float field = outlineWidth * unit / scale * UiAtlas::kFieldScale;
     const uint8_t outline = shadowPass || outlineWidth <= 0 ? 0 : static_cast<uint8_t>(Mathf::Clamp(field, 1.0f, 110.0f));
     const UiVertexMode mode = shadowPass ? UiVertexMode::GlyphShadow : UiVertexMode::Glyph;
+    // The field changes by kFieldScale / 255 per baked pixel, that is per 1 / scale screen
+    // pixels; the edge ramps over about one screen pixel, as a derivative would measure it.
+    const float perPixel = UiAtlas::kFieldScale / 255.0f / std::max(scale, 1e-3f);
+    const uint8_t softness =
+        static_cast<uint8_t>(Mathf::Clamp(0.9f * perPixel, 0.004f, 0.25f) * 1000.0f + 0.5f);
     const Vector2 off = shadowPass ? shadowOffset * unit : Vector2{0, 0};
     const std::string_view s = text;
     for (size_t li = 0; li < _lines.size(); ++li) {
@@ -106,7 +111,7 @@ void Text::Emit(UiMesh& mesh, const UiRect& rect, float alpha, float unit, bool 
             if (g.rect.width > 0) {
                 const UiRect q{x + g.xOffset * scale + off.x, baseline - (g.yOffset + g.rect.height) * scale + off.y,
                                g.rect.width * scale, g.rect.height * scale};
-                mesh.AddQuad(q, g.rect.u0, g.rect.v0, g.rect.u1, g.rect.v1, c, mode, outline);
+                mesh.AddQuad(q, g.rect.u0, g.rect.v0, g.rect.u1, g.rect.v1, c, mode, outline, softness);
             }
             x += g.advance * scale;
             prev = cp;

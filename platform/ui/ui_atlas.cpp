@@ -30,12 +30,42 @@ UiAtlas& UiAtlas::Get() {
     return atlas;
 }
 
-UiAtlas::UiAtlas() : _pixels(static_cast<size_t>(kWidth) * kHeight * 4, 0) {
+void UiAtlas::AddWhite() {
     int x = 0, y = 0;
     Allocate(4, 4, x, y);
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) std::memset(&_pixels[(static_cast<size_t>(y + j) * kWidth + x + i) * 4], 255, 4);
+    uint8_t* d = Stage(x, y, 4, 4);
+    for (int j = 0; j < 4; ++j) std::memset(d + j * StagedStride(4), 255, 16);
     _white = RectAt(x + 1, y + 1, 2, 2);
+}
+
+uint8_t* UiAtlas::Stage(int x, int y, int w, int h) {
+    const size_t offset = _staging.size();
+    _staging.resize(offset + StagedStride(w) * static_cast<size_t>(h + 2), 0);
+    _uploads.push_back({x - 1, y - 1, w + 2, h + 2, offset});
+    ++_version;
+    return _staging.data() + offset + StagedStride(w) + 4;
+}
+
+void UiAtlas::ClearUploads() {
+    _uploads.clear();
+    // The first screens stage a burst of glyphs and pictures; later ones a few at a time.
+    if (_staging.capacity() > (256u << 10)) std::vector<uint8_t>().swap(_staging);
+    else _staging.clear();
+}
+
+void UiAtlas::Forget() {
+    _pictures.clear();
+    for (auto& f : _fonts)
+        if (f) f->glyphs.clear();
+    _uploads.clear();
+    std::vector<uint8_t>().swap(_staging);
+    _shelfX = _shelfY = _shelfH = 0;
+    _full = false;
+    AddWhite();
+}
+
+UiAtlas::UiAtlas() {
+    AddWhite();
     // The shapes every UI needs: the disc that rounded panels and round buttons are cut from,
     // a ring, and a soft disc for shadows and glows.
     RegisterPainter("Disc", 128, [](Vector2 p, float texel) {
@@ -54,12 +84,13 @@ const AtlasRect& UiAtlas::White() { return _white; }
 
 bool UiAtlas::Allocate(int w, int h, int& x, int& y) {
     if (_full) return false;
-    if (_shelfX + w + kPad > kWidth) {
+    // kPad clear texels before each picture, and room for its one-texel border after it.
+    if (_shelfX + kPad + w + 1 > kWidth) {
         _shelfY += _shelfH + kPad;
         _shelfX = 0;
         _shelfH = 0;
     }
-    if (w + kPad > kWidth || _shelfY + h + kPad > kHeight) {
+    if (kPad + w + 1 > kWidth || _shelfY + kPad + h + 1 > kHeight) {
         _full = true;
         Log::Warning("UI atlas is full: further glyphs and pictures are not drawn");
         return false;
@@ -95,18 +126,18 @@ const AtlasRect* UiAtlas::Picture(std::string_view name) {
     int x = 0, y = 0;
     if (!Allocate(n, n, x, y)) return nullptr;
     const float texel = 2.0f / n;
+    uint8_t* staged = Stage(x, y, n, n);
     for (int row = 0; row < n; ++row) {
         for (int col = 0; col < n; ++col) {
             Vector2 q{-1.0f + (col + 0.5f) * texel, 1.0f - (row + 0.5f) * texel};
             Color c = p->second.painter(q, texel);
-            uint8_t* d = &_pixels[(static_cast<size_t>(y + row) * kWidth + x + col) * 4];
+            uint8_t* d = staged + row * StagedStride(n) + col * 4;
             d[0] = static_cast<uint8_t>(Mathf::Clamp01(c.r) * 255.0f + 0.5f);
             d[1] = static_cast<uint8_t>(Mathf::Clamp01(c.g) * 255.0f + 0.5f);
             d[2] = static_cast<uint8_t>(Mathf::Clamp01(c.b) * 255.0f + 0.5f);
             d[3] = static_cast<uint8_t>(Mathf::Clamp01(c.a) * 255.0f + 0.5f);
         }
     }
-    MarkDirty(y, n);
     return &(_pictures[std::string(name)] = RectAt(x, y, n, n));
 }
 
@@ -146,16 +177,16 @@ const UiGlyph& UiAtlas::Glyph(uint32_t codepoint, bool bold) {
                                            kFieldScale, &w, &h, &xo, &yo);
     int x = 0, y = 0;
     if (sdf && Allocate(w, h, x, y)) {
+        uint8_t* staged = Stage(x, y, w, h);
         for (int row = 0; row < h; ++row)
             for (int col = 0; col < w; ++col) {
-                uint8_t* d = &_pixels[(static_cast<size_t>(y + row) * kWidth + x + col) * 4];
+                uint8_t* d = staged + row * StagedStride(w) + col * 4;
                 d[0] = d[1] = d[2] = 255;
                 d[3] = sdf[row * w + col];
             }
         g.rect = RectAt(x, y, w, h);
         g.xOffset = static_cast<float>(xo);
         g.yOffset = static_cast<float>(yo);
-        MarkDirty(y, h);
     }
     if (sdf) stbtt_FreeSDF(sdf, nullptr);
     g.valid = true;  // a space has an advance and no bitmap
@@ -178,13 +209,4 @@ float UiAtlas::Descent(bool bold) {
 float UiAtlas::LineGap(bool bold) {
     Font* f = LoadedFont(bold);
     return f ? f->lineGap : 0.0f;
-}
-
-bool UiAtlas::TakeDirtyRows(int& y0, int& y1) {
-    if (_dirtyY1 <= _dirtyY0) return false;
-    y0 = _dirtyY0;
-    y1 = _dirtyY1;
-    _dirtyY0 = kHeight;
-    _dirtyY1 = 0;
-    return true;
 }

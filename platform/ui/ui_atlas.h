@@ -3,6 +3,8 @@
 // distance fields (baked on first use of each character, so start-up pays nothing), and the
 // procedural pictures — discs for rounded panels and round buttons, rings, icons — painted by
 // code the first time a sprite name is asked for. One texture keeps the UI at one draw call.
+// The texels live in that texture only: what is painted waits in a small staging buffer until
+// the renderer takes it, so the atlas is never kept twice.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -55,11 +57,22 @@ public:
     float Descent(bool bold);  // negative
     float LineGap(bool bold);
 
-    const uint8_t* pixels() const { return _pixels.data(); }
+    // A painted rectangle waiting for the texture: w x h RGBA texels (rows top first) at
+    // staging() + offset, to go at (x, y). Each carries a clear border of one texel, so filtering
+    // at a picture's edge never reads what the texture held before.
+    struct Upload {
+        int x, y, w, h;
+        size_t offset;
+    };
+    const std::vector<Upload>& pendingUploads() const { return _uploads; }
+    const uint8_t* staging() const { return _staging.data(); }
+    // The renderer has taken every pending upload.
+    void ClearUploads();
     // Bumps whenever texels change; the renderer uploads when it differs from what it has.
     uint32_t version() const { return _version; }
-    // The rows changed since the last call, [y0, y1); false when none did.
-    bool TakeDirtyRows(int& y0, int& y1);
+    // A new texture starts empty: forget every glyph and picture, so each is painted again (and
+    // so uploaded to it) when next asked for.
+    void Forget();
 
 private:
     UiAtlas();
@@ -68,14 +81,15 @@ private:
     AtlasRect RectAt(int x, int y, int w, int h) const;
     Font* LoadedFont(bool bold);
 
-    std::vector<uint8_t> _pixels;  // RGBA, row 0 first
+    // Staging for a w x h picture at (x, y): returns its first texel (inside the border).
+    uint8_t* Stage(int x, int y, int w, int h);
+    // Row stride of a staged picture of width w, in bytes.
+    static size_t StagedStride(int w) { return static_cast<size_t>(w + 2) * 4; }
+    void AddWhite();
+
+    std::vector<uint8_t> _staging;
+    std::vector<Upload> _uploads;
     uint32_t _version = 1;
-    int _dirtyY0 = 0, _dirtyY1 = kHeight;  // everything, until first uploaded
-    void MarkDirty(int y, int h) {
-        _dirtyY0 = std::min(_dirtyY0, y);
-        _dirtyY1 = std::max(_dirtyY1, y + h);
-        ++_version;
-    }
     int _shelfX = 0, _shelfY = 0, _shelfH = 0;
     bool _full = false;
     AtlasRect _white;

@@ -19,15 +19,18 @@ struct UiVertex {
     uint8_t r, g, b, a;
     uint8_t mode;     // UiVertexMode
     uint8_t outline;  // glyphs: outline width in distance-field steps (0 = none)
-    uint8_t pad0, pad1;
+    uint8_t softness; // glyphs: half the edge's ramp in thousandths of the field's range
+    uint8_t pad;
 };
 
 class UiMesh {
 public:
     void Clear() { _vertices.clear(); }
     // A quad from a canvas rectangle and an atlas rectangle (u0, v0 at the rectangle's lower left).
+    // Glyph quads carry the ramp over which their edge goes from clear to solid (softness),
+    // worked out from their size on screen, so the shader needs no derivatives.
     void AddQuad(const UiRect& r, float u0, float v0, float u1, float v1, const Color& c,
-                 UiVertexMode mode = UiVertexMode::Texture, uint8_t outline = 0);
+                 UiVertexMode mode = UiVertexMode::Texture, uint8_t outline = 0, uint8_t softness = 0);
     const std::vector<UiVertex>& vertices() const { return _vertices; }
     size_t quadCount() const { return _vertices.size() / 4; }
 

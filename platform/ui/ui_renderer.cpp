@@ -15,51 +15,52 @@ const char* kVs = R"(#version 300 es
 layout(location = 0) in vec2 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
-layout(location = 3) in vec2 a_params;
+layout(location = 3) in vec4 a_params;  // mode, outline, softness, unused
 uniform vec2 u_screen;
 out vec2 v_uv;
 out vec4 v_color;
-flat out float v_mode;
-flat out float v_outline;
+flat out vec4 v_ramp;
 void main() {
     v_uv = a_uv;
     v_color = a_color;
-    v_mode = a_params.x;
-    v_outline = a_params.y / 255.0;
+    // Every mode is two linear ramps over the atlas alpha, set up here once per vertex: the
+    // alpha of the quad (outer) and the mix from the outline colour to the fill (fill).
+    // Mode 0: outer is the atlas alpha itself and fill is 1. Mode 1: a distance-field glyph,
+    // its edge ramping over 2w around 0.5, and the outline's edge further out. Mode 2: the
+    // field drawn soft, for shadows.
+    float w = max(a_params.z / 1000.0, 0.001);
+    float k = 0.5 / w;
+    if (a_params.x < 0.5) {
+        v_ramp = vec4(1.0, 0.0, 0.0, 1.0);
+    } else if (a_params.x < 1.5) {
+        vec2 edge = vec2(k, (w - 0.5) * k);
+        if (a_params.y > 0.0) {
+            float e = 0.5 - a_params.y / 255.0;
+            v_ramp = vec4(k, (w - e) * k, edge);
+        } else {
+            v_ramp = vec4(edge, 0.0, 1.0);
+        }
+    } else {
+        v_ramp = vec4(1.0 / 0.33, -0.22 / 0.33, 0.0, 1.0);
+    }
     gl_Position = vec4(a_pos / u_screen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// Mode 0: atlas colour times vertex colour. Mode 1: distance-field glyph, with a dark outline
-// when asked. Mode 2: the same field drawn soft, for shadows.
+// One fetch and two ramps for every mode, no branches and no derivatives: on a software
+// rasteriser the UI covers a good part of the screen, so each of its pixels must be cheap.
 const char* kFs = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_tex;
 in vec2 v_uv;
 in vec4 v_color;
-flat in float v_mode;
-flat in float v_outline;
+flat in vec4 v_ramp;
 out vec4 o_color;
 void main() {
     vec4 t = texture(u_tex, v_uv);
-    if (v_mode < 0.5) {
-        o_color = t * v_color;
-        return;
-    }
-    float d = t.a;
-    float w = clamp(fwidth(d) * 0.75, 0.004, 0.25);
-    if (v_mode < 1.5) {
-        float fill = smoothstep(0.5 - w, 0.5 + w, d);
-        if (v_outline > 0.0) {
-            float e = 0.5 - v_outline;
-            float outer = smoothstep(e - w, e + w, d);
-            o_color = vec4(mix(vec3(0.03, 0.04, 0.07), v_color.rgb, fill), outer * v_color.a);
-        } else {
-            o_color = vec4(v_color.rgb, fill * v_color.a);
-        }
-    } else {
-        o_color = vec4(v_color.rgb, smoothstep(0.22, 0.55, d) * v_color.a);
-    }
+    float outer = clamp(t.a * v_ramp.x + v_ramp.y, 0.0, 1.0);
+    float fill = clamp(t.a * v_ramp.z + v_ramp.w, 0.0, 1.0);
+    o_color = vec4(mix(vec3(0.03, 0.04, 0.07), v_color.rgb * t.rgb, fill), outer * v_color.a);
 }
 )";
 
@@ -89,7 +90,7 @@ bool UiRenderer::Init() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(UiVertex, r)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_UNSIGNED_BYTE, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, mode)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, mode)));
     glBindVertexArray(0);
 
     glGenTextures(1, &_texture);
@@ -99,6 +100,8 @@ bool UiRenderer::Init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UiAtlas::kWidth, UiAtlas::kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // This texture starts empty: everything is painted again into it as it is first needed.
+    UiAtlas::Get().Forget();
     _atlasVersion = 0;
     return true;
 }
@@ -116,21 +119,12 @@ void UiRenderer::Release() {
 void UiRenderer::UploadAtlas() {
     UiAtlas& atlas = UiAtlas::Get();
     if (atlas.version() == _atlasVersion) return;
-    int y0 = 0, y1 = 0;
-    const bool dirty = atlas.TakeDirtyRows(y0, y1);
-    // A texture made since the atlas was last taken (a new context) has none of the rows an
-    // earlier one took: it gets them all once.
-    if (_atlasVersion == 0) {
-        y0 = 0;
-        y1 = UiAtlas::kHeight;
-    } else if (!dirty) {
-        return;
-    }
     _atlasVersion = atlas.version();
     glBindTexture(GL_TEXTURE_2D, _texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, UiAtlas::kWidth, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE,
-                    atlas.pixels() + static_cast<size_t>(y0) * UiAtlas::kWidth * 4);
+    for (const UiAtlas::Upload& u : atlas.pendingUploads())
+        glTexSubImage2D(GL_TEXTURE_2D, 0, u.x, u.y, u.w, u.h, GL_RGBA, GL_UNSIGNED_BYTE, atlas.staging() + u.offset);
+    atlas.ClearUploads();
 }
 
 void UiRenderer::Render(int width, int height) {

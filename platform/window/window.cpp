@@ -1,5 +1,7 @@
 #include "platform/window/window.h"
 
+#include <GLES3/gl3.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -57,10 +59,6 @@ void Window::SkipWaylandWithoutItsFolder() {
 
 bool Window::Open(const WindowOptions& o, std::string& error, bool& noDisplay) {
     noDisplay = false;
-    // Use EGL on X11 too, so the context is made the same way as under the offscreen driver
-    // and on phones.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     _offscreen = driver && std::strcmp(driver, "offscreen") == 0;
     if (!driver) SkipWaylandWithoutItsFolder();
@@ -90,19 +88,31 @@ bool Window::Open(const WindowOptions& o, std::string& error, bool& noDisplay) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    // The scene is drawn into the renderer's own framebuffer; the window only shows it.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // A visible window takes the frame straight into its own framebuffer, depth included;
+    // offscreen the renderer draws into targets of its own and the surface only needs to exist.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, _offscreen ? 0 : 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
-    if (!_window) {
-        error = std::string("the window could not be created (") + SDL_GetError() + ")";
-        Close();
-        return false;
+    // On X11 the context comes through GLX first: a software-rendered frame then reaches the
+    // display through shared memory, where EGL's X11 path sends every frame's pixels down the
+    // socket (several milliseconds a frame at 1280x720). EGL, as offscreen and on phones, is
+    // the fallback when GLX offers no ES context.
+    const bool x11 = !_offscreen && current && std::strcmp(current, "x11") == 0;
+    for (int attempt = x11 ? 0 : 1; attempt < 2; ++attempt) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, attempt == 0 ? "0" : "1");
+        SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, attempt == 0 ? "0" : "1");
+        _window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+        if (!_window) {
+            error = std::string("the window could not be created (") + SDL_GetError() + ")";
+        } else if (!(_context = SDL_GL_CreateContext(_window))) {
+            error = std::string("no OpenGL ES 3.0 context (") + SDL_GetError() + ")";
+            SDL_DestroyWindow(_window);
+            _window = nullptr;
+            SDL_GL_UnloadLibrary();
+        }
+        if (_context) break;
     }
-    _context = SDL_GL_CreateContext(_window);
     if (!_context) {
-        error = std::string("no OpenGL ES 3.0 context (") + SDL_GetError() + ")";
         Close();
         return false;
     }
@@ -131,10 +141,24 @@ void Window::Swap() {
     if (_window) SDL_GL_SwapWindow(_window);
 }
 
+void Window::ShowColor(float r, float g, float b) {
+    if (!_window || _offscreen) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(r, g, b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Swap();
+}
+
 void Window::DrawableSize(int& w, int& h) const {
     w = h = 0;
     if (_window) SDL_GL_GetDrawableSize(_window, &w, &h);
     if (w <= 0 || h <= 0) SDL_GetWindowSize(_window, &w, &h);
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (_window && SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return 60;
 }
 
 void Window::ToggleFullscreen() {

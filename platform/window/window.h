@@ -34,10 +34,15 @@ public:
     bool offscreen() const { return _offscreen; }
 
     void Swap();
+    // Shows one frame of a plain colour at once: the window is seen the moment it exists,
+    // while the first screen is built and its shaders are compiled.
+    void ShowColor(float r, float g, float b);
     void ToggleFullscreen();
     bool fullscreen() const { return _fullscreen; }
     // Drawable size in pixels.
     void DrawableSize(int& w, int& h) const;
+    // The display's refresh rate in Hz; 60 when the display does not say.
+    int RefreshRate() const;
 
     // Window events: quit, size, focus and minimise (reported to components as pause).
     void HandleEvent(const SDL_Event& e);

@@ -64,6 +64,7 @@ TEST(CommandLine, RefusesEveryValueOutsideItsOptionsRange) {
         {"--difficulty", "nan"}, {"--difficulty", "1.01"}, {"--difficulty", "-0.1"}, {"--difficulty", "inf"},
         {"--skill", "nan"}, {"--skill", "2"},
         {"--msaa", "1e10"}, {"--msaa", "17"}, {"--msaa", "4.0"},
+        {"--fps", "1001"}, {"--fps", "-1"}, {"--fps", "60.5"}, {"--fps"},
         {"--serves", "1e10"}, {"--serves", "0"}, {"--serves", "100001"},
         {"--data-dir", ""}, {"--scene", ""}, {"--events", ""}, {"--log", ""}, {"--screenshot", ""},
         {"--scene", "--headless"}, {"--mode", "duel"}, {"--format", "five-sets"},
@@ -84,7 +85,8 @@ TEST(CommandLine, TakesEveryOptionAtTheEndsOfItsRange) {
     Options o;
     const ParseResult r = Parse({"--seed", "4294967295", "--frames", "0", "--seconds", "1e6", "--difficulty", "1",
                                  "--skill", "0", "--msaa", "0", "--serves", "100000", "--mode", "training",
-                                 "--format", "three-full-sets", "--data-dir", "d", "--autoplay", "--headless"},
+                                 "--format", "three-full-sets", "--data-dir", "d", "--autoplay", "--headless",
+                                 "--fps", "1000", "--stats"},
                                 o);
     ASSERT_EQ(r.outcome, ParseOutcome::Run) << r.error;
     EXPECT_TRUE(o.seeded);
@@ -94,6 +96,8 @@ TEST(CommandLine, TakesEveryOptionAtTheEndsOfItsRange) {
     EXPECT_EQ(o.difficulty, 1.0);
     EXPECT_EQ(o.skill, 0.0);
     EXPECT_EQ(o.msaa, 0);
+    EXPECT_EQ(o.fps, 1000);
+    EXPECT_TRUE(o.stats);
     EXPECT_EQ(o.serves, 100000);
     EXPECT_EQ(o.mode, "training");
     EXPECT_EQ(o.dataDir, "d");

@@ -20,6 +20,7 @@
 #include "platform/render/render_view.h"
 #include "platform/render/render_world.h"
 #include "platform/render/screen.h"
+#include "platform/render/sky_band.h"
 #include "platform/render/texture2d.h"
 #include "tests/test_support.h"
 
@@ -396,4 +397,38 @@ TEST_F(EngineTest, AMeshWhoseTrianglesNameMissingVerticesIsNotDrawnAndSaysSoOnce
     EXPECT_EQ(Log::Count("missing vertex"), 1);
     m.SetVertices(std::vector<Vector3>(8, Vector3(0)));
     EXPECT_TRUE(m.Drawable());
+}
+
+// The sky is drawn only from a little below the horizon up: every level direction across the
+// screen shows above the band's edge, the land a few degrees below level shows under it, and a
+// camera looking straight down (no horizon in view) keeps the whole screen.
+TEST_F(EngineTest, TheSkyBandStartsJustBelowTheHorizon) {
+    GameObject* go = GameObject::Create("Main Camera");
+    auto* cam = go->AddComponent<Camera>();
+    const struct {
+        Vector3 euler;
+        bool horizonInView;
+    } cases[] = {{{0, 0, 0}, true}, {{20, 0, 0}, true}, {{22, 35, 0}, true}, {{-10, 200, 0}, true}, {{90, 0, 0}, false}};
+    for (const auto& c : cases) {
+        go->transform()->SetPosition({0, 5, -14});
+        go->transform()->SetEulerAngles(c.euler);
+        const RenderView view = cam->MakeView(16.0f / 9.0f);
+        const Matrix4x4 viewProj = view.projection * view.view;
+        const float bottom = SkyBand::Bottom(view, viewProj);
+        auto ndcY = [&](const Vector3& along) {
+            const Vector4 p = viewProj * Vector4(along, 0.0f);
+            return p.y / p.w;
+        };
+        if (!c.horizonInView) {
+            EXPECT_EQ(bottom, -1.0f);
+            continue;
+        }
+        const Vector3 f = glm::normalize(Vector3(view.forward.x, 0, view.forward.z));
+        const Vector3 r = glm::normalize(Vector3(view.right.x, 0, view.right.z));
+        for (float k : {-0.8f, -0.3f, 0.0f, 0.3f, 0.8f}) {
+            EXPECT_GT(ndcY(f + r * k), bottom) << c.euler.x << " " << c.euler.y << " level at " << k;
+            // Ten degrees below level: land, under the band.
+            EXPECT_LT(ndcY(f + r * k + Vector3(0, -std::tan(10.0f * Mathf::Deg2Rad), 0)), bottom) << k;
+        }
+    }
 }

@@ -193,3 +193,44 @@ TEST_F(OffscreenRenderTest, MeshesThatOutliveARendererUploadAfreshToTheNextOne) 
     ASSERT_TRUE(renderer->ReadPixel(Screen::width() / 2, Screen::height() / 2, centre));
     ExpectColorNear(centre, Color(0, 1, 0), 0.01f, "the kept quad");
 }
+
+// Far away the court's lines are thinner than a pixel. Without multisampling they must still
+// read as whole lines: every stretch of the far service line and the far baseline is brighter
+// than the court just before it, with no gaps where a thin line would fall between pixels.
+TEST_F(OffscreenRenderTest, TheFarLinesStayWholeWithoutMultisampling) {
+    Engine::Get().RemoveSystem(renderer.get());
+    renderer = std::make_unique<GlRenderer>(&SharedWindow(), 0);
+    ASSERT_TRUE(renderer->Init());
+    Engine::Get().AddSystem(renderer.get());
+    ASSERT_TRUE(Engine::Get().LoadSceneNow("CourtPreview"));
+    Step(1);
+    auto luminance = [](const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    // The brightest pixel a few rows around where a point of the ground shows.
+    auto brightestNear = [&](const Vector3& world) {
+        Vector3 s = Camera::main()->WorldToScreenPoint(world, Screen::width(), Screen::height());
+        float best = 0;
+        for (int dy = -2; dy <= 2; ++dy) {
+            Color c;
+            if (renderer->ReadPixel(static_cast<int>(s.x), static_cast<int>(s.y) + dy, c)) best = std::max(best, luminance(c));
+        }
+        return best;
+    };
+    using D = CourtDimensions;
+    const float hs = D::kSinglesWidth * 0.5f;
+    const struct {
+        const char* name;
+        float z;
+    } lines[] = {{"far service line", D::kServiceLine - D::kLineWidth * 0.5f},
+                 {"far baseline", D::HalfLength() - D::kBaselineWidth * 0.5f}};
+    // The far stand-in hides a stretch of the baseline behind its legs.
+    const float standInX = GameObject::Find("Opponent")->transform()->position().x;
+    for (const auto& line : lines) {
+        for (int i = 0; i <= 40; ++i) {
+            const float x = -hs + 0.4f + (2.0f * hs - 0.8f) * i / 40.0f;
+            if (std::fabs(x - standInX) < 0.6f) continue;
+            // The court a metre nearer, beside the centre line where that meets the service line.
+            const float court = luminance(Pixel({std::fabs(x) < 0.3f ? x + 0.6f : x, 0, line.z - 1.0f}));
+            EXPECT_GT(brightestNear({x, 0, line.z}), court + 0.06f) << line.name << " at x " << x;
+        }
+    }
+}

@@ -21,6 +21,7 @@ protected:
     void TearDown() override {
         AdaptiveResolution::Enabled = false;
         AdaptiveResolution::_inited = false;
+        AdaptiveResolution::FrameRateCap = 0;
         Screen::Reset(1280, 720);
         MatchTest::TearDown();
     }
@@ -47,9 +48,13 @@ TEST_F(AdaptiveResolutionTest, BelowFortyFiveFramesASecondTheWorldDropsToPointFo
     const struct {
         float fps;
         bool lowered;
-    } cases[] = {{44.0f, true}, {45.0f, false}, {25.0f, true}, {60.0f, false}};
+        int cap = 0;  // the loop's --fps
+    } cases[] = {{44.0f, true}, {45.0f, false}, {25.0f, true}, {60.0f, false},
+                 // Held to 30 by the player: 30 is all it can show, not a slow machine; 20 is.
+                 {30.0f, false, 30}, {20.0f, true, 30}, {44.0f, true, 120}};
     for (const auto& c : cases) {
         Fresh();
+        AdaptiveResolution::FrameRateCap = c.cap;
         ASSERT_NE(Load("MainMenu"), nullptr);
         RunAt(c.fps);
         EXPECT_EQ(Log::Count("Frame-rate test"), 1) << c.fps;

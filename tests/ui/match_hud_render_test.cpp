@@ -10,7 +10,9 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/game_object.h"
 #include "tests/offscreen_game.h"
+#include "uikit/hud_palette.h"
 #include "ui/notification_ui.h"
 
 class OffscreenMatchHud : public OffscreenGame {
@@ -92,4 +94,37 @@ TEST_F(OffscreenMatchHud, TheBannerTextIsVisibleDuringAPointAndGoneAfter) {
     Screen::SetResolution(800, 480, false);
     Step(2);
     Shot("banner_800x480");
+}
+
+// Each shot button is one picture painted once (shadow, face, gloss and rim together): on
+// screen its lower face shows the button's own colour, its rim is lighter, and the shadow
+// darkens what lies just below it.
+TEST_F(OffscreenMatchHud, TheShotButtonsShowTheirFaceRimAndShadow) {
+    StartMatch(TennisGameMode::QuickMatch, 2, 4);
+    StepSeconds(2.5f);
+    const struct {
+        const char* name;
+        Color tint;
+    } buttons[] = {{"ButtonSlice", HudPalette::Slice}, {"ButtonLob", HudPalette::Lob}, {"ButtonVolley", HudPalette::Volley}};
+    const float s = Canvas::active().front()->scaleFactor();
+    auto at = [&](float x, float y) {
+        Color c;
+        EXPECT_TRUE(renderer->ReadPixel(static_cast<int>(x), static_cast<int>(y), c));
+        return c;
+    };
+    auto sum = [](Color c) { return c.r + c.g + c.b; };
+    for (const auto& b : buttons) {
+        GameObject* go = GameObject::Find(b.name);
+        ASSERT_NE(go, nullptr) << b.name;
+        const UiRect r = go->GetComponent<RectTransform>()->CanvasRect();
+        const float cx = (r.x + r.width * 0.5f) * s, cy = (r.y + r.height * 0.5f) * s, radius = r.width * 0.5f * s;
+        const Color face = at(cx, cy - radius * 0.45f);  // below the gloss and the label
+        EXPECT_NEAR(face.r, b.tint.r, 0.06f) << b.name;
+        EXPECT_NEAR(face.g, b.tint.g, 0.06f) << b.name;
+        EXPECT_NEAR(face.b, b.tint.b, 0.06f) << b.name;
+        EXPECT_GT(sum(at(cx + radius * 0.9f, cy)), sum(face) + 0.3f) << b.name << ": the rim";
+        // Just below the face, inside the shadow's reach, against the same spot well beside it.
+        EXPECT_LT(sum(at(cx, cy - radius * 1.12f)), sum(at(cx - radius * 1.6f, cy - radius * 1.12f)) - 0.05f)
+            << b.name << ": the shadow";
+    }
 }
