@@ -321,3 +321,15 @@ TEST_F(MainMenu, EveryButtonClicksAsItIsPressed) {
         EXPECT_TRUE(click->isPlaying()) << "the click cue";
     }
 }
+
+// A player's round trip by touch: the settings and back, then QUICK MATCH opens its screen.
+TEST_F(MainMenu, AfterTheSettingsAndBackQuickMatchStillOpensItsScreen) {
+    OpenMenu();
+    Click("ButtonSettings");
+    StepSeconds(0.5f);
+    Click("ButtonBack");
+    StepSeconds(0.6f);
+    Click("ButtonQuickMatch");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Log::Contains("Main Menu Button: QuickMatch"));
+}

@@ -155,15 +155,15 @@ setTimeout(() => {
     await shot('menu');
 
     // A setting switched off in the settings screen, to be found off after the reload.
-    await tap(AT.menuCog, 15);
+    await tap(AT.menuCog, 40);  // past the menu's 0.4 s white flash, which takes no taps
     const before = await pixel(AT.settingsBirdTrack);
     await tap(AT.settingsBird, 15);
     const after = await pixel(AT.settingsBirdTrack);
     check(green(before) && !green(after), 'the companion-bird switch turns off under a tap', before + ' -> ' + after);
-    await tap(AT.settingsBack, 10);
+    await tap(AT.settingsBack, 40);
 
     from = log.length;
-    await tap(AT.menuQuick, 15);
+    await tap(AT.menuQuick, 40);
     await tap(AT.quickPlay, 30);  // to the shop
     await tap(AT.shopPlay, 10);   // to the match
     const matchLine = await waitLog(/^GameModel\.TennisGameMode = QuickMatch/, 60000, from);
@@ -216,7 +216,7 @@ setTimeout(() => {
       check(launch2 === launch1 + 1, 'the stored launch counter went on across the reload', launch1 + ' -> ' + launch2);
     }
     await frames(10);
-    await tap(AT.menuCog, 15);
+    await tap(AT.menuCog, 40);  // past the menu's 0.4 s white flash, which takes no taps
     const kept = await pixel(AT.settingsBirdTrack);
     check(!green(kept), 'the companion bird is still off after the reload', String(kept));
     await shot('settings-after-reload');
