@@ -155,8 +155,11 @@ int OpenWindow(const Options& o, const std::string& dataDir, std::chrono::steady
     b.hotkeys = std::make_unique<WindowHotkeys>(&b.window, b.gl.get(), dataDir);
     GlRenderer* gl = b.gl.get();
     ScreenCapture::SetHandler([gl](const std::string& path, int superSize) { gl->CaptureNextFrame(path, superSize); });
-    // The sound device opens beside the first frames, not before them.
+#ifndef __EMSCRIPTEN__
+    // The sound device opens beside the first frames, not before them. A browser page opens it
+    // at the first sound instead, after the player's first touch has let it play.
     AudioSystem::Get().OpenInBackground();
+#endif
     b.systems = {b.sdlInput.get(), b.hotkeys.get(), b.gl.get()};
     // Only a windowed game opens links; a headless run logs them.
     UrlOpener::SetHandler(&UrlOpener::OpenWithSdl);
