@@ -24,6 +24,9 @@ void Quiet(const char*, int, const char*, int, const char*, ...) {}
 // report the failure; the game says it once, in its own words ("Audio: no sound device").
 // SDL loads the library itself, so its error printer is reached the same way.
 void SilenceAlsaErrors() {
+#ifdef __EMSCRIPTEN__
+    return;  // a browser page has no ALSA, and no dynamic loading to look for it
+#endif
     const char* wanted = std::getenv("SDL_AUDIODRIVER");
     if (wanted && *wanted && std::strstr(wanted, "alsa") == nullptr) return;
     void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
