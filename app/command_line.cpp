@@ -17,6 +17,8 @@ constexpr const char* kHelp =
     "  --seed N           make every random draw repeatable (0 to 4294967295; without it the\n"
     "                     seed is drawn at start-up and the log names it)\n"
     "  --frames N         stop after N frames (0 to 1000000000)\n"
+    "  --fixed-step       every frame in a window advances the game by exactly 1/60 s, so\n"
+    "                     --seed N --frames F --screenshot FILE draws the same picture\n"
     "  --seconds S        stop after S seconds of game time (0 to 1000000)\n"
     "  --data-dir DIR     keep settings and progress in DIR\n"
     "  --screenshot FILE  write the last rendered frame to FILE (PNG; needs a window)\n"
@@ -158,6 +160,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& o) {
             o.dev = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--fixed-step") {
+            o.fixedStep = true;
         } else if (a == "--seed") {
             ok = p.Whole(a, 0, 4294967295ull, n);
             o.seed = static_cast<unsigned>(n);

@@ -8,6 +8,7 @@ struct Options {
     bool autoplay = false;
     bool dev = false;
     bool verbose = false;  // the game's own trace lines on the console too
+    bool fixedStep = false;  // a window's frames advance the scene by exactly 1/60 s each
     bool seeded = false;
     unsigned seed = 0;
     int msaa = 0;  // court lines filter their own edges: multisampling is an option, not a need

@@ -182,7 +182,8 @@ void CloseBackends(Backends& b) {
 }
 
 // The one frame loop. Engine::Frame runs the frame order; this loop only feeds it time: a fixed
-// 1/60 s step headless (as fast as the machine goes), the real clock in a window.
+// 1/60 s step headless (as fast as the machine goes) or with --fixed-step (a window whose
+// pictures repeat), the real clock in a window otherwise.
 int Run(const Options& o, const std::string& dataDir) {
     const auto started = std::chrono::steady_clock::now();
     Backends b;
@@ -210,7 +211,7 @@ int Run(const Options& o, const std::string& dataDir) {
         if (o.frames >= 0 && Time::frameCount >= o.frames) return false;
         if (o.seconds >= 0 && Time::unscaledTime >= o.seconds) return false;
         const Uint64 now = SDL_GetPerformanceCounter();
-        const float dt = b.headless || first ? fixedStep : static_cast<float>((now - last) / freq);
+        const float dt = b.headless || o.fixedStep || first ? fixedStep : static_cast<float>((now - last) / freq);
         last = now;
         stats.BeginFrame();
         engine.Frame(dt);

@@ -2,20 +2,18 @@
 
 #include "core/game_model.h"
 
-void MatchFormat::ApplyQuickMatch(QuickMatchType type) {
-    GameModel::QuickMatchTypeEnum = type;
+MatchFormat::Numbers MatchFormat::Of(QuickMatchType type) {
     switch (type) {
-        case QuickMatchType::OneShortSet:
-            GameModel::SetsCountMax = 1;
-            GameModel::GamesInSetMax = 4;
-            break;
-        case QuickMatchType::ThreeShortSets:
-            GameModel::SetsCountMax = 2;
-            GameModel::GamesInSetMax = 4;
-            break;
-        case QuickMatchType::ThreeFullSets:
-            GameModel::SetsCountMax = 2;
-            GameModel::GamesInSetMax = 6;
-            break;
+        case QuickMatchType::OneShortSet: return {1, 4};
+        case QuickMatchType::ThreeShortSets: return {2, 4};
+        case QuickMatchType::ThreeFullSets: return {2, 6};
     }
+    return {1, 4};
+}
+
+void MatchFormat::ApplyQuickMatch(QuickMatchType type) {
+    const Numbers n = Of(type);
+    GameModel::QuickMatchTypeEnum = type;
+    GameModel::SetsCountMax = n.setsCountMax;
+    GameModel::GamesInSetMax = n.gamesInSetMax;
 }

@@ -38,20 +38,24 @@ const char* TennisScore::PointsName(int32_t own, int32_t other) {
 
 TennisScore::PointResult TennisScore::ApplyEndOfPoint(int32_t M, int32_t S) {
     PointResult r;
+    // The point just played was one more serve of this game; the next serve's side follows it.
+    ++RoundCount;
     if (TieBreak) {
         r.afterTieBreak = true;
         if (TieBreakPointsPlayer1 >= 7 && TieBreakPointsPlayer1 >= TieBreakPointsPlayer2 + 2) {
             ++SetsPlayer1;
-            TieBreak = false;
             r.player1Won = true;
         } else if (TieBreakPointsPlayer2 >= 7 && TieBreakPointsPlayer2 >= TieBreakPointsPlayer1 + 2) {
             ++SetsPlayer2;
-            TieBreak = false;
             r.player1Won = false;
         } else {
             r.outcome = Outcome::TieBreakGoesOn;
             return r;
         }
+        // A won tie-break is a won game: the next set starts from a clean serve count and a
+        // second tie-break from 0-0.
+        TieBreak = false;
+        ResetPoints();
     } else {
         bool p1 = PointsPlayer1 >= 4 && PointsPlayer1 >= PointsPlayer2 + 2;
         bool p2 = PointsPlayer2 >= 4 && PointsPlayer2 >= PointsPlayer1 + 2;
@@ -92,17 +96,21 @@ TennisScore::PointResult TennisScore::ApplyEndOfPoint(int32_t M, int32_t S) {
     return r;
 }
 
+bool TennisScore::Player1ServesNextPoint() const {
+    // Outside a tie-break, and at its first point, the games' parity names the server; then the
+    // serve changes after every two points.
+    if (!TieBreak || TieBreakTotalServeCounter == 0) return GamesCount % 2 == 0;
+    return TieBreakServeCounter + 1 >= 2 ? !TieBreakPlayer1IsServing : TieBreakPlayer1IsServing;
+}
+
 bool TennisScore::NextServeIsPlayer1() {
-    if (!TieBreak) return GamesCount % 2 == 0;
-    bool first = TieBreakTotalServeCounter == 0;
-    ++TieBreakServeCounter;
+    const bool player1 = Player1ServesNextPoint();
+    if (!TieBreak) return player1;
+    const bool first = TieBreakTotalServeCounter == 0;
     ++TieBreakTotalServeCounter;
-    if (first) {
-        TieBreakPlayer1IsServing = GamesCount % 2 == 0;
-        ++TieBreakServeCounter;
-    } else if (TieBreakServeCounter >= 2) {
-        TieBreakServeCounter = 0;
-        TieBreakPlayer1IsServing = !TieBreakPlayer1IsServing;
-    }
-    return TieBreakPlayer1IsServing;
+    // The first server serves one point, so his turn counts as already two serves long.
+    TieBreakServeCounter += first ? 2 : 1;
+    if (!first && TieBreakServeCounter >= 2) TieBreakServeCounter = 0;
+    TieBreakPlayer1IsServing = player1;
+    return player1;
 }

@@ -8,7 +8,7 @@ public:
     int32_t PointsPlayer1 = 0, PointsPlayer2 = 0;
     int32_t GamesPlayer1 = 0, GamesPlayer2 = 0;
     int32_t SetsPlayer1 = 0, SetsPlayer2 = 0;
-    int32_t RoundCount = 0;  // serves made in the current game
+    int32_t RoundCount = 0;  // serves made so far in the current game; its parity is the serve side
     int32_t GamesCount = 0;  // games completed in the current set; its parity names the server
     bool TieBreak = false;
     int32_t TieBreakPointsPlayer1 = 0, TieBreakPointsPlayer2 = 0;
@@ -40,13 +40,17 @@ public:
         bool afterTieBreak = false;  // the point was played in a tie-break
         bool player1Won = false;     // winner of the game, set or match decided here
     };
-    // Applies the end-of-point rules to this record: games, sets, tie-break start and end, and
-    // the match check. M is the games threshold of a set, S the sets needed to win.
+    // Applies the end-of-point rules to this record: counts the point's serve, then games, sets,
+    // tie-break start and end, and the match check. A won game or tie-break starts the serve
+    // count and the tie-break counters afresh. M is the games threshold of a set, S the sets
+    // needed to win.
     PointResult ApplyEndOfPoint(int32_t gamesInSetMax, int32_t setsCountMax);
 
     // The serve rule, asked before every serve but the first of the match; advances the
     // tie-break counters. True when the player serves.
     bool NextServeIsPlayer1();
+    // What NextServeIsPlayer1 will answer, without advancing anything.
+    bool Player1ServesNextPoint() const;
 };
 
 // The games of one finished set.

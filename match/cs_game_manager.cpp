@@ -312,7 +312,7 @@ void csGameManager::OnRoundEnd() {
     const bool w = !GameModel::Player1Lost;
     NotificationUI* ui = NotificationUI::Instance;
     TennisScore::PointResult r = score->ApplyEndOfPoint(GameModel::GamesInSetMax, GameModel::SetsCountMax);
-    MatchRecorder::Score();
+    RecordScore(r);
     AwardGold(r);
     auto next = [this] {
         Invoke(&csGameManager::ShowAd, _adDelayTime);
@@ -326,7 +326,8 @@ void csGameManager::OnRoundEnd() {
             next();
             break;
         case O::TieBreakWon:
-            if (ui) ui->DisplayScore(w);
+            // No point score first: the tie-break is over, and the set banner takes its place
+            // at once, as a won game's banner does.
             AddSetToStatistics();
             score->ResetGamesCount();
             if (ui) ui->DisplayPlayerWonSet(w);
@@ -347,7 +348,6 @@ void csGameManager::OnRoundEnd() {
             next();
             break;
         case O::MatchWon:
-            if (r.afterTieBreak && ui) ui->DisplayScore(w);
             AddSetToStatistics();
             Invoke(&csGameManager::ShowAd, _adDelayTime);
             if (ui) ui->DisplayPlayerWonMatch(w);
@@ -372,7 +372,19 @@ void csGameManager::AwardGold(const TennisScore::PointResult& r) {
     }
 }
 
+void csGameManager::RecordScore(const TennisScore::PointResult& r) {
+    const TennisScore* score = GameModel::TennisGameScoring.get();
+    if (!score || !MatchRecorder::isOpen()) return;
+    // The record shows the games the set ended on; the next point's server is that of the
+    // next set's first game once the flow has cleared them.
+    TennisScore next = *score;
+    if (r.outcome == TennisScore::Outcome::SetWon || r.outcome == TennisScore::Outcome::TieBreakWon)
+        next.ResetGamesCount();
+    MatchRecorder::Score(next.Player1ServesNextPoint());
+}
+
 void csGameManager::MatchEnd(bool playerWon) {
+    _matchDecided = true;
     switch (GameModel::TennisGameMode) {
         case TennisGameMode::QuickMatch:
             Invoke(&csGameManager::ShowMatchOverUI, 2.0f);
@@ -413,7 +425,8 @@ void csGameManager::OnNextRound() {
     if (GameModel::GameUI) GameModel::GameUI->PlayFadeFromWhite();
     TennisScore* score = GameModel::TennisGameScoring.get();
     if (!score) return;
-    score->RoundCount += 1;
+    // The point's serve was counted when it ended (reset with a won game), so every game, and
+    // every tie-break, starts from side A.
     if (score->NextServeIsPlayer1())
         StartActionPlayer1Serve();
     else
@@ -431,6 +444,15 @@ void csGameManager::OnButtonPause() {
     if (_gameUIManager) _gameUIManager->SetGamePausedUI();
     _gameAction = &csGameManager::NoAction;
     GameModel::OnGamePauseEventInvoke(true);
+}
+
+void csGameManager::OnBackKey() {
+    if (!_matchDecided) {
+        OnButtonPause();
+        return;
+    }
+    // Nothing to pause and no serve to resume to: the way on is the menu, asked for once.
+    if (!IsInvoking(&csGameManager::MainMenu)) GoToMainMenu();
 }
 
 void csGameManager::OnButtonResume() {

@@ -79,6 +79,9 @@ public:
     void ShowMatchOverUI();
 
     void OnButtonPause();
+    // The device's back key during the match: pauses while the match goes on, leaves for the
+    // main menu once it is decided.
+    void OnBackKey();
     void OnButtonResume();
     void GoToMainMenu();
     void MainMenu();
@@ -89,6 +92,7 @@ public:
     void LoadOutro();
 
     Action gameAction() const { return _gameAction; }
+    bool matchDecided() const { return _matchDecided; }
     Action tennisMatchAction() const { return _tennisMatchAction; }
 
     // The action game's end states; the tennis flow never installs them, but resume must not
@@ -103,8 +107,10 @@ private:
     void MatchEnd(bool playerWon);
     // Gold for a game or a match the player has just won.
     void AwardGold(const TennisScore::PointResult& result);
+    void RecordScore(const TennisScore::PointResult& r);
     void StartRacketTrail();
 
     Action _gameAction = nullptr;
     Action _tennisMatchAction = nullptr;
+    bool _matchDecided = false;  // the last point has been played
 };

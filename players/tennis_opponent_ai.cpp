@@ -107,7 +107,17 @@ void TennisOpponentAI::MoveMarker(const Vector3& at) {
     if (_targetCube) _targetCube->SetPosition(at);
 }
 
+namespace {
+// A shot called out ends the point at once, though its point is counted 2 s later: the ball is
+// dead, and striking it would take the point out of RoundOver.
+bool BallIsDead() { return GameModel::TennisGameState == TennisGameState::RoundOver; }
+}  // namespace
+
 void TennisOpponentAI::ActionRunToBall() {
+    if (BallIsDead()) {
+        _action = &TennisOpponentAI::ActionRoundEnd;
+        return;
+    }
     TennisBall* ball = TennisBall::Instance;
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     if (!ball || !court || !court->FieldCenter || !court->PointTopLeft || !court->PointTopRight) return;
@@ -188,6 +198,10 @@ bool TennisOpponentAI::AimRallyRule(Transform* copy, float f) {
 }
 
 void TennisOpponentAI::ActionHitBall() {
+    if (BallIsDead()) {
+        _action = &TennisOpponentAI::ActionRoundEnd;
+        return;
+    }
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     GameModel::PlayerWasLastToServe = false;
     if (_currentTrajectory) GameObject::Destroy(_currentTrajectory);

@@ -71,15 +71,14 @@ void MatchRecorder::Banner(std::string_view text) {
     Line(b);
 }
 
-void MatchRecorder::Score() {
+void MatchRecorder::Score(bool nextServerIsPlayer) {
     const TennisScore* s = GameModel::TennisGameScoring.get();
     if (!g_out || !s) return;
-    bool playerServes = s->TieBreak ? s->TieBreakPlayer1IsServing : s->GamesCount % 2 == 0;
     Line("\"type\":\"score\",\"points\":" + Pair(s->PointsPlayer1, s->PointsPlayer2) +
          ",\"games\":" + Pair(s->GamesPlayer1, s->GamesPlayer2) + ",\"sets\":" + Pair(s->SetsPlayer1, s->SetsPlayer2) +
          ",\"tiebreak\":" + (s->TieBreak ? "true" : "false") +
          ",\"tb\":" + Pair(s->TieBreakPointsPlayer1, s->TieBreakPointsPlayer2) + ",\"server\":\"" +
-         (playerServes ? "player" : "opponent") + "\"");
+         (nextServerIsPlayer ? "player" : "opponent") + "\"");
 }
 
 int MatchRecorder::HitCount(std::string_view by) { return g_hits[HitIndex(by)]; }

@@ -12,7 +12,8 @@ public:
     static bool isOpen();
 
     static void Banner(std::string_view text);
-    static void Score();
+    // The score after a point's rules ran, and who serves the next point.
+    static void Score(bool nextServerIsPlayer);
     static void Hit(std::string_view by, std::string_view shot);
     static void Scene(std::string_view name);
     static void MatchOver(bool playerWon);

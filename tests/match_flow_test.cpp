@@ -12,6 +12,7 @@
 #include "players/tennis_opponent_ai.h"
 #include "players/tennis_training_machine.h"
 #include "services/interstitial_integration.h"
+#include "services/match_recorder.h"
 #include "tests/match_support.h"
 #include "ui/game_ui.h"
 #include "ui/game_paused_ui.h"
@@ -58,26 +59,52 @@ TEST_F(MatchFlow, CameraOpeningMoveEndsAtTheOriginPose) {
     EXPECT_TRUE(Near(GameModel::CameraPivot->position(), {3, 0, -10}));
 }
 
-TEST_F(MatchFlow, ServeSidesFollowTheRoundCountAndTheServerTheGamesParity) {
-    StartMatch(TennisGameMode::QuickMatch, 1, 4);
-    Points(true, 1);  // 15:0, second serve of the game from side B
-    EXPECT_EQ(score().RoundCount, 1);
-    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::PlayerServe);
-    EXPECT_TRUE(Near(PlayerPos(), gm->_servePosB->transform()->position()));
-    EXPECT_TRUE(gm->_servePosB->activeSelf());
-    Points(true, 3);  // game to the player; the opponent serves the second game
+// Who serves and from which side, before every serve of a best-of-three match of one-game sets:
+// "P" or "O" for the server, "A" or "B" for the side the player stands on (the opponent stands
+// diagonally across). Every game and every tie-break starts from side A and the sides then
+// alternate point by point; the server changes game by game, and in a tie-break after its first
+// point and then every two.
+TEST_F(MatchFlow, EveryGameAndTieBreakStartsFromSideAAndTheServerFollowsTheRules) {
+    StartMatch(TennisGameMode::QuickMatch, 2, 1);
+    auto serve = [&] {
+        std::string s = GameModel::TennisGameState == TennisGameState::PlayerServe     ? "P"
+                        : GameModel::TennisGameState == TennisGameState::OpponentServe ? "O"
+                                                                                        : "?";
+        s += Near(PlayerPos(), gm->_servePosA->transform()->position())   ? "A"
+             : Near(PlayerPos(), gm->_servePosB->transform()->position()) ? "B"
+                                                                           : "?";
+        // The player's serve marker shows where he serves from; none while he receives.
+        const bool markerA = gm->_servePosA->activeSelf(), markerB = gm->_servePosB->activeSelf();
+        if (markerA != (s == "PA") || markerB != (s == "PB")) s += "!marker";
+        // The opponent aims diagonally: from side A into the player's side-A box, and so on.
+        if (s[0] == 'O' && TennisOpponentAI::Instance->_serveTarget !=
+                               (s[1] == 'A' ? gm->OpponentServeTargetB : gm->OpponentServeTargetA))
+            s += "!target";
+        return s;
+    };
+    const struct {
+        const char* what;
+        bool playerWins;
+        int points;
+        const char* serves;
+    } stretches[] = {
+        {"first set, game 1: the player serves", true, 4, "PA PB PA PB"},
+        {"game 2: the opponent serves, from side A too", false, 4, "OA OB OA OB"},
+        {"1-1: tie-break, the player first, then two each", true, 7, "PA OB OA PB PA OB OA"},
+        {"second set, game 1: the player, from side A whatever the tie-break's length", true, 4, "PA PB PA PB"},
+        {"game 2", false, 3, "OA OB OA"},
+    };
+    for (const auto& st : stretches) {
+        std::string seen;
+        for (int i = 0; i < st.points; ++i) {
+            seen += (i ? " " : "") + serve();
+            Points(st.playerWins, 1);
+        }
+        EXPECT_EQ(seen, st.serves) << st.what;
+    }
+    EXPECT_EQ(score().SetsPlayer1, 1);
     EXPECT_EQ(score().GamesPlayer1, 1);
-    EXPECT_EQ(GameModel::TennisGameState, TennisGameState::OpponentServe);
-    EXPECT_EQ(score().RoundCount, 1);  // its first serve already counts one: side B
-    EXPECT_TRUE(Near(PlayerPos(), gm->_servePosB->transform()->position()));
-    EXPECT_FALSE(gm->_servePosA->activeSelf());
-    EXPECT_FALSE(gm->_servePosB->activeSelf());
-    EXPECT_EQ(TennisOpponentAI::Instance->_serveTarget, gm->OpponentServeTargetA);
-    EXPECT_EQ(TennisBall::Instance->transform()->parent()->name(), "BallHand");
-    EXPECT_TRUE(TennisBall::Instance->transform()->IsChildOf(TennisOpponentAI::Instance->transform()));
-    Points(false, 1);
-    EXPECT_TRUE(Near(PlayerPos(), gm->_servePosA->transform()->position()));
-    EXPECT_EQ(TennisOpponentAI::Instance->_serveTarget, gm->OpponentServeTargetB);
+    EXPECT_EQ(score().PointsPlayer2, 3);
 }
 
 TEST_F(MatchFlow, PointAnnouncementsAndScheduling) {
@@ -100,7 +127,7 @@ TEST_F(MatchFlow, PointAnnouncementsAndScheduling) {
     EXPECT_EQ(BannerSize(), 40);
     StepSeconds(2.1f);
     Point(true);  // game: the game announcement replaces the score
-    EXPECT_EQ(Banner(), "Player1 Won \nthe Game!");
+    EXPECT_EQ(Banner(), "Player1 Won\nthe Game!");
     EXPECT_EQ(BannerSize(), 30);
     EXPECT_TRUE(gm->IsInvoking(&csGameManager::OnNextRound));
 }
@@ -120,7 +147,7 @@ TEST_F(MatchFlow, TieBreakStartPointsAndSetRecording) {
     StepSeconds(2.1f);
     for (int i = 0; i < 5; ++i) Points(true, 1);
     Point(true);  // 7:0 wins the tie-break and the first set
-    EXPECT_EQ(Banner(), "Player1 Won \nthe Set!");
+    EXPECT_EQ(Banner(), "Player1 Won\nthe Set!");
     ASSERT_EQ(GameModel::SetStatistics.size(), 1u);
     EXPECT_EQ(GameModel::SetStatistics[0].Player1WonGames, 1);
     EXPECT_EQ(GameModel::SetStatistics[0].Player2WonGames, 1);
@@ -137,7 +164,7 @@ TEST_F(MatchFlow, QuickMatchEndShowsTheMatchOverScreen) {
     Points(true, 3);
     Point(true);  // 2-0 in games wins the one-game set and the match
     EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);
-    EXPECT_EQ(Banner(), "Player1 Won \nthe Match!");
+    EXPECT_EQ(Banner(), "Player1 Won\nthe Match!");
     ASSERT_EQ(GameModel::SetStatistics.size(), 1u);
     EXPECT_EQ(GameModel::SetStatistics[0].Player1WonGames, 2);
     EXPECT_FALSE(gm->IsInvoking(&csGameManager::OnNextRound));
@@ -245,6 +272,69 @@ TEST_F(MatchFlow, BackKeyPausesAndHoldsEveryDelayedStep) {
     EXPECT_TRUE(gm->_gameUIManager->_gameUI->gameObject()->activeSelf());
     StepSeconds(2.1f);
     EXPECT_EQ(GameModel::TennisGameState, TennisGameState::PlayerServe);
+}
+
+// Once the match is decided there is nothing to pause: the back key leaves for the main menu,
+// whether the match-over screen is up yet or not, and only once.
+TEST_F(MatchFlow, AfterTheLastPointTheBackKeyLeadsToTheMainMenuNeverThePausePanel) {
+    for (float after : {0.5f, 2.5f}) {  // before the match-over screen, and on it
+        SCOPED_TRACE(after);
+        ResetToLaunchState();
+        Log::StartCapture();
+        StartMatch(TennisGameMode::QuickMatch, 1, 1);
+        ASSERT_NE(gm, nullptr);
+        Points(true, 4);
+        Points(true, 3);
+        Point(true);  // 2-0 in games wins the one-game set and the match
+        ASSERT_TRUE(gm->matchDecided());
+        StepSeconds(after);
+        EXPECT_EQ(gm->_gameUIManager->_matchOverUI->gameObject()->activeSelf(), after > 2.0f);
+        for (int press = 0; press < 2; ++press) {
+            Input::SetKey(KeyCode::Escape, true);
+            Step(1);
+            Input::SetKey(KeyCode::Escape, false);
+            Step(1);
+        }
+        EXPECT_FALSE(gm->_gameUIManager->_gamePausedUI->gameObject()->activeSelf());
+        EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+        EXPECT_EQ(Log::Count("Analytics event: OnButtonPause"), 0);
+        EXPECT_EQ(Log::Count("csGameManager GoToMainMenu"), 1);
+        EXPECT_TRUE(GameModel::GameUI->_fadeOutWhite->IsPlaying("FadeToWhite"));
+        StepSeconds(0.6f);
+        EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
+    }
+}
+
+// A shot called out is a dead ball: the opponent, within reach of it, lets it go, the point stays
+// over until it is counted 2 s later, and nothing else happens to the score.
+TEST_F(MatchFlow, TheOpponentNeverStrikesABallCalledOut) {
+    for (bool calledOut : {false, true}) {
+        SCOPED_TRACE(calledOut);
+        ResetToLaunchState();
+        StartMatch(TennisGameMode::QuickMatch, 1, 4);
+        ASSERT_NE(gm, nullptr);
+        TennisOpponentAI* ai = TennisOpponentAI::Instance;
+        TennisBall* ball = TennisBall::Instance;
+        ball->Reset();
+        ball->transform()->SetParent(TennisCourtVisuals::Instance->transform());
+        ai->transform()->SetPosition({0, 0, 8.0f});
+        ball->transform()->SetPosition({0, 0, 6.9f});  // within its reach
+        GameModel::TennisGameState = TennisGameState::BallFlyToOpponent;
+        GameModel::OnPlayerServeInvoke();  // the player's shot: the opponent runs to the ball
+        if (calledOut) ball->OnBallOutPlayer1();
+        const int hitsBefore = MatchRecorder::HitCount("opponent");
+        bool leftRoundOver = false;
+        for (int i = 0; i < 130; ++i) {
+            Step(1);
+            leftRoundOver |= GameModel::TennisGameState != TennisGameState::RoundOver;
+        }
+        EXPECT_EQ(MatchRecorder::HitCount("opponent") - hitsBefore, calledOut ? 0 : 1);
+        EXPECT_EQ(leftRoundOver, !calledOut);
+        if (calledOut) {
+            EXPECT_EQ(score().PointsPlayer2, 1);  // the out call's point, once
+            EXPECT_EQ(score().PointsPlayer1, 0);
+        }
+    }
 }
 
 TEST_F(MatchFlow, CourtInvasionIsJudgedOnlyInPointsThePlayerServed) {

@@ -65,8 +65,10 @@ TEST_P(EndOfPoint, Decides) {
     if (c.outcome != O::PointPlayed && c.outcome != O::TieBreakGoesOn && c.outcome != O::TieBreakStarts) {
         EXPECT_EQ(r.player1Won, c.player1Won) << c.what;
     }
-    if (c.outcome == O::PointPlayed) {
-        EXPECT_EQ(s.RoundCount, 3) << c.what;  // nothing reset mid-game
+    if (c.outcome == O::PointPlayed || c.outcome == O::TieBreakGoesOn) {
+        EXPECT_EQ(s.RoundCount, 4) << c.what;  // the point's serve counted, nothing reset mid-game
+    } else {
+        EXPECT_EQ(s.RoundCount, 0) << c.what;  // a won game or tie-break: the next starts on side A
     }
 }
 
@@ -120,11 +122,12 @@ TEST(TennisScoreRules, TieBreakKeepsGamesAtMAllAndASecondOneStartsFromZero) {
     EXPECT_EQ(s.GamesPlayer2, 6);
     EXPECT_EQ(s.SetsPlayer1, 1);
     EXPECT_FALSE(s.TieBreak);
-    // The next game's end resets the tie-break points.
-    s.ResetGamesCount();
-    s.PointsPlayer1 = 4;
-    s.ApplyEndOfPoint(6, 2);
+    // The won tie-break itself clears its points and counters, so the next set's serves and a
+    // later tie-break start afresh.
     EXPECT_EQ(s.TieBreakPointsPlayer1, 0);
+    EXPECT_EQ(s.TieBreakTotalServeCounter, 0);
+    EXPECT_EQ(s.TieBreakServeCounter, 0);
+    EXPECT_EQ(s.RoundCount, 0);
 }
 
 TEST(TennisScoreServe, OutsideATieBreakTheGamesParityNamesTheServer) {
@@ -142,7 +145,12 @@ TEST(TennisScoreServe, TieBreakRotationIsOneThenTwoEach) {
         s.GamesCount = games;
         bool first = games % 2 == 0;
         const bool expected[] = {first, !first, !first, first, first, !first, !first};
-        for (int i = 0; i < 7; ++i) EXPECT_EQ(s.NextServeIsPlayer1(), expected[i]) << "games " << games << " point " << i;
+        for (int i = 0; i < 7; ++i) {
+            // Asking ahead changes nothing and tells what the serve rule will answer.
+            EXPECT_EQ(s.Player1ServesNextPoint(), expected[i]) << "games " << games << " point " << i;
+            EXPECT_EQ(s.Player1ServesNextPoint(), expected[i]);
+            EXPECT_EQ(s.NextServeIsPlayer1(), expected[i]) << "games " << games << " point " << i;
+        }
         EXPECT_EQ(s.TieBreakTotalServeCounter, 7);
     }
 }

@@ -28,7 +28,11 @@ void SetGroupAlpha(CanvasGroup* g, float a) {
 
 void GameUI::Start() {
     Instance = this;
-    if (GameModel::TennisGameMode == TennisGameMode::Tournament) FillStageList();
+    // The stage list is a developer's aid (zero-based, on top of the court): players read the
+    // stage on the pause screen's tournament strip instead.
+    const bool stageList = Application::isEditor() && GameModel::TennisGameMode == TennisGameMode::Tournament;
+    if (_debugText) _debugText->gameObject()->SetActive(stageList);
+    if (stageList) FillStageList();
 }
 
 void GameUI::OnEnable() {

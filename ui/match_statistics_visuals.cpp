@@ -38,14 +38,22 @@ void MatchStatisticsVisuals::OnEnable() {
 
 void MatchStatisticsVisuals::UpdateStatistics() {
     const auto& sets = GameModel::SetStatistics;
+    // While the match goes on, the set being played follows the finished ones, so a pause in
+    // the first set shows its games too.
+    const TennisScore* score = GameModel::TennisGameScoring.get();
+    const bool running = score && GameModel::TennisGameMode != TennisGameMode::Training &&
+                         score->SetsPlayer1 < GameModel::SetsCountMax && score->SetsPlayer2 < GameModel::SetsCountMax;
     for (size_t i = 0; i < _winsPlayer1.size(); ++i) {
         Text* p1 = _winsPlayer1[i];
         Text* p2 = i < _winsPlayer2.size() ? _winsPlayer2[i] : nullptr;
         const bool recorded = i < sets.size();
-        Show(Cell(p1), recorded);
-        Show(Cell(p2), recorded);
-        if (!recorded) continue;
-        if (p1) p1->text = std::to_string(sets[i].Player1WonGames);
-        if (p2) p2->text = std::to_string(sets[i].Player2WonGames);
+        const bool current = running && i == sets.size();
+        Show(Cell(p1), recorded || current);
+        Show(Cell(p2), recorded || current);
+        if (!recorded && !current) continue;
+        const int32_t g1 = recorded ? sets[i].Player1WonGames : score->GamesPlayer1;
+        const int32_t g2 = recorded ? sets[i].Player2WonGames : score->GamesPlayer2;
+        if (p1) p1->text = std::to_string(g1);
+        if (p2) p2->text = std::to_string(g2);
     }
 }

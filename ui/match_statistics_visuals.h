@@ -1,6 +1,7 @@
 #pragma once
 // The set panel: both names, a heading per set column and the games each side won in every
-// finished set. Shown on the pause and match-over screens; hidden in training.
+// finished set, then, while the match goes on, in the set being played. Shown on the pause and
+// match-over screens; hidden in training.
 #include <vector>
 
 #include "platform/component.h"

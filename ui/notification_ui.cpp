@@ -49,6 +49,9 @@ void NotificationUI::ShowNotification(const std::string& text, int fontSize) {
     if (_scoreText) _scoreText->fontSize = fontSize;
     if (_animator) _animator->Play("FullScreenScore");
     if (_scoreText) _scoreText->text = text;
+    // Every announcement stays its full 2 s: an earlier one's hide must not cut a later one
+    // short (a court invasion seconds after an out call).
+    CancelInvoke(&NotificationUI::Deactivate);
     Invoke(&NotificationUI::Deactivate, 2.0f);
 }
 
@@ -101,7 +104,7 @@ void NotificationUI::DisplayWon(bool player1won, const char* what, const Sprite*
         Sound(&SoundsController::WonRound);
     }
     std::string name = player1won ? GameModel::PlayerName() : OpponentName();
-    ShowNotification(name + " Won \n" + what, 30);
+    ShowNotification(name + " Won\n" + what, 30);
 }
 
 void NotificationUI::DisplayPlayerWonGame(bool player1won) { DisplayWon(player1won, "the Game!", _spriteWonGame); }

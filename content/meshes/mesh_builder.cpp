@@ -165,6 +165,27 @@ std::shared_ptr<Mesh> MeshBuilder::Plane(float width, float depth, int dx, int d
     return m;
 }
 
+std::shared_ptr<Mesh> MeshBuilder::Cone(float radius, float height, int segments, bool closedBase) {
+    auto m = std::make_shared<Mesh>();
+    auto& v = m->vertices();
+    auto& t = m->triangles();
+    for (int s = 0; s < segments; ++s) {
+        float a0 = 2.0f * Mathf::PI * s / segments, a1 = 2.0f * Mathf::PI * (s + 1) / segments;
+        const Vector3 p0(radius * std::cos(a0), 0, radius * std::sin(a0)), p1(radius * std::cos(a1), 0, radius * std::sin(a1));
+        uint32_t b = static_cast<uint32_t>(v.size());
+        v.insert(v.end(), {p0, p1, Vector3(0, height, 0)});
+        t.insert(t.end(), {b, b + 1, b + 2});
+        if (closedBase) {
+            v.insert(v.end(), {p0, p1, Vector3(0)});
+            t.insert(t.end(), {b + 3, b + 4, b + 5});
+        }
+    }
+    OrientOutward(*m, Vector3(0, 0.3f * height, 0));
+    m->RecalculateNormals();
+    m->RecalculateBounds();
+    return m;
+}
+
 std::shared_ptr<Mesh> MeshBuilder::Disc(float radius, int segments) { return Ring(0.0f, radius, segments); }
 
 std::shared_ptr<Mesh> MeshBuilder::Ring(float inner, float outer, int segments) {

@@ -19,6 +19,9 @@ public:
     static std::shared_ptr<Mesh> Plane(float width, float depth, int divisionsX = 1, int divisionsZ = 1);
     static std::shared_ptr<Mesh> Disc(float radius, int segments = 24);
     static std::shared_ptr<Mesh> Ring(float innerRadius, float outerRadius, int segments = 32);
+    // Flat facets from a base circle on y = 0 up to a tip at y = height; the base is closed
+    // only when asked (most cones stand on something that hides it).
+    static std::shared_ptr<Mesh> Cone(float radius, float height, int segments, bool closedBase = false);
 
     // Adds a flat quad to a mesh: corners in any order around the quad, turned to face along
     // `front`.

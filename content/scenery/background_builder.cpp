@@ -37,22 +37,6 @@ struct Lcg {
     float Range(float a, float b) { return a + (b - a) * Next(); }
 };
 
-// A cone of flat facets, base on y = 0, radius 1 and height 1 (the base is never seen).
-std::shared_ptr<Mesh> Cone(int segments) {
-    auto m = std::make_shared<Mesh>();
-    for (int s = 0; s < segments; ++s) {
-        float a0 = 2.0f * Mathf::PI * s / segments, a1 = 2.0f * Mathf::PI * (s + 1) / segments;
-        m->vertices().insert(m->vertices().end(),
-                             {Vector3(std::cos(a0), 0, std::sin(a0)), Vector3(std::cos(a1), 0, std::sin(a1)), Vector3(0, 1, 0)});
-        uint32_t b = static_cast<uint32_t>(s * 3);
-        m->triangles().insert(m->triangles().end(), {b, b + 1, b + 2});
-    }
-    MeshBuilder::OrientOutward(*m, Vector3(0, 0.3f, 0));
-    m->RecalculateNormals();
-    m->RecalculateBounds();
-    return m;
-}
-
 // The pieces of one background, merged as they are added.
 class Silhouettes {
 public:
@@ -61,7 +45,7 @@ public:
         : rng{seed * 2654435761u + 12345u}, _flip(glm::scale(Matrix4x4(1), Vector3(mirrored ? -1.0f : 1.0f, 1, 1))) {
         _box = MeshBuilder::Box({1, 1, 1});
         _blob = MeshBuilder::Sphere(1.0f, 7, 5);
-        _cone = Cone(7);
+        _cone = MeshBuilder::Cone(1, 1, 7);
     }
     Lcg rng;
 

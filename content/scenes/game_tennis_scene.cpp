@@ -18,6 +18,7 @@
 #include "match/cs_game_manager.h"
 #include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
+#include "players/arrow_bleep.h"
 #include "players/autoplay_bot.h"
 #include "players/ball_camera_framing.h"
 #include "services/sounds_controller.h"
@@ -78,6 +79,19 @@ GameObject* BuildServeMarker(const char* name, const Vector3& at) {
     look->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
     return marker;
 }
+// Where the opponent is about to serve from: an optic-yellow arrow over its head, pointing
+// down. The opponent moves the root to itself and blinks the arrow as each serve begins.
+void BuildArrowBleep() {
+    static std::shared_ptr<Mesh> cone = MeshBuilder::Cone(0.34f, 0.7f, 10, true);
+    static std::shared_ptr<Material> material = std::make_shared<Material>(ShaderKind::Unlit, Color(1.0f, 0.82f, 0.25f, 1));
+    GameObject* root = GameObject::Create("ArrowBleep");
+    GameObject* arrow = GameObject::Create("Arrow", root->transform());
+    arrow->transform()->SetLocalPosition({0, 3.1f, 0});
+    arrow->transform()->SetLocalEulerAngles({180, 0, 0});
+    arrow->AddComponent<MeshFilter>()->mesh = cone;
+    arrow->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    root->AddComponent<ArrowBleep>()->_arrow = arrow;
+}
 }  // namespace
 
 void BuildGameTennisScene() {
@@ -105,6 +119,7 @@ void BuildGameTennisScene() {
     BuildTennisBall(courtT)->transform()->SetLocalPosition({0, 1, 0});
     BuildTennisBallServeContainer();
 
+    BuildArrowBleep();
     // Beside and above the first server's left shoulder, where the bird keeps to at the serve.
     Point("PetSpawnPoint", nullptr, {0.4f, 1.9f, -HalfLength - 0.2f});
     Transform* pivot = BuildCameraRig(gm, gm->_servePosA->transform()->position());

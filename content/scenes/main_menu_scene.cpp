@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "content/camera_rig_builder.h"
 #include "content/sounds/ui_sound_clips.h"
@@ -11,6 +12,7 @@
 #include "uikit/hud_icons.h"
 #include "uikit/hud_palette.h"
 #include "content/ui/privacy_ui_builder.h"
+#include "core/match_format.h"
 #include "services/ask_for_review_ui.h"
 #include "services/privacy_policy.h"
 #include "uikit/back_key_target.h"
@@ -176,10 +178,10 @@ void BuildQuickMatchSettings(Transform* canvas, MainMenuController* menu) {
         const char* name;
         const char* count;
         const char* sets;
-        const char* games;
-    } formats[] = {{"ButtonOneShortSet", "1", "SHORT SET", "4 games"},
-                   {"ButtonThreeShortSets", "3", "SHORT SETS", "best of 3, 4 games"},
-                   {"ButtonThreeFullSets", "3", "FULL SETS", "best of 3, 6 games"}};
+        QuickMatchType type;
+    } formats[] = {{"ButtonOneShortSet", "1", "SHORT SET", QuickMatchType::OneShortSet},
+                   {"ButtonThreeShortSets", "3", "SHORT SETS", QuickMatchType::ThreeShortSets},
+                   {"ButtonThreeFullSets", "3", "FULL SETS", QuickMatchType::ThreeFullSets}};
     for (int i = 0; i < 3; ++i) {
         const Vector2 at{(i - 1) * 350.0f, -290};  // centres
         // The marker: an accent frame around the chosen card.
@@ -190,9 +192,17 @@ void BuildQuickMatchSettings(Transform* canvas, MainMenuController* menu) {
         RectTransform* card = Node(formats[i].name, p, kTop, at, {318, 158});
         card->pivot = kCentre;
         Image* face = Panel(card, {0.12f, 0.13f, 0.17f, 1}, 20);
-        Label("Count", card->transform(), {0, 0.5f}, {14, 4}, {84, 110}, formats[i].count, 84, true, HudPalette::Accent);
-        Label("Sets", card->transform(), {0, 0.5f}, {100, 22}, {210, 50}, formats[i].sets, 30, true, Color::White(), TextAnchor::MiddleLeft);
-        Label("Games", card->transform(), {0, 0.5f}, {100, -24}, {210, 40}, formats[i].games, 23, false, HudPalette::TextDim, TextAnchor::MiddleLeft);
+        // The set rule in the words a player checks it by: a set is won at one game more than
+        // the threshold, and the threshold all goes to a tie-break.
+        const MatchFormat::Numbers n = MatchFormat::Of(formats[i].type);
+        const std::string m = std::to_string(n.gamesInSetMax);
+        const std::string games = (n.setsCountMax > 1 ? "best of " + std::to_string(2 * n.setsCountMax - 1) + ", " : "first ") +
+                                  "to " + std::to_string(n.gamesInSetMax + 1) + " games";
+        Label("Count", card->transform(), {0, 0.5f}, {10, 4}, {84, 110}, formats[i].count, 84, true, HudPalette::Accent);
+        Label("Sets", card->transform(), {0, 0.5f}, {92, 36}, {220, 44}, formats[i].sets, 28, true, Color::White(), TextAnchor::MiddleLeft);
+        Label("Games", card->transform(), {0, 0.5f}, {92, -8}, {220, 34}, games, 20, false, HudPalette::TextDim, TextAnchor::MiddleLeft);
+        Label("TieBreak", card->transform(), {0, 0.5f}, {92, -40}, {220, 34}, "tie-break at " + m + "-" + m, 20, false,
+              HudPalette::TextDim, TextAnchor::MiddleLeft);
         auto* b = card->gameObject()->AddComponent<Button>();
         b->targetGraphic = face;
         b->onClick.Subscribe(ui, [ui, i] {

@@ -294,10 +294,10 @@ GameUI* BuildHeadUpDisplay(Transform* canvas, csGameManager* gm) {
     Button* pause = RoundButton("PauseButton", hud->transform(), kTopRight, {-95, -90}, 110, {0, 0, 0, 0.6f}, "",
                                 &HudSprites::Pause);
     pause->onClick.Subscribe(gm, [gm] { gm->OnButtonPause(); });
-    // The device's back key pauses, as the pause button does.
+    // The device's back key pauses, as the pause button does, until the match is decided.
     auto* back = hud->gameObject()->AddComponent<BackKeyTarget>();
     back->priority = BackKeyTarget::Hud;
-    back->onBack = [gm] { gm->OnButtonPause(); };
+    back->onBack = [gm] { gm->OnBackKey(); };
 
     ui->_buttonSlice = ShotButton("ButtonSlice", hud->transform(), {-150, 160}, HudPalette::Slice, "SLICE", kSlicePicture,
                                   ui->_buttonSliceCanvasGroup, ui->_swingPulseSlice);
@@ -468,20 +468,27 @@ GameObject* BuildTrainingResult(Transform* canvas, csGameManager* gm, TrainingSe
     return root->gameObject();
 }
 
+// Top to bottom: the title, who won and by how many sets, the games of every set, the gold the
+// match earned, then the two ways on; the back key leaves for the menu.
 MatchOverUI* BuildMatchOverScreen(Transform* canvas, csGameManager* gm) {
     RectTransform* root = Fill("MatchOverUI", canvas);
-    auto* marker = root->gameObject()->AddComponent<MatchOverUI>();
-    RectTransform* panel = Screen(root, "MATCH OVER", 600);
-    BuildSetPanel(panel->transform(), {0, 20});
+    auto* over = root->gameObject()->AddComponent<MatchOverUI>();
+    RectTransform* panel = Screen(root, "MATCH OVER", 740);
+    over->_winnerText = Cell("WinnerText", panel->transform(), {0.5f, 1}, {0, -165}, {760, 60}, 40, true, HudPalette::Won);
+    over->_wonColor = HudPalette::Won;
+    over->_lostColor = HudPalette::Lost;
+    BuildSetPanel(panel->transform(), {0, 25});
     auto* gold = panel->gameObject()->AddComponent<GoldEarnedLabel>();
-    gold->_text = Label("GoldEarned", panel->transform(), {0.5f, 0}, {0, 180}, {700, 56}, "", 40, true, HudPalette::Gold);
+    gold->_text = Label("GoldEarned", panel->transform(), {0.5f, 0}, {0, 205}, {700, 56}, "", 40, true, HudPalette::Gold);
     Button* replay = PillButton("ButtonReplay", panel->transform(), {0.5f, 0}, {-195, 90}, {360, 96}, HudPalette::Accent,
                                 "REPLAY", &HudSprites::Replay, Color{0.08f, 0.08f, 0.1f, 1});
     replay->onClick.Subscribe(gm, [gm] { gm->OnButtonReplayMatch(); });
     Button* menu = PillButton("ButtonMainMenu", panel->transform(), {0.5f, 0}, {195, 90}, {360, 96}, {1, 1, 1, 0.16f},
                               "MAIN MENU", &HudSprites::Home);
     menu->onClick.Subscribe(gm, [gm] { gm->GoToMainMenu(); });
-    return marker;
+    auto* back = root->gameObject()->AddComponent<BackKeyTarget>();
+    back->onBack = [gm] { gm->OnBackKey(); };
+    return over;
 }
 
 }  // namespace

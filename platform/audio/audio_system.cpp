@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/audio/audio_source.h"
+#include "platform/audio/output_limiter.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -64,7 +65,9 @@ void AudioSystem::EnsureOpen() {
 bool AudioSystem::TryDriver(const std::string& driver, std::string& error) {
     if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (ok && Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkSize) != 0) {
+    // Float mixing: the mixer's sum is not clamped on the way, so the limiter sees (and turns
+    // down) a pile-up of cues before anything clips; SDL converts for the card afterwards.
+    if (ok && Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, kChunkSize) != 0) {
         ok = false;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -125,6 +128,8 @@ void AudioSystem::Opened(int i, const std::string& firstError) {
         _format = format;
         ++_generation;
         _owners.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), nullptr);
+        _limiter = std::make_unique<OutputLimiter>(freq);
+        Mix_SetPostMix(&AudioSystem::LimitOutput, this);
         const char* name = SDL_GetCurrentAudioDriver();
         const std::string driver = name ? name : "unknown";
         _mode = driver == "dummy" || driver == "disk" ? Mode::Dummy : Mode::Device;
@@ -146,9 +151,21 @@ void AudioSystem::ForceSilent() {
     Log::Info("Audio: no sound device in a headless run, playing silently");
 }
 
+void AudioSystem::LimitOutput(void* self, Uint8* stream, int bytes) {
+    auto* audio = static_cast<AudioSystem*>(self);
+    if (!audio->_limiter || audio->_format != AUDIO_F32SYS || audio->_channels <= 0) return;
+    const int frames = bytes / static_cast<int>(sizeof(float)) / audio->_channels;
+    audio->_limiter->Process(reinterpret_cast<float*>(stream), frames, audio->_channels);
+}
+
+int64_t AudioSystem::limitedFrames() const { return _limiter ? _limiter->limitedFrames() : 0; }
+
 void AudioSystem::Close() {
     FinishBackgroundOpen(true);
     if (hasDevice()) {
+        Mix_SetPostMix(nullptr, nullptr);
+        if (_limiter && _limiter->limitedFrames() > 0)
+            Log::Write("Output limiter: turned down " + std::to_string(_limiter->limitedFrames()) + " frames");
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

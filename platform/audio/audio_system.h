@@ -3,11 +3,14 @@
 // device never holds up the first frame; sources played before it is ready are silent. Opened
 // on first use otherwise. The default device is tried first, then SDL's dummy driver, then
 // nothing: the game carries on silently, with one log line saying which. Headless runs never
-// open a device. Each source gets a mixer channel of its own.
+// open a device. Each source gets a mixer channel of its own, and the mix passes a limiter.
 #include <atomic>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/audio/output_limiter.h"
 #include "platform/engine_system.h"
 
 class AudioSource;
@@ -47,6 +50,9 @@ public:
     int AcquireChannel(AudioSource* source);
     void ReleaseChannel(int channel, AudioSource* source);
 
+    // Frames of the mixed output the limiter has turned down since the device opened.
+    int64_t limitedFrames() const;
+
     void OnSceneUnloading() override {}
 
 private:
@@ -62,6 +68,8 @@ private:
     std::atomic<bool> _openerDone{false};
     int _openerResult = -1;
     std::string _openerError;
+    // The mixer's post-mix hook, on its thread: the limiter over the whole output.
+    static void LimitOutput(void* self, uint8_t* stream, int bytes);
 
     Mode _mode = Mode::Closed;
     bool _forcedSilent = false;
@@ -70,4 +78,5 @@ private:
     int _channels = 0;
     unsigned short _format = 0;
     std::vector<AudioSource*> _owners;  // per mixer channel, null when free
+    std::unique_ptr<OutputLimiter> _limiter;  // made with each opening of the device
 };

@@ -12,6 +12,7 @@
 #include "frontend/quick_match_settings_ui.h"
 #include "frontend/settings_panel_ui.h"
 #include "platform/audio/audio_source.h"
+#include "core/tennis_score.h"
 #include "core/tournament_registry.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
@@ -94,6 +95,31 @@ TEST_F(MainMenu, TrainingGoesStraightToTheMatchBeforeTheFirstBackground) {
     EXPECT_EQ(requested, std::vector<std::string>{"GameTennis"});
 }
 
+namespace {
+// The set rule as play shows it: the games that win a set when one side wins them all, and the
+// games all at which a tie-break starts when the sides take turns.
+struct SetRule {
+    int gamesToWin = 0, tieBreakAt = 0;
+};
+SetRule PlayedSetRule(int gamesInSetMax, int setsCountMax) {
+    SetRule r;
+    TennisScore straight;
+    TennisScore::Outcome o;
+    do {
+        straight.PointsPlayer1 = 4;
+        ++r.gamesToWin;
+        o = straight.ApplyEndOfPoint(gamesInSetMax, setsCountMax).outcome;
+    } while (o == TennisScore::Outcome::GameWon);
+    TennisScore turns;
+    for (bool player = true; r.tieBreakAt == 0; player = !player) {
+        (player ? turns.PointsPlayer1 : turns.PointsPlayer2) = 4;
+        if (turns.ApplyEndOfPoint(gamesInSetMax, setsCountMax).outcome == TennisScore::Outcome::TieBreakStarts)
+            r.tieBreakAt = turns.GamesPlayer1;
+    }
+    return r;
+}
+}  // namespace
+
 TEST_F(MainMenu, QuickMatchFormatsSetTheMatchNumbersAndStartThroughTheShop) {
     const struct {
         const char* card;
@@ -116,6 +142,15 @@ TEST_F(MainMenu, QuickMatchFormatsSetTheMatchNumbersAndStartThroughTheShop) {
         EXPECT_EQ(GameModel::SetsCountMax, c.sets);
         EXPECT_EQ(GameModel::GamesInSetMax, c.games);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(menu->_uiQUickMatchSettings->_gameModeArrows[i]->activeSelf(), i == c.type);
+        // The card says the rule the match will play by.
+        const SetRule rule = PlayedSetRule(GameModel::GamesInSetMax, GameModel::SetsCountMax);
+        Transform* card = Obj(c.card)->transform();
+        const std::string games = card->Find("Games")->gameObject()->GetComponent<Text>()->text;
+        const std::string tieBreak = card->Find("TieBreak")->gameObject()->GetComponent<Text>()->text;
+        EXPECT_NE(games.find("to " + std::to_string(rule.gamesToWin) + " games"), std::string::npos) << games;
+        EXPECT_EQ(games.find("best of 3") != std::string::npos, c.sets == 2) << games;
+        const std::string at = std::to_string(rule.tieBreakAt);
+        EXPECT_EQ(tieBreak, "tie-break at " + at + "-" + at);
         GameModel::OpponentInfo.reset();
         Click("ButtonPlay");
         EXPECT_EQ(GameModel::TennisGameMode, TennisGameMode::QuickMatch);

@@ -186,8 +186,9 @@ TEST_F(TournamentScenes, AutoplayedTournamentRunsFromStageOneThroughTheOutros) {
     TournamentRegistry::EndTournament();
     TournamentRegistry::InitTournament();
     ASSERT_TRUE(Engine::Get().LoadSceneNow("GameTennis"));
-    // Generous: a best-of-three match at these strengths takes some 11 to 15 minutes of play.
-    const int budget = 60 * 60 * 90;
+    // Generous: a best-of-three match at these strengths takes some 11 to 15 minutes of play,
+    // and a lost one is played again (this seed loses two on the way: about 97 minutes).
+    const int budget = 60 * 60 * 180;
     int frames = 0;
     while (frames++ < budget && SceneManager::ActiveSceneName() != "PlayerWinTournamentAnimation") Step(1);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "PlayerWinTournamentAnimation");

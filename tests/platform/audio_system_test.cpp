@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <thread>
@@ -15,6 +17,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/output_limiter.h"
 #include "platform/game_object.h"
 #include "tests/content/sound_probe.h"
 #include "tests/test_support.h"
@@ -100,43 +103,44 @@ TEST_F(AudioSystemTest, AHeadlessRunNeverOpensADevice) {
     EXPECT_EQ(Log::Count("Audio: "), 1);
 }
 
-// SDL's disk driver writes what the mixer plays to a file: the pock that comes out must still
-// be a pock, its energy between 1 and 2 kHz.
-TEST_F(AudioSystemTest, TheMixerOutputOfAHitHasItsEnergyWhereThePockHasIt) {
+// What the mixer sends to the card, through SDL's disk driver: the left channel of everything
+// played within `seconds` after play() starts the sources.
+template <typename Play>
+std::vector<float> MixedOutput(AudioSystem& audio, const std::filesystem::path& dir, float seconds, Play play) {
     const std::string file = (dir / "mix.raw").string();
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "5", 1);  // a few times faster than real time
-    audio().OpenWith({"disk"});
+    audio.OpenWith({"disk"});
     unsetenv("SDL_DISKAUDIOFILE");
     unsetenv("SDL_DISKAUDIODELAY");
-    ASSERT_EQ(audio().mode(), AudioSystem::Mode::Dummy);
-    ASSERT_EQ(audio().deviceFormat(), AUDIO_S16SYS);
-    const auto& hit = MatchSoundClips::Get().hits[0];
-    const size_t frameBytes = static_cast<size_t>(2 * audio().deviceChannels());
+    EXPECT_EQ(audio.mode(), AudioSystem::Mode::Dummy);
+    EXPECT_EQ(audio.deviceFormat(), AUDIO_F32SYS) << "mixed in floats, so nothing clips before the limiter";
+    if (audio.deviceFormat() != AUDIO_F32SYS) return {};
+    const size_t frameBytes = sizeof(float) * static_cast<size_t>(audio.deviceChannels());
     auto written = [&] {
         std::ifstream probe(file, std::ios::binary | std::ios::ate);
         return probe ? static_cast<size_t>(probe.tellg()) : size_t{0};
     };
-    // The device writes silence until the hit plays; a busy machine may have written plenty of
-    // it already, so the half second of output to wait for counts from the hit.
+    // The device writes silence until the sources play; a busy machine may have written plenty
+    // of it already, so the output to wait for counts from the play.
     const size_t before = written();
-    Source(hit)->Play();
-    const size_t want = before + static_cast<size_t>(audio().deviceRate()) / 2 * frameBytes;
-    for (int i = 0; i < 500 && written() < want; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    audio().Close();
-
+    play();
+    const size_t want = before + static_cast<size_t>(static_cast<float>(audio.deviceRate()) * seconds) * frameBytes;
+    for (int i = 0; i < 500 && written() < want; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    audio.Close();
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_GE(bytes.size(), want);
-    const size_t frames = bytes.size() / frameBytes;
-    std::vector<float> left(frames);
-    for (size_t i = 0; i < frames; ++i) {
-        int16_t v;
-        std::memcpy(&v, bytes.data() + i * frameBytes, 2);
-        left[i] = static_cast<float>(v) / 32768.0f;
-    }
+    EXPECT_GE(bytes.size(), want);
+    std::vector<float> left(bytes.size() / frameBytes);
+    for (size_t i = 0; i < left.size(); ++i) std::memcpy(&left[i], bytes.data() + i * frameBytes, sizeof(float));
+    return left;
+}
+
+// The pock that comes out must still be a pock, its energy between 1 and 2 kHz.
+TEST_F(AudioSystemTest, TheMixerOutputOfAHitHasItsEnergyWhereThePockHasIt) {
+    const auto& hit = MatchSoundClips::Get().hits[0];
+    const std::vector<float> left = MixedOutput(audio(), dir, 0.5f, [&] { Source(hit)->Play(); });
+    const size_t frames = left.size();
     // The hit's stretch of the output: from the first loud sample, the clip's length.
     size_t start = 0;
     while (start < frames && std::fabs(left[start]) < 0.01f) ++start;
@@ -170,4 +174,30 @@ TEST_F(AudioSystemTest, ClosingWhileTheStartUpOpeningRunsWaitsForIt) {
     audio().Close();
     EXPECT_EQ(audio().mode(), AudioSystem::Mode::Closed);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "nothing of the device is left open";
+}
+
+// Four loud tones at once would sum to 2.8: the output is turned down under the ceiling and
+// stays a clean sine (no flat tops, as clipping anywhere on the way would leave).
+TEST_F(AudioSystemTest, APileUpOfCuesIsTurnedDownUnderTheCeilingWithoutClipping) {
+    std::vector<float> sine(44100 / 2);
+    for (size_t i = 0; i < sine.size(); ++i) sine[i] = 0.7f * std::sin(2.0f * 3.14159265f * 441.0f * static_cast<float>(i) / 44100.0f);
+    auto tone = std::make_shared<AudioClip>("Loud", sine, 44100);
+    Log::StartCapture();  // what this device's close says, not an earlier one's
+    const std::vector<float> left = MixedOutput(audio(), dir, 0.4f, [&] {
+        for (int i = 0; i < 4; ++i) Source(tone)->Play();
+    });
+    ASSERT_FALSE(left.empty());
+    size_t start = 0;
+    while (start < left.size() && std::fabs(left[start]) < 0.01f) ++start;
+    ASSERT_LT(start + 8820, left.size()) << "the tones were heard";
+    // Past the first period the limiter holds its gain: the rest is a sine at the ceiling.
+    const std::vector<float> steady(left.begin() + static_cast<long>(start + 441), left.begin() + static_cast<long>(start + 8820));
+    const float peak = SoundProbe::Peak(steady);
+    EXPECT_LE(peak, OutputLimiter::kCeiling + 1e-4f);
+    EXPECT_GT(peak, OutputLimiter::kCeiling * 0.97f);
+    size_t nearTop = 0;
+    for (float v : steady) nearTop += std::fabs(v) > 0.98f * peak;
+    EXPECT_LT(static_cast<double>(nearTop) / static_cast<double>(steady.size()), 0.2) << "a sine spends 13 % near its peak";
+    EXPECT_GT(audio().limitedFrames(), 0);
+    EXPECT_EQ(Log::Count("Output limiter: turned down"), 1) << "the close logs what the limiter did";
 }

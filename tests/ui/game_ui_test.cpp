@@ -105,17 +105,25 @@ TEST_F(Hud, ControlsReachTheMatchFlow) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
 }
 
-TEST_F(Hud, TournamentStageListNamesEveryStagesOpponent) {
-    GameModel::StartedFromGameScene = false;
-    TournamentRegistry::SetTournamentInProgress(true);
+TEST_F(Hud, TournamentStageListShowsOnlyInDevelopmentModeAndNamesEveryStagesOpponent) {
     const int indices[4] = {3, 17, 29, 44};
-    for (int s = 0; s < 4; ++s) TournamentRegistry::SetOpponentNameIndex(s, indices[s]);
-    TournamentRegistry::SetCurrentStage(2);
-    StartMatch(TennisGameMode::Tournament, 2, 6);
     std::string want = "Stage 2\n";
     const char* prefix[4] = {"0.", "1. ", "2. ", "3. "};
     for (int s = 0; s < 4; ++s) want += prefix[s] + OpponentNames::GetNameStringByIndex(indices[s]) + "\n";
-    EXPECT_EQ(ui()->_debugText->text, want);
+    for (bool dev : {false, true}) {
+        ResetToLaunchState();
+        GameModel::StartedFromGameScene = false;
+        TournamentRegistry::SetTournamentInProgress(true);
+        for (int s = 0; s < 4; ++s) TournamentRegistry::SetOpponentNameIndex(s, indices[s]);
+        TournamentRegistry::SetCurrentStage(2);
+        Engine::Get().isEditor = dev;
+        StartMatch(TennisGameMode::Tournament, 2, 6);
+        Engine::Get().isEditor = false;
+        EXPECT_EQ(ui()->_debugText->gameObject()->activeInHierarchy(), dev) << "dev " << dev;
+        if (dev) {
+            EXPECT_EQ(ui()->_debugText->text, want);
+        }
+    }
 }
 
 TEST_F(Hud, TheMouseAsOneFingerSteersWithTheJoystick) {

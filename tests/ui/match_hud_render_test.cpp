@@ -4,16 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "frontend/main_menu_controller.h"
 #include "platform/game_object.h"
+#include "platform/render/camera.h"
+#include "players/arrow_bleep.h"
 #include "tests/offscreen_game.h"
-#include "uikit/hud_palette.h"
+#include "ui/game_paused_ui.h"
+#include "ui/game_ui_manager.h"
+#include "ui/match_hint_card.h"
+#include "ui/match_over_ui.h"
+#include "ui/match_statistics_visuals.h"
 #include "ui/notification_ui.h"
+#include "uikit/hud_palette.h"
 
 class OffscreenMatchHud : public OffscreenGame {
 protected:
@@ -29,6 +38,30 @@ protected:
                 white.push_back(renderer->ReadPixel(x, y, c) && std::min({c.r, c.g, c.b}) > 0.85f);
             }
         return white;
+    }
+    // How many pixels of a UI element's rectangle on screen pass `test`, every 2 pixels.
+    template <typename Test>
+    int PixelsIn(const Component* c, Test test) {
+        const RectTransform* rt = c->GetComponent<RectTransform>();
+        const float s = Canvas::active().front()->scaleFactor();
+        const UiRect r = rt->CanvasRect();
+        int n = 0;
+        for (int y = static_cast<int>(r.y * s); y < static_cast<int>(r.yMax() * s); y += 2)
+            for (int x = static_cast<int>(r.x * s); x < static_cast<int>(r.xMax() * s); x += 2) {
+                Color px;
+                n += renderer->ReadPixel(x, y, px) && test(px);
+            }
+        return n;
+    }
+    static bool Near(const Color& a, const Color& b, float tolerance) {
+        return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+    }
+    // Runs the match on without drawing it: the frames nobody looks at cost no rendering.
+    template <typename F>
+    void Undrawn(F f) {
+        Engine::Get().RemoveSystem(renderer.get());
+        f();
+        Engine::Get().AddSystem(renderer.get());
     }
 };
 
@@ -126,5 +159,107 @@ TEST_F(OffscreenMatchHud, TheShotButtonsShowTheirFaceRimAndShadow) {
         // Just below the face, inside the shadow's reach, against the same spot well beside it.
         EXPECT_LT(sum(at(cx, cy - radius * 1.12f)), sum(at(cx - radius * 1.6f, cy - radius * 1.12f)) - 0.05f)
             << b.name << ": the shadow";
+    }
+}
+
+// The opponent's serve arrow in real pixels: optic yellow over its head while it blinks on, the
+// court and the stands behind it while it blinks off.
+TEST_F(OffscreenMatchHud, TheOpponentsServeArrowShowsOverItsHead) {
+    // A player past the first match's hint card, which sits over the far end of the court.
+    GameModel::SetBool(MatchHintCard::MATCH_HINTS_SEEN, true);
+    StartMatch(TennisGameMode::QuickMatch, 1, 4);
+    Undrawn([&] {
+        StepSeconds(2.5f);
+        Points(true, 3);
+        Point(true);  // the game: the opponent serves next
+        StepSeconds(2.05f);
+    });
+    ASSERT_EQ(GameModel::TennisGameState, TennisGameState::OpponentServe);
+    GameObject* arrow = ArrowBleep::Instance->_arrow;
+    // Its second blink (0.6 to 0.9 s), once the white fade between points is over.
+    while (!arrow->activeSelf() || ArrowBleep::Instance->IsInvoking(&ArrowBleep::StopAnim) == false) Step(1);
+    StepSeconds(0.65f);
+    ASSERT_TRUE(arrow->activeSelf());
+    Shot("opponent_serve_arrow");
+    // The middle of the cone, a little below its base.
+    const Vector3 middle = arrow->transform()->position() - Vector3(0, 0.2f, 0);
+    const Vector3 at = Camera::main()->WorldToScreenPoint(middle, 1280, 720);
+    auto around = [&] {
+        std::vector<Color> px;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                Color c;
+                renderer->ReadPixel(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy, c);
+                px.push_back(c);
+            }
+        return px;
+    };
+    const std::vector<Color> shown = around();
+    StepSeconds(0.3f);  // blinked off
+    ASSERT_FALSE(arrow->activeSelf());
+    const std::vector<Color> hidden = around();
+    // The arrow's own pixels: warmer than what is behind it (fog tints both alike) and gone
+    // with it.
+    int arrowPixels = 0;
+    for (size_t i = 0; i < shown.size(); ++i)
+        arrowPixels += !Near(shown[i], hidden[i], 0.12f) && shown[i].r - shown[i].b > hidden[i].r - hidden[i].b;
+    EXPECT_GT(arrowPixels, 10) << "at " << at.x << "," << at.y;
+}
+
+// The pause screen in the second set and the match-over screen, in pixels: the running set's
+// games are drawn in their cells, and the winner line in the winner's green.
+TEST_F(OffscreenMatchHud, ThePauseTableAndTheMatchOverWinnerLineAreDrawn) {
+    StartMatch(TennisGameMode::QuickMatch, 2, 4);
+    Undrawn([&] {
+        StepSeconds(2.5f);
+        for (int g = 0; g < 5; ++g) Points(true, 4);  // the first set, 5-0
+        Points(false, 4);
+        Points(true, 4);  // 1-1 in the second
+        Points(true, 2);  // 30:0
+        StepSeconds(1.0f);  // past the fade
+    });
+    gm->OnButtonPause();
+    Step(2);
+    Shot("pause_mid_match");
+    auto* panel = gm->_gameUIManager->_gamePausedUI->GetComponentInChildren<MatchStatisticsVisuals>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->_winsPlayer1[1]->text, "1");
+    auto light = [](const Color& c) { return std::min({c.r, c.g, c.b}) > 0.8f; };
+    EXPECT_GT(PixelsIn(panel->_winsPlayer1[1], light), 5) << "the running set's games are drawn";
+    EXPECT_GT(PixelsIn(panel->_winsPlayer2[1], light), 5);
+    EXPECT_EQ(PixelsIn(panel->_winsPlayer1[2], light), 0) << "no third set yet";
+    gm->OnButtonResume();
+    Undrawn([&] {
+        Points(true, 2);  // 2-1
+        for (int g = 0; g < 2; ++g) Points(true, 4);
+        Points(true, 3);
+        Point(true);  // 5-1: the second set and the match
+        StepSeconds(2.4f);
+    });
+    Step(2);
+    Shot("match_over_winner");
+    MatchOverUI* over = gm->_gameUIManager->_matchOverUI;
+    ASSERT_TRUE(over->gameObject()->activeSelf());
+    EXPECT_EQ(over->_winnerText->text, "Player1 won the match, 2-0");
+    EXPECT_GT(PixelsIn(over->_winnerText, [](const Color& c) { return Near(c, HudPalette::Won, 0.15f); }), 50);
+}
+
+// The quick-match panel's format cards, to look at: the set rule on each card.
+TEST_F(OffscreenMatchHud, TheFormatCardsAreDrawnWithTheirSetRule) {
+    PlayerPrefs::SetInt("AGREED_START_POLICY", 1);
+    ASSERT_TRUE(Engine::Get().LoadSceneNow("MainMenu"));
+    StepSeconds(0.5f);
+    GameObject::Find("MainMenuController")->GetComponent<MainMenuController>()->SetUIQuickMatchSettings();
+    StepSeconds(0.6f);
+    Shot("quick_match_cards");
+    for (const char* card : {"ButtonOneShortSet", "ButtonThreeShortSets", "ButtonThreeFullSets"}) {
+        const Transform* t = GameObject::Find(card)->transform();
+        for (const char* label : {"Games", "TieBreak"}) {
+            Text* text = t->Find(label)->gameObject()->GetComponent<Text>();
+            // Light strokes on the card's dark face (about 0.15): the text is drawn.
+            EXPECT_GT(PixelsIn(text, [](const Color& c) { return std::min({c.r, c.g, c.b}) > 0.4f; }), 20) << card << " " << label;
+            // Every word fits on the card: the text's own width stays inside it.
+            EXPECT_LE(text->PreferredSize().x, text->GetComponent<RectTransform>()->CanvasRect().width) << text->text;
+        }
     }
 }

@@ -58,12 +58,12 @@ TEST_F(Announcements, TextSizeIconAndSoundOfEveryAnnouncement) {
         {ScoreOp, false, 3, 4, false, "Nadia's\nAdvantage", 40, "FailedMark", 0, 0},
         {ScoreOp, true, 6, 6, true, "6:6", 60, "Checkmark", 1, 0},  // tie-break points, never "Deuce!"
         {ScoreOp, false, 3, 5, true, "3:5", 60, "FailedMark", 0, 0},
-        {Game, true, 0, 0, false, "Player1 Won \nthe Game!", 30, "WonGame", 0, 1},
-        {Game, false, 0, 0, false, "Nadia Won \nthe Game!", 30, "", 0, 0},
-        {Set, true, 0, 0, false, "Player1 Won \nthe Set!", 30, "WonSet", 0, 1},
-        {Set, false, 0, 0, false, "Nadia Won \nthe Set!", 30, "", 0, 0},
-        {Match, true, 0, 0, false, "Player1 Won \nthe Match!", 30, "WonMatch", 0, 1},
-        {Match, false, 0, 0, false, "Nadia Won \nthe Match!", 30, "", 0, 0},
+        {Game, true, 0, 0, false, "Player1 Won\nthe Game!", 30, "WonGame", 0, 1},
+        {Game, false, 0, 0, false, "Nadia Won\nthe Game!", 30, "", 0, 0},
+        {Set, true, 0, 0, false, "Player1 Won\nthe Set!", 30, "WonSet", 0, 1},
+        {Set, false, 0, 0, false, "Nadia Won\nthe Set!", 30, "", 0, 0},
+        {Match, true, 0, 0, false, "Player1 Won\nthe Match!", 30, "WonMatch", 0, 1},
+        {Match, false, 0, 0, false, "Nadia Won\nthe Match!", 30, "", 0, 0},
         {Out, true, 0, 0, false, "Out Nadia", 30, "Checkmark", 1, 0},  // the opponent's shot went out
         {Out, false, 0, 0, false, "Out Player1", 30, "FailedMark", 0, 0},
         {TieBreakStart, true, 0, 0, false, "Tie Break!", 30, "", 0, 0},
@@ -84,6 +84,8 @@ TEST_F(Announcements, TextSizeIconAndSoundOfEveryAnnouncement) {
         }
         EXPECT_TRUE(note->_scoreUI->activeSelf()) << c.text;
         EXPECT_EQ(note->_scoreText->text, c.text);
+        // Read on one line (the log, the events), no banner shows a doubled space.
+        for (const char* gap : {"  ", " \n", "\n "}) EXPECT_EQ(note->_scoreText->text.find(gap), std::string::npos) << c.text;
         EXPECT_EQ(note->_scoreText->fontSize, c.size) << c.text;
         EXPECT_EQ(Icon(), c.icon) << c.text;
         EXPECT_EQ(sounds->played.wonPoint - before.wonPoint, c.wonPoint) << c.text;
@@ -91,15 +93,18 @@ TEST_F(Announcements, TextSizeIconAndSoundOfEveryAnnouncement) {
     }
 }
 
-TEST_F(Announcements, EachAnnouncementHidesTwoSecondsLaterAndPlaysTheBannerAnimation) {
+TEST_F(Announcements, EachAnnouncementStaysItsFullTwoSecondsAndPlaysTheBannerAnimation) {
     Score(1, 0);
     note->DisplayScore(true);
     EXPECT_FLOAT_EQ(note->_animator->speed, 0.5f);
     EXPECT_TRUE(note->_animator->GetCurrentAnimatorStateInfo(0).IsName("FullScreenScore"));
     StepSeconds(1.0f);
-    note->OnCourtInvasion();  // replaces the text; the first hide still comes at 2 s
+    note->OnCourtInvasion();  // replaces the text and gets its own 2 s
     EXPECT_EQ(note->_scoreText->text, "Court Invasion!");
-    StepSeconds(1.1f);
+    StepSeconds(1.9f);
+    EXPECT_TRUE(note->_scoreUI->activeSelf()) << "0.9 s past the first announcement's time";
+    EXPECT_EQ(note->_scoreText->text, "Court Invasion!");
+    StepSeconds(0.2f);
     EXPECT_FALSE(note->_scoreUI->activeSelf());
 }
 

@@ -1,12 +1,19 @@
 // The scoreboard's texts and serve marker, and the set panel's headings and columns.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/enemy_tennis_player_info.h"
+#include "core/tournament_registry.h"
 #include "platform/game_object.h"
 #include "platform/ui/text.h"
+#include "uikit/hud_palette.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/game_paused_ui.h"
 #include "ui/game_ui_manager.h"
+#include "ui/match_over_ui.h"
 #include "ui/match_statistics_visuals.h"
 #include "ui/tennis_score_ui.h"
 
@@ -55,30 +62,90 @@ TEST_F(Scoreboard, PointsGamesAndSetsAndTieBreakPointsAsNumbers) {
     EXPECT_EQ(board->_pointsPlayer2->text, "11");
 }
 
-TEST_F(Scoreboard, SetPanelHeadingsAndVisibleColumns) {
-    struct Case {
-        int setsCountMax;
-        int recorded;
+// The games of every set shown, as "g1-g2" per visible column, left to right.
+std::string SetTable(const MatchStatisticsVisuals* panel) {
+    std::string t;
+    for (size_t i = 0; i < panel->_winsPlayer1.size(); ++i) {
+        const bool p1 = panel->_winsPlayer1[i]->transform()->parent()->gameObject()->activeSelf();
+        const bool p2 = panel->_winsPlayer2[i]->transform()->parent()->gameObject()->activeSelf();
+        if (p1 != p2) return "cells of set " + std::to_string(i + 1) + " shown apart";
+        if (p1) t += (t.empty() ? "" : " ") + panel->_winsPlayer1[i]->text + "-" + panel->_winsPlayer2[i]->text;
+    }
+    return t;
+}
+
+// Mid-match the pause screen's table holds the finished sets and the set being played, in a
+// quick match and in a tournament alike.
+TEST_F(Scoreboard, PauseTableShowsTheFinishedSetsAndTheRunningOne) {
+    struct Step {
+        int playerGames, opponentGames;  // games won before this pause, the player's first
+        const char* table;
+    };
+    const struct Case {
+        TennisGameMode mode;
+        int setsCountMax, gamesInSetMax;
         const char* headings;
-    } cases[] = {{2, 0, "1 2 3 "}, {2, 2, "1 2 3 "}, {1, 1, "1 "}, {3, 3, "1 2 3 "}};
-    for (const auto& c : cases) {
-        StartMatch(TennisGameMode::QuickMatch, c.setsCountMax, 6);
-        for (int i = 0; i < c.recorded; ++i) GameModel::SetStatistics.emplace_back(6, i);
-        gm->_gameUIManager->SetGamePausedUI();
-        auto* panel = gm->_gameUIManager->_gamePausedUI->GetComponentInChildren<MatchStatisticsVisuals>();
-        ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->_textNumbers->text, c.headings);
-        EXPECT_EQ(panel->_namePlayers->text, "Player1\n" + GameModel::OpponentInfo->Name);
-        for (size_t i = 0; i < panel->_winsPlayer1.size(); ++i) {
-            const bool shown = static_cast<int>(i) < c.recorded;
-            EXPECT_EQ(panel->_winsPlayer1[i]->transform()->parent()->gameObject()->activeSelf(), shown) << i;
-            EXPECT_EQ(panel->_winsPlayer2[i]->transform()->parent()->gameObject()->activeSelf(), shown) << i;
-            if (shown) {
-                EXPECT_EQ(panel->_winsPlayer1[i]->text, "6");
-                EXPECT_EQ(panel->_winsPlayer2[i]->text, std::to_string(i));
-            }
+        std::vector<Step> steps;
+    } cases[] = {
+        {TennisGameMode::QuickMatch, 2, 1, "1 2 3 ", {{0, 0, "0-0"}, {1, 0, "1-0"}, {1, 0, "2-0 0-0"}, {0, 1, "2-0 0-1"}}},
+        {TennisGameMode::Tournament, 2, 6, "1 2 3 ", {{0, 0, "0-0"}, {0, 2, "0-2"}, {7, 0, "7-2 0-0"}, {1, 0, "7-2 1-0"}}},
+        {TennisGameMode::QuickMatch, 1, 1, "1 ", {{1, 1, "1-1"}}},  // in the tie-break
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode) * 10 + c.setsCountMax);
+        ResetToLaunchState();
+        if (c.mode == TennisGameMode::Tournament) {
+            // As the tree scene leaves it: the stage's opponent drawn, best of three full sets.
+            GameModel::StartedFromGameScene = false;
+            TournamentRegistry::SetTournamentInProgress(false);
+            TournamentRegistry::InitTournament();
+            TournamentRegistry::SetCurrentOpponent();
         }
-        gm->OnButtonResume();
+        StartMatch(c.mode, c.setsCountMax, c.gamesInSetMax);
+        ASSERT_NE(gm, nullptr);
+        for (const Step& st : c.steps) {
+            for (int g = 0; g < st.playerGames; ++g) Points(true, 4);
+            for (int g = 0; g < st.opponentGames; ++g) Points(false, 4);
+            gm->OnButtonPause();
+            auto* panel = gm->_gameUIManager->_gamePausedUI->GetComponentInChildren<MatchStatisticsVisuals>();
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(panel->_textNumbers->text, c.headings);
+            EXPECT_EQ(panel->_namePlayers->text, "Player1\n" + GameModel::OpponentInfo->Name);
+            EXPECT_EQ(SetTable(panel), st.table);
+            gm->OnButtonResume();
+        }
+    }
+}
+
+// The match-over screen names the winner with the sets each side took, in the winner's colour,
+// above the games of every set; the finished match has no running set.
+TEST_F(Scoreboard, MatchOverScreenNamesTheWinnerAndShowsEverySet) {
+    const struct {
+        std::vector<bool> games;  // winner of each game, true for the player
+        const char* line;
+        bool won;
+        const char* table;
+    } cases[] = {
+        {{true, true, true, true}, "Player1 won the match, 2-0", true, "2-0 2-0"},
+        {{true, true, false, false, false, false}, "Nadia won the match, 2-1", false, "2-0 0-2 0-2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ResetToLaunchState();
+        GameModel::OpponentInfo = std::make_shared<EnemyTennisPlayerInfo>("Nadia");
+        StartMatch(TennisGameMode::QuickMatch, 2, 1);
+        ASSERT_NE(gm, nullptr);
+        for (bool g : c.games) Points(g, 4);
+        StepSeconds(0.5f);  // the screen comes 2 s after the last point
+        MatchOverUI* over = gm->_gameUIManager->_matchOverUI;
+        ASSERT_TRUE(over->gameObject()->activeSelf());
+        ASSERT_NE(over->_winnerText, nullptr);
+        EXPECT_EQ(over->_winnerText->text, c.line);
+        EXPECT_TRUE(over->_winnerText->gameObject()->activeInHierarchy());
+        EXPECT_EQ(over->_winnerText->color, c.won ? HudPalette::Won : HudPalette::Lost);
+        auto* panel = over->GetComponentInChildren<MatchStatisticsVisuals>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(SetTable(panel), c.table);
     }
 }
 
