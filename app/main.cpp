@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "app/quit_signals.h"
 #include "content/content.h"
+#include "content/sounds/sound_synth.h"
 #include "core/game_model.h"
 #include "frontend/match_setup.h"
 #include "core/tournament_registry.h"
@@ -27,7 +28,6 @@
 #include "platform/render/gl_renderer.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/render/null_renderer.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/screen.h"
 #include "platform/render/screen_capture.h"
 #include "platform/window/frame_loop.h"
@@ -108,7 +108,8 @@ struct Backends {
 };
 
 void OpenHeadless(Backends& b) {
-    ParticleSystem::simulate = false;  // nothing is drawn, so effects need not move
+    Application::drawsFrames = false;  // nothing is drawn, so effects need not move
+    SoundSynth::lengthsOnly = true;  // and no sound is ever heard
     AudioSystem::Get().ForceSilent();
     b.systems = {&b.nullInput, &b.nullRenderer};
 }
@@ -196,8 +197,8 @@ int Run(const Options& o, const std::string& dataDir) {
     for (EngineSystem* s : b.systems) engine.AddSystem(s);
 
     const float fixedStep = 1.0f / 60.0f;
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    // The standard clock rather than SDL's: a headless run never loads SDL at all.
+    auto last = std::chrono::steady_clock::now();
     float overAt = -1.0f;
     bool first = true;
     // Headless nothing is drawn and nobody watches an offscreen window: both run as fast as
@@ -210,8 +211,8 @@ int Run(const Options& o, const std::string& dataDir) {
         if (engine.quitRequested || QuitSignals::Received()) return false;
         if (o.frames >= 0 && Time::frameCount >= o.frames) return false;
         if (o.seconds >= 0 && Time::unscaledTime >= o.seconds) return false;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const float dt = b.headless || o.fixedStep || first ? fixedStep : static_cast<float>((now - last) / freq);
+        const auto now = std::chrono::steady_clock::now();
+        const float dt = b.headless || o.fixedStep || first ? fixedStep : std::chrono::duration<float>(now - last).count();
         last = now;
         stats.BeginFrame();
         engine.Frame(dt);

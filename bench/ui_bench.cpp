@@ -12,6 +12,7 @@
 #include "platform/render/screen.h"
 #include "platform/ui/ui_batcher.h"
 #include "platform/ui/ui_mesh.h"
+#include "platform/ui/ui_quad_grouping.h"
 
 namespace {
 void StartMatchWithBanner() {
@@ -42,6 +43,36 @@ void BM_UiBatchMatchHud(benchmark::State& state) {
     Engine::Get().Reset();
 }
 BENCHMARK(BM_UiBatchMatchHud)->Unit(benchmark::kMicrosecond);
+
+// Regrouping that HUD's quads by shader for the renderer, and the runs (draw calls) it leaves.
+void BM_UiGroupMatchHud(benchmark::State& state) {
+    StartMatchWithBanner();
+    UiMesh mesh;
+    UiBatcher::Build(mesh);
+    UiQuadGrouping grouping;
+    grouping.Group(mesh.vertices());  // sizes its buffers once
+    const std::size_t before = AllocCounter::Count();
+    for (auto _ : state) {
+        grouping.Group(mesh.vertices());
+        benchmark::DoNotOptimize(grouping.quads().data());
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocCounter::Count() - before) / static_cast<double>(state.iterations());
+    auto runs = [](const std::vector<UiVertex>& v) {
+        int n = 0, last = -1;
+        for (size_t i = 0; i < v.size(); i += 4) {
+            const int s = UiQuadGrouping::ShaderOf(v[i].mode);
+            n += s != last;
+            last = s;
+        }
+        return n;
+    };
+    state.counters["quads"] = static_cast<double>(mesh.quadCount());
+    state.counters["runs_as_laid_out"] = runs(mesh.vertices());
+    state.counters["runs_grouped"] = runs(grouping.quads());
+    Engine::Get().Reset();
+}
+BENCHMARK(BM_UiGroupMatchHud)->Unit(benchmark::kMicrosecond);
 
 // A frame in which a finger lands on the joystick's area and another is lifted elsewhere.
 void BM_UiPointerFrame(benchmark::State& state) {

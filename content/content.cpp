@@ -3,13 +3,13 @@
 #include "content/localization/localization_tables.h"
 #include "content/scenery/background_builder.h"
 #include "content/scenes/scenes.h"
+#include "content/sounds/sound_synth.h"
 #include "content/trajectories/ball_trajectories.h"
 #include "core/game_model.h"
 #include "core/tennis_ball.h"
 #include "frontend/main_menu_controller.h"
 #include "match/cs_game_manager.h"
 #include "platform/engine.h"
-#include "platform/render/particle_system.h"
 #include "platform/url_opener.h"
 #include "players/autoplay_bot.h"
 #include "players/cs_setting.h"
@@ -56,7 +56,8 @@ void ResetToLaunchState() {
     ResetSceneSettings();
     AutoplayBot::Enabled = false;
     AutoplayBot::DefaultSkill = 0.5f;
-    ParticleSystem::simulate = true;
+    Application::drawsFrames = true;
+    SoundSynth::lengthsOnly = false;
     MatchRecorder::ResetProcessState();
     MainMenuController::_loggedAppStart = false;
     AskForReviewUI::didLogLaunch = false;

@@ -95,7 +95,9 @@ std::shared_ptr<Texture2D> NetTexture() {
             bool cord = x % 8 == 0 || y % 8 == 0;
             t->SetPixel(x, y, cord ? Color(0.06f, 0.07f, 0.08f, 0.95f) : Color(0.1f, 0.1f, 0.12f, 0.18f));
         }
-    t->filterMode = FilterMode::Trilinear;
+    // Far off and small on screen, the netting reads from its mip levels; the nearest level is
+    // as good as a blend of two there, at half the texels read.
+    t->filterMode = FilterMode::Bilinear;
     t->wrapMode = TextureWrapMode::Repeat;
     t->Apply();
     return t;

@@ -1,6 +1,7 @@
 #include "core/shadow_tennis_ball.h"
 
 #include "core/tennis_court_visuals.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/render/renderer.h"
 
@@ -16,7 +17,7 @@ void ShadowTennisBall::Apply() {
 }
 
 void ShadowTennisBall::LateUpdate() {
-    if (!TennisBall) return;
+    if (!TennisBall || !Application::drawsFrames) return;  // a shadow is only ever looked at
     const Vector3 ball = TennisBall->position();
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     const float groundY = court && court->ShadowPosY ? court->ShadowPosY->position().y : 0.0f;

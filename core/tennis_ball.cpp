@@ -33,14 +33,22 @@ Vector3 ChainStep(const Vector3& pos, const Vector3& target, float dt, float spe
     return Vec3::MoveTowards(pos, target, step);
 }
 
-// Past the far end of the play area or wide of it, the ball is handed to physics.
-bool LeftPlayArea(const Vector3& pos) {
-    TennisCourtVisuals* court = TennisCourtVisuals::Instance;
-    if (!court || !court->PointTopLeft || !court->PointTopRight) return false;
-    const Vector3 topLeft = court->PointTopLeft->position();
-    const Vector3 topRight = court->PointTopRight->position();
-    return pos.z > topLeft.z - 2.0f || pos.x > topRight.x || pos.x < topLeft.x;
-}
+// Past the far end of the play area or wide of it, the ball is handed to physics. The corners are
+// looked up once per judgement (a prediction judges many frames of flight against them).
+struct PlayArea {
+    bool known = false;
+    Vector3 topLeft{0}, topRight{0};
+    PlayArea() {
+        TennisCourtVisuals* court = TennisCourtVisuals::Instance;
+        if (!court || !court->PointTopLeft || !court->PointTopRight) return;
+        known = true;
+        topLeft = court->PointTopLeft->position();
+        topRight = court->PointTopRight->position();
+    }
+    bool Left(const Vector3& pos) const {
+        return known && (pos.z > topLeft.z - 2.0f || pos.x > topRight.x || pos.x < topLeft.x);
+    }
+};
 }  // namespace
 
 void TennisBall::Awake() {
@@ -144,7 +152,7 @@ void TennisBall::ActionFlyAlongTrajectory() {
         if (_pointIndex > _trajectory->PointCount() - 1) EnableRigidbodyPhysics();
     }
 
-    if (_ballFlyTime > kOutJudgementDelay && LeftPlayArea(pos)) EnableRigidbodyPhysics();
+    if (_ballFlyTime > kOutJudgementDelay && PlayArea().Left(pos)) EnableRigidbodyPhysics();
     _oldPos = pos;
 }
 
@@ -156,6 +164,7 @@ Vector3 TennisBall::PredictPosition(int frames, float dt) const {
         int index = _pointIndex;
         float flyTime = _ballFlyTime;
         bool released = false;
+        const PlayArea area;
         while (frames > 0 && !released) {
             Vector3 target;
             if (!_trajectory || !_trajectory->PointPosition(index, target)) {
@@ -167,7 +176,7 @@ Vector3 TennisBall::PredictPosition(int frames, float dt) const {
             last = pos;
             pos = ChainStep(pos, target, dt, _speedMultiplier * _speed);
             if (Vec3::Distance(pos, target) < kArrivalDistance && ++index > _trajectory->PointCount() - 1) released = true;
-            if (flyTime > kOutJudgementDelay && LeftPlayArea(pos)) released = true;
+            if (flyTime > kOutJudgementDelay && area.Left(pos)) released = true;
         }
         if (frames <= 0) return pos;
         // The release push of EnableRigidbodyPhysics, applied over one physics step.
@@ -193,9 +202,10 @@ void TennisBall::EnableRigidbodyPhysics() {
 }
 
 void TennisBall::ActionFreePhysics() {
-    if (!IsTrailEnabled() || !_rigidbody) return;
+    if (!_rigidbody) return;
+    // The speed first: the trail's switch is a stored setting, read from the store.
     const Vector3 v = _rigidbody->velocity();
-    if (std::fabs(v.x) < 0.01f && std::fabs(v.z) < 0.01f) SetTrailEnabled(false);
+    if (std::fabs(v.x) < 0.01f && std::fabs(v.z) < 0.01f && IsTrailEnabled()) SetTrailEnabled(false);
 }
 
 void TennisBall::CheckOutOfBounds() {
@@ -256,8 +266,9 @@ void TennisBall::OnCollisionEnter(const Collision& /*collision*/) {
         _lastCollisionTime = now;
         GameModel::Player1Lost = false;
     }
-    Log::Write(std::string("TennisBall OnCollisionEnter TennisGameState = ") + ToString(GameModel::TennisGameState) +
-               ", Player1Lost = " + BoolName(GameModel::Player1Lost));
+    if (Log::WantsDebug())
+        Log::Write(std::string("TennisBall OnCollisionEnter TennisGameState = ") + ToString(GameModel::TennisGameState) +
+                   ", Player1Lost = " + BoolName(GameModel::Player1Lost));
     if (GameModel::TennisGameState == TennisGameState::RoundOver || GameModel::Player1Lost) return;
     if (!_rigidbody || !_rigidbody->useGravity()) return;  // still flying along its chain
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;

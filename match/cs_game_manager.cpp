@@ -265,7 +265,7 @@ void csGameManager::StartActionTrainingMachineServe() {
     TennisBall* ball = TennisBall::Instance;
     if (ball && court && court->FieldCenter) {
         float d = Vec3::Distance(ball->transform()->position(), court->FieldCenter->position());
-        Log::Write("dist = " + FormatFloat(d));
+        if (Log::WantsDebug()) Log::Write("dist = " + FormatFloat(d));
         if (d > 14.0f && physicsBallTemplate) {
             // The ball came to rest far out: leave a free copy lying there and move the real one
             // out of sight until the machine serves it again.
@@ -300,7 +300,8 @@ void csGameManager::AddSetToStatistics() {
 }
 
 void csGameManager::OnRoundEnd() {
-    Log::Write("OnRoundEnd " + FormatFloat(Time::timeSinceLevelLoad) + "(GameModel.TennisGameMode  = " + ModeName());
+    if (Log::WantsDebug())
+        Log::Write("OnRoundEnd " + FormatFloat(Time::timeSinceLevelLoad) + "(GameModel.TennisGameMode  = " + ModeName());
     if (Training()) {
         StartActionTrainingMachineServe();
         return;

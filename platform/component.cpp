@@ -1,9 +1,16 @@
 #include "platform/component.h"
 
+#include "platform/game_object.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
-Component::~Component() { Transform::BumpHierarchyVersion(); }
+// Its object's transform outlives it (an object ends its components first).
+Component::~Component() {
+    if (_gameObject)
+        _gameObject->transform()->MarkHierarchyChanged();
+    else
+        Transform::BumpHierarchyVersion();
+}
 
 Transform* Component::transform() const { return _gameObject->transform(); }
 

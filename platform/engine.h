@@ -95,4 +95,8 @@ public:
     static inline std::string identifier = "com.courtside.tennis";
     // The folder of the game's saved data (the preference store, captures).
     static inline std::string dataPath;
+    // False in a headless run of the game, where no frame is ever drawn: work whose only use is
+    // to be seen (particles, a racket's ribbon) may be left undone. Tests keep it true, so they
+    // see it all.
+    static inline bool drawsFrames = true;
 };

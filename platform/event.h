@@ -2,8 +2,11 @@
 // A small multicast event. Handlers are kept with the object that owns them, so an owner can
 // leave with one call. A raise runs every handler present when it began, once, in subscription
 // order; handlers may subscribe or unsubscribe during the raise (a removed handler that has not
-// run yet is skipped, a new one waits for the next raise).
+// run yet is skipped, a new one waits for the next raise). Each handler lives on the heap on its
+// own, so the list can grow under a raise without moving one that runs, and a raise allocates
+// nothing.
 #include <functional>
+#include <memory>
 #include <vector>
 
 template <typename... Args>
@@ -11,7 +14,9 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    void Subscribe(const void* owner, Handler fn) { _handlers.push_back({owner, std::move(fn), true}); }
+    void Subscribe(const void* owner, Handler fn) {
+        _handlers.push_back({owner, std::make_unique<Handler>(std::move(fn)), true});
+    }
 
     template <typename T>
     void Subscribe(T* owner, void (T::*method)(Args...)) {
@@ -30,9 +35,10 @@ public:
         const size_t n = _handlers.size();
         for (size_t i = 0; i < n; ++i) {
             if (!_handlers[i].alive) continue;
-            // Copy: the handler may add subscribers and so move the vector under us.
-            Handler fn = _handlers[i].fn;
-            fn(args...);
+            // Not a reference into the vector: the handler may add subscribers and so move it.
+            // Removed handlers stay in the list until the outermost raise ends.
+            Handler* fn = _handlers[i].fn.get();
+            (*fn)(args...);
         }
         if (--_depth == 0) Compact();
     }
@@ -50,7 +56,7 @@ public:
 private:
     struct Entry {
         const void* owner;
-        Handler fn;
+        std::unique_ptr<Handler> fn;
         bool alive;
     };
     void Compact() {

@@ -97,7 +97,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->_gameObject = this;
     _components.push_back(std::move(c));
-    Transform::BumpHierarchyVersion();
+    _transform.MarkHierarchyChanged();
     _scene->Register(raw);
     _scene->Wake(raw);
 }

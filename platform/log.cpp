@@ -46,6 +46,8 @@ void Log::Line(LogLevel level, std::string_view line) {
     }
 }
 
+bool Log::WantsDebug() { return (g_echo && g_consoleLevel <= LogLevel::Debug) || g_file || g_capture; }
+
 void Log::SetConsoleLevel(LogLevel level) { g_consoleLevel = level; }
 LogLevel Log::consoleLevel() { return g_consoleLevel; }
 void Log::SetEcho(bool echo) { g_echo = echo; }

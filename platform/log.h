@@ -19,6 +19,9 @@ public:
     static void Warning(std::string_view line) { Line(LogLevel::Warning, line); }
     static void Error(std::string_view line) { Line(LogLevel::Error, line); }
     static void Line(LogLevel level, std::string_view line);
+    // Whether a debug line would be kept anywhere (the console at --verbose, a log file, a test's
+    // capture). A line built from pieces asks first, so a match formats nothing nobody reads.
+    static bool WantsDebug();
 
     // The lowest level the console shows (info by default).
     static void SetConsoleLevel(LogLevel level);

@@ -6,9 +6,12 @@
 #include "platform/game_object.h"
 
 Transform::~Transform() {
-    BumpHierarchyVersion();
+    MarkHierarchyChanged();
     DetachFromParent();
-    for (Transform* c : _children) c->_parent = nullptr;
+    for (Transform* c : _children) {
+        c->_parent = nullptr;
+        c->MarkMoved();
+    }
 }
 
 const std::string& Transform::name() const { return _gameObject->name; }
@@ -30,17 +33,20 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         wr = rotation();
         ws = lossyScale();
     }
+    MarkHierarchyChanged();  // the subtree it leaves
     DetachFromParent();
     _parent = parent;
     if (parent) parent->_children.push_back(this);
+    MarkMoved();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         Vector3 ps = parent ? parent->lossyScale() : Vector3(1);
         _localScale = Vector3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                               ps.z != 0 ? ws.z / ps.z : ws.z);
+        MarkMoved();
     }
-    BumpHierarchyVersion();
+    MarkHierarchyChanged();  // the subtree it joins
     if (_gameObject) _gameObject->OnParentChanged();
 }
 
@@ -81,9 +87,13 @@ Transform* Transform::root() {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = glm::translate(Matrix4x4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                  glm::scale(Matrix4x4(1.0f), _localScale);
-    return _parent ? _parent->localToWorldMatrix() * m : m;
+    if (_stale & kStaleMatrix) {
+        Matrix4x4 m = glm::translate(Matrix4x4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                      glm::scale(Matrix4x4(1.0f), _localScale);
+        _world = _parent ? _parent->localToWorldMatrix() * m : m;
+        _stale &= static_cast<unsigned char>(~kStaleMatrix);
+    }
+    return _world;
 }
 
 Vector3 Transform::position() const {
@@ -92,14 +102,20 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& p) {
     _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    MarkMoved();
 }
 
 Quaternion Transform::rotation() const {
-    return _parent ? glm::normalize(_parent->rotation() * _localRotation) : _localRotation;
+    if (_stale & kStaleRotation) {
+        _worldRotation = _parent ? glm::normalize(_parent->rotation() * _localRotation) : _localRotation;
+        _stale &= static_cast<unsigned char>(~kStaleRotation);
+    }
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
     _localRotation = glm::normalize(_parent ? glm::inverse(_parent->rotation()) * q : q);
+    MarkMoved();
 }
 
 Vector3 Transform::lossyScale() const {

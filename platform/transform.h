@@ -34,13 +34,25 @@ public:
 
     // Local pose.
     const Vector3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
+    void SetLocalPosition(const Vector3& p) {
+        _localPosition = p;
+        MarkMoved();
+    }
     const Quaternion& localRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& q) { _localRotation = glm::normalize(q); }
+    void SetLocalRotation(const Quaternion& q) {
+        _localRotation = glm::normalize(q);
+        MarkMoved();
+    }
     Vector3 localEulerAngles() const { return Quat::ToEuler(_localRotation); }
-    void SetLocalEulerAngles(const Vector3& e) { _localRotation = Quat::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) {
+        _localRotation = Quat::Euler(e);
+        MarkMoved();
+    }
     const Vector3& localScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    void SetLocalScale(const Vector3& s) {
+        _localScale = s;
+        MarkMoved();
+    }
 
     // World pose.
     Vector3 position() const;
@@ -67,17 +79,39 @@ public:
     Vector3 InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
 
     void Translate(const Vector3& d) { SetPosition(position() + d); }
-    void Rotate(const Vector3& eulerDegrees) { _localRotation = glm::normalize(_localRotation * Quat::Euler(eulerDegrees)); }
+    void Rotate(const Vector3& eulerDegrees) {
+        _localRotation = glm::normalize(_localRotation * Quat::Euler(eulerDegrees));
+        MarkMoved();
+    }
     void LookAt(const Vector3& target, const Vector3& worldUp = Vec3::up);
 
     // Changes whenever an object, a component or a parent link comes or goes, so that holders
     // of resolved paths (animation bindings) know when to look them up again.
     static unsigned long long HierarchyVersion() { return _hierarchyVersion; }
     static void BumpHierarchyVersion() { ++_hierarchyVersion; }
+    // The same, counted for this transform's own subtree only: a figure's bindings need not be
+    // looked up again because a ball's trajectory was made somewhere else.
+    unsigned long long subtreeVersion() const { return _subtreeVersion; }
+    // Something came or went here (a child, a component): bumps both counts, up to the root.
+    void MarkHierarchyChanged() {
+        BumpHierarchyVersion();
+        for (Transform* t = this; t; t = t->_parent) ++t->_subtreeVersion;
+    }
 
 private:
     static inline unsigned long long _hierarchyVersion = 0;
     void DetachFromParent();
+    // The world matrix and rotation are kept once worked out, until this transform or one above
+    // it moves: every game object asks for world positions many times a frame, and working them
+    // out from the root each time was a large share of a frame. A stale flag on a transform
+    // implies it on the whole subtree below (values are brought up to date from the root down),
+    // so marking stops at the first transform that is stale already.
+    void MarkMoved() {
+        if (_stale == kStaleAll) return;
+        _stale = kStaleAll;
+        for (Transform* c : _children) c->MarkMoved();
+    }
+    static constexpr unsigned char kStaleMatrix = 1, kStaleRotation = 2, kStaleAll = 3;
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;
@@ -85,4 +119,8 @@ private:
     Vector3 _localPosition{0, 0, 0};
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1, 1, 1};
+    mutable Matrix4x4 _world{1.0f};
+    mutable Quaternion _worldRotation{1, 0, 0, 0};
+    mutable unsigned char _stale = kStaleAll;
+    unsigned long long _subtreeVersion = 0;
 };

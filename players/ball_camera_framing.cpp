@@ -5,6 +5,7 @@
 
 #include "core/ball_trajectory.h"
 #include "core/tennis_ball.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -40,6 +41,7 @@ float BallCameraFraming::WantedTilt() const {
 }
 
 void BallCameraFraming::LateUpdate() {
+    if (!Application::drawsFrames) return;  // a tilt is for the eye; nothing in a match reads it
     Transform* t = transform();
     // Moved by someone else since the last frame: that is the pose to tilt from now.
     if (!_hasBase || t->localPosition() != _leftPosition || t->localRotation() != _leftRotation) {

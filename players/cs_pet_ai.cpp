@@ -3,6 +3,7 @@
 #include "core/game_model.h"
 #include "core/tennis_ball.h"
 #include "platform/animation/animation.h"
+#include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/time.h"
@@ -62,8 +63,9 @@ void csPetAI::ChooseSide() {
 }
 
 void csPetAI::FollowPlayer() {
-    // The figure is gone once the match leaves for the map, and before it is made.
-    if (!GameModel::Player || !myTransform) return;
+    // The figure is gone once the match leaves for the map, and before it is made. The bird
+    // touches nothing (its box is a trigger nobody listens to), so with no frame drawn it rests.
+    if (!GameModel::Player || !myTransform || !Application::drawsFrames) return;
     ChooseSide();
     Transform* figure = GameModel::Player->transform();
     Vector3 d = TargetPoint(figure->position(), figure->forward(), _side) - myTransform->position();
@@ -78,6 +80,7 @@ void csPetAI::FollowPlayer() {
 }
 
 void csPetAI::KeepOutOfSight() {
+    if (!Application::drawsFrames) return;  // out of a sight nobody has either
     Camera* camera = Camera::main();
     if (!GameModel::Player || !myTransform || !camera) return;
     const Vector3 eye = camera->transform()->position();

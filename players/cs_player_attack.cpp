@@ -107,7 +107,7 @@ void csPlayerAttack::VolleyAttack() {
 }
 
 void csPlayerAttack::SliceAttack() {
-    Log::Write(std::string(", GameModel.Player1Lost = ") + BoolText(GameModel::Player1Lost));
+    if (Log::WantsDebug()) Log::Write(std::string(", GameModel.Player1Lost = ") + BoolText(GameModel::Player1Lost));
     // Training lets the player go on slicing back the machine's balls after a lost one.
     if ((GameModel::Player1Lost && !Training()) || !CanAttackRange()) return;
     StartShot({BallHitTypes::Slice, &csSetting::playerAttack04Animation, 1.0f});
@@ -340,7 +340,7 @@ void csPlayerAttack::SpawnHitEffect() {
 
 void csPlayerAttack::SuccessHitBall() {
     if (GameModel::SoundsController) GameModel::SoundsController->PlayTennisBallHit();
-    Log::Write("SuccessHitBall Player " + FormatFloat(Time::timeSinceLevelLoad));
+    if (Log::WantsDebug()) Log::Write("SuccessHitBall Player " + FormatFloat(Time::timeSinceLevelLoad));
     MatchRecorder::Hit("player", ToString(_ballHitType));
     GameModel::OnBallStruck.Invoke(BallStriker::Player);
     TennisBall* ball = TennisBall::Instance;

@@ -1,5 +1,6 @@
 #include "players/cs_weapon_single_sword.h"
 
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -30,6 +31,7 @@ void csWeaponSingleSword::Start() {
 }
 
 void csWeaponSingleSword::LateUpdate() {
+    if (!Application::drawsFrames) return;  // the ribbon is only ever seen; nothing reads it
     t = Mathf::Clamp(Time::deltaTime, 0.0f, kMaxFrameTime);
     if (!swordTrail || t <= 0) return;
     const float now = Time::time;

@@ -217,7 +217,7 @@ void TennisOpponentAI::ActionHitBall() {
         float centerZ = court->FieldCenter->position().z;
         f += 0.2f * (pos.z - centerZ) / (court->PointTopLeft->position().z - centerZ);
     }
-    Log::Write("trajectoryLengthFactor = " + FormatFloat(f));
+    if (Log::WantsDebug()) Log::Write("trajectoryLengthFactor = " + FormatFloat(f));
 
     if (_currentTrajectory && court) {
         Transform* copy = _currentTrajectory->transform();

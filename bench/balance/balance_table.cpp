@@ -20,7 +20,6 @@
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
-#include "platform/render/particle_system.h"
 #include "platform/audio/audio_system.h"
 #include "players/autoplay_bot.h"
 #include "services/match_recorder.h"
@@ -77,7 +76,7 @@ Cell PlayCell(float skill, float difficulty, int matches) {
     Log::SetEcho(false);
     PlayerPrefs::OpenInMemory();
     AudioSystem::Get().ForceSilent();
-    ParticleSystem::simulate = false;
+    Application::drawsFrames = false;  // as the headless game runs
     RegisterContent();
     AutoplayBot::Enabled = true;
     Cell cell;

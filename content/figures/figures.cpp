@@ -43,6 +43,15 @@ CharacterCustomizationVisuals* AddVisuals(GameObject* root, const StickFigureRig
     return visuals;
 }
 
+// The game reads a figure's hands (the ball is held in the left, the racket meets it in the
+// right) and so the spine and arms they hang from; the head and the legs only show.
+void LeaveLimbsUndrawn(GameObject* root, Animation* animation) {
+    std::vector<Transform*> limbs;
+    for (const char* bone : {"b_Head", "b_LeftThigh", "b_RightThigh"})
+        if (Transform* t = root->transform()->FindDeep(bone)) limbs.push_back(t);
+    animation->SetShownOnly(std::move(limbs));
+}
+
 GameObject* BuildPlayer() {
     GameObject* root = GameObject::Create("Player");
     root->tag = "Player";
@@ -51,6 +60,7 @@ GameObject* BuildPlayer() {
 
     auto* animation = root->AddComponent<Animation>();
     animation->playAutomatically = false;
+    LeaveLimbsUndrawn(root, animation);
     // A capsule the figure's height standing on the root; the box around it is a trigger.
     auto* controller = root->AddComponent<CharacterController>();
     controller->radius = 0.3f;
@@ -74,6 +84,7 @@ GameObject* BuildOpponent() {
     StickFigureRig rig = StickFigure::Build(root);
     auto* animation = root->AddComponent<Animation>();
     animation->playAutomatically = false;
+    LeaveLimbsUndrawn(root, animation);
     animation->AddClip(StickFigureClips::PlayerStand())->wrapMode = WrapMode::Loop;
     animation->AddClip(StickFigureClips::PlayerRun())->wrapMode = WrapMode::Loop;
     animation->AddClip(StickFigureClips::PlayerAttackLob())->wrapMode = WrapMode::Once;
@@ -104,6 +115,8 @@ GameObject* BuildPet() {
     BirdBuilder::Build(root->transform());
     auto* animation = root->AddComponent<Animation>();
     animation->playAutomatically = false;
+    // Its flaps only show: the box that stands for it sits on the root, which no clip moves.
+    animation->SetShownOnly({root->transform()->Find(BirdPaths::Body)});
     auto* box = root->AddComponent<BoxCollider>();
     box->size = {0.4f, 0.15f, 0.27f};
     root->AddComponent<csPet>();

@@ -63,6 +63,7 @@ float NoteHz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f
 
 std::vector<float> Pock(float centreHz, float seconds, uint32_t seed) {
     std::vector<float> s(static_cast<size_t>(Count(seconds)));
+    if (lengthsOnly) return s;
     Noise noise(seed);
     BandPass band;
     band.Tune(centreHz, 6.0f);
@@ -79,6 +80,7 @@ std::vector<float> Pock(float centreHz, float seconds, uint32_t seed) {
 
 std::vector<float> Thud(float hz, float seconds, uint32_t seed) {
     std::vector<float> s(static_cast<size_t>(Count(seconds)));
+    if (lengthsOnly) return s;
     Noise noise(seed);
     float low = 0.0f, phase = 0.0f;
     const float tau = seconds / 4.5f;
@@ -95,6 +97,7 @@ std::vector<float> Thud(float hz, float seconds, uint32_t seed) {
 
 std::vector<float> Swish(float fromHz, float toHz, float seconds, uint32_t seed) {
     std::vector<float> s(static_cast<size_t>(Count(seconds)));
+    if (lengthsOnly) return s;
     Noise noise(seed);
     BandPass band;
     const float n = static_cast<float>(s.size());
@@ -114,6 +117,7 @@ std::vector<float> Notes(const std::vector<float>& hz, float noteSeconds, float 
     // The last note rings twice as long.
     const size_t total = hz.empty() ? 1 : static_cast<size_t>(per) * (hz.size() + 1);
     std::vector<float> s(total, 0.0f);
+    if (lengthsOnly) return s;
     for (size_t k = 0; k < hz.size(); ++k) {
         const size_t start = k * static_cast<size_t>(per);
         const size_t len = k + 1 == hz.size() ? total - start : static_cast<size_t>(per) * 2;
@@ -130,6 +134,7 @@ std::vector<float> Notes(const std::vector<float>& hz, float noteSeconds, float 
 
 std::vector<float> Click(float hz, float seconds) {
     std::vector<float> s(static_cast<size_t>(Count(seconds)));
+    if (lengthsOnly) return s;
     const float tau = seconds / 5.0f;
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(kRate);

@@ -8,6 +8,10 @@
 namespace SoundSynth {
 constexpr int kRate = 44100;
 
+// A run that can never play a sound (headless) needs a clip only for its length, which times
+// its source: the synthesisers then return that much silence and do none of the work.
+inline bool lengthsOnly = false;
+
 // Racket on ball: a noise burst through a narrow resonant band, sharp attack, fast decay.
 std::vector<float> Pock(float centreHz, float seconds, uint32_t seed);
 // Ball on court: a low sine whose pitch sinks, with a little dull noise; quieter than a pock.

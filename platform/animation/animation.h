@@ -81,6 +81,11 @@ public:
     // Called by the animation system once a frame.
     void Animate(float dt);
 
+    // Bones (with everything below them) whose pose is only ever looked at, never read by the
+    // game: a run that draws no frame leaves their curves unsampled. Time, fades and the ends
+    // of clips run on as ever.
+    void SetShownOnly(std::vector<Transform*> bones) { _mixer.SetShownOnly(std::move(bones)); }
+
     void Awake() override;
     void OnEnable() override;
     void Start() override;

@@ -55,13 +55,30 @@ void AnimationCurve::RecalculateTangents() {
 }
 
 float AnimationCurve::Evaluate(float time) const {
+    unsigned short hint = 0;
+    return Evaluate(time, hint);
+}
+
+float AnimationCurve::Evaluate(float time, unsigned short& hint) const {
     if (_keys.empty()) return 0.0f;
     if (time <= _keys.front().time) return _keys.front().value;
     if (time >= _keys.back().time) return _keys.back().value;
-    auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
-    const Keyframe& b = *next;
-    const Keyframe& a = *(next - 1);
+    // Here the keys around `time` are a and a + 1, with a.time <= time < (a + 1).time.
+    size_t a = hint;
+    if (!(a + 1 < _keys.size() && _keys[a].time <= time && time < _keys[a + 1].time)) {
+        if (a + 2 < _keys.size() && _keys[a + 1].time <= time && time < _keys[a + 2].time) {
+            a = a + 1;
+        } else {
+            auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
+                                         [](float t, const Keyframe& k) { return t < k.time; });
+            a = static_cast<size_t>(next - _keys.begin()) - 1;
+        }
+        hint = static_cast<unsigned short>(a);
+    }
+    return Between(_keys[a], _keys[a + 1], time);
+}
+
+float AnimationCurve::Between(const Keyframe& a, const Keyframe& b, float time) const {
     float span = b.time - a.time;
     if (span <= 0.0f) return b.value;
     float u = (time - a.time) / span;

@@ -34,6 +34,10 @@ public:
     // Value at a time; before the first key the first value, after the last the last value.
     // Allocation-free.
     float Evaluate(float time) const;
+    // The same, starting the search for the keys around the time at `hint` (the index of the key
+    // before it when last asked), and leaving that index there: a clip played forward finds its
+    // keys at once instead of searching the whole curve every frame.
+    float Evaluate(float time, unsigned short& hint) const;
 
     const std::vector<Keyframe>& keys() const { return _keys; }
     bool empty() const { return _keys.empty(); }
@@ -41,6 +45,7 @@ public:
 
 private:
     void RecalculateTangents();
+    float Between(const Keyframe& a, const Keyframe& b, float time) const;
 
     std::vector<Keyframe> _keys;
     CurveInterpolation _interpolation = CurveInterpolation::Linear;

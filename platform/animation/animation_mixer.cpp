@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 
@@ -118,6 +119,13 @@ bool AnimationMixer::Allowed(const AnimationState& s, const Transform* t) const 
     return false;
 }
 
+bool AnimationMixer::LeftUndrawn(const Transform* t) const {
+    if (Application::drawsFrames) return false;
+    for (const Transform* b : _shownOnly)
+        if (b && t->IsChildOf(b)) return true;
+    return false;
+}
+
 short AnimationMixer::BoneTargetFor(Transform* t) {
     for (size_t i = 0; i < _bones.size(); ++i)
         if (_bones[i].transform == t) return static_cast<short>(i);
@@ -166,6 +174,7 @@ void AnimationMixer::BindState(AnimationState& s) {
     const AnimationClip* clip = s._clip.get();
     s._boneTargets.assign(clip ? clip->boneTracks().size() : 0, -1);
     s._propertyTargets.assign(clip ? clip->propertyTracks().size() : 0, -1);
+    s._keyHints.assign(clip ? clip->boneTracks().size() * AnimationClip::kChannelCount + clip->propertyTracks().size() : 0, 0);
     if (!clip) return;
     const auto& bones = clip->boneTracks();
     for (size_t i = 0; i < bones.size(); ++i) {
@@ -175,7 +184,7 @@ void AnimationMixer::BindState(AnimationState& s) {
                        bones[i].path + "', which is not there; its curves are skipped");
             continue;
         }
-        if (Allowed(s, t)) s._boneTargets[i] = BoneTargetFor(t);
+        if (Allowed(s, t) && !LeftUndrawn(t)) s._boneTargets[i] = BoneTargetFor(t);
     }
     const auto& props = clip->propertyTracks();
     for (size_t i = 0; i < props.size(); ++i) {
@@ -195,15 +204,18 @@ void AnimationMixer::Bind() {
     _properties.clear();
     for (const auto& s : _states) BindState(*s);
     _bound = true;
-    _boundVersion = Transform::HierarchyVersion();
+    _boundVersion = _root->subtreeVersion();
+    _boundDrawing = Application::drawsFrames;
 }
 
 // --- blending --------------------------------------------------------------------------------
 
-void AnimationMixer::SampleBone(const AnimationClip::BoneTrack& track, BoneTarget& b, float t, const float f[3]) {
+void AnimationMixer::SampleBone(const AnimationClip::BoneTrack& track, BoneTarget& b, float t, const float f[3],
+                                unsigned short* hints) {
     auto has = [&](TransformChannel c, int i) { return track.Has(static_cast<TransformChannel>(Channel(c) + i)); };
     auto at = [&](TransformChannel c, int i) {
-        return track.curves[static_cast<size_t>(Channel(c) + i)].Evaluate(t);
+        const size_t channel = static_cast<size_t>(Channel(c) + i);
+        return track.curves[channel].Evaluate(t, hints[channel]);
     };
     if (f[kPosition] > 0.0f) {
         Vector3 p = b.current;  // channels the clip leaves alone keep their value
@@ -260,8 +272,9 @@ void AnimationMixer::BlendLayer(size_t begin, size_t end) {
             if (target >= 0) _properties[static_cast<size_t>(target)].layerSum += s.weight;
     }
     for (size_t k = begin; k < end; ++k) {
-        const AnimationState& s = *_states[static_cast<size_t>(_order[k])];
+        AnimationState& s = *_states[static_cast<size_t>(_order[k])];
         const AnimationClip& clip = *s._clip;
+        unsigned short* hints = s._keyHints.data();
         float t = WrapClipTime(s.time, clip.length(), s.wrapMode);
         const auto& tracks = clip.boneTracks();
         for (size_t i = 0; i < s._boneTargets.size(); ++i) {
@@ -273,13 +286,14 @@ void AnimationMixer::BlendLayer(size_t begin, size_t end) {
                 track.HasRotation() ? Share(s.weight, b.layerSum[kRotation], b.remaining[kRotation]) : 0.0f,
                 track.HasScale() ? Share(s.weight, b.layerSum[kScale], b.remaining[kScale]) : 0.0f,
             };
-            SampleBone(track, b, t, f);
+            SampleBone(track, b, t, f, &hints[i * AnimationClip::kChannelCount]);
         }
         const auto& props = clip.propertyTracks();
+        unsigned short* propertyHints = &hints[tracks.size() * AnimationClip::kChannelCount];
         for (size_t i = 0; i < s._propertyTargets.size(); ++i) {
             if (s._propertyTargets[i] < 0) continue;
             PropertyTarget& p = _properties[static_cast<size_t>(s._propertyTargets[i])];
-            p.value += props[i].curve.Evaluate(t) * Share(s.weight, p.layerSum, p.remaining);
+            p.value += props[i].curve.Evaluate(t, propertyHints[i]) * Share(s.weight, p.layerSum, p.remaining);
         }
     }
     for (BoneTarget& b : _bones)
@@ -317,7 +331,7 @@ void AnimationMixer::Write() {
 
 bool AnimationMixer::Apply() {
     if (!_root) return false;
-    bool stale = !_bound || _boundVersion != Transform::HierarchyVersion();
+    bool stale = !_bound || _boundVersion != _root->subtreeVersion() || _boundDrawing != Application::drawsFrames;
     for (size_t i = 0; i < _states.size() && !stale; ++i) {
         const AnimationState& s = *_states[i];
         // A shared clip may have gained tracks since it was bound.

@@ -53,6 +53,11 @@ public:
     bool Apply();
 
     void MarkUnbound() { _bound = false; }
+    // Bones left unsampled while no frame is drawn (see Animation::SetShownOnly).
+    void SetShownOnly(std::vector<Transform*> bones) {
+        _shownOnly = std::move(bones);
+        _bound = false;
+    }
     int boneTargetCount() const { return static_cast<int>(_bones.size()); }
 
     // Logs a line once per distinct text for this player, so a game that asks every frame for a
@@ -77,10 +82,12 @@ private:
     void BindState(AnimationState& s);
     Transform* Resolve(std::string_view path) const;
     bool Allowed(const AnimationState& s, const Transform* t) const;
+    bool LeftUndrawn(const Transform* t) const;
     short BoneTargetFor(Transform* t);
     short PropertyTargetFor(GameObject* object, std::string_view property);
     void BlendLayer(size_t begin, size_t end);
-    void SampleBone(const AnimationClip::BoneTrack& track, BoneTarget& target, float t, const float f[3]);
+    void SampleBone(const AnimationClip::BoneTrack& track, BoneTarget& target, float t, const float f[3],
+                    unsigned short* hints);
     void Write();
     std::string Owner() const;
 
@@ -91,6 +98,8 @@ private:
     std::vector<PropertyTarget> _properties;
     std::vector<short> _order;  // playing states by layer, highest first
     std::vector<std::string> _reported;
+    std::vector<Transform*> _shownOnly;
     unsigned long long _boundVersion = 0;
     bool _bound = false;
+    bool _boundDrawing = true;  // whether frames were drawn when the bindings were made
 };

@@ -57,6 +57,9 @@ private:
     // mixing transforms).
     std::vector<short> _boneTargets;
     std::vector<short> _propertyTargets;
+    // Per curve of the clip (bone tracks' channels, then property tracks): where its keys were
+    // found last frame, so the next frame starts looking there.
+    std::vector<unsigned short> _keyHints;
     bool _reported = false;  // missing bones were logged once
 
     // Fades, run by the player.

@@ -55,8 +55,6 @@ void AudioSystem::EnsureOpen() {
         _mode = Mode::Silent;
         return;
     }
-    static const bool silenced = (SilenceAlsaErrors(), true);
-    (void)silenced;
     // SDL's own choice first (it honours SDL_AUDIODRIVER), then the dummy driver, which always
     // opens and keeps the mixer's timing real even with no sound card.
     OpenWith({"", "dummy"});
@@ -104,6 +102,10 @@ void AudioSystem::FinishBackgroundOpen(bool wait) {
 }
 
 int AudioSystem::OpenFirst(const std::vector<std::string>& drivers, std::string& firstError) {
+    // Every opening comes through here, the start-up's thread included (so loading ALSA to
+    // quieten it never holds up the first frame).
+    static const bool silenced = (SilenceAlsaErrors(), true);
+    (void)silenced;
     for (size_t i = 0; i < drivers.size(); ++i) {
         std::string error;
         if (TryDriver(drivers[i], error)) return static_cast<int>(i);

@@ -13,15 +13,49 @@ btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
 Vector3 Gl(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 constexpr int kMaxSlides = 4;
 
+bool Same(const btVector3& a, const btVector3& b) { return a.x() == b.x() && a.y() == b.y() && a.z() == b.z(); }
+bool Same(const btTransform& a, const btTransform& b) {
+    for (int r = 0; r < 3; ++r)
+        if (!Same(a.getBasis()[r], b.getBasis()[r])) return false;
+    return Same(a.getOrigin(), b.getOrigin());
+}
+}  // namespace
+
+// What one swept capsule met in one collision object: Bullet's answer to the query is a function
+// of the capsule, its start and end, the object's shape and pose and the closest hit so far, so
+// the same question gets the same answer. A figure standing still asks the same each physics
+// step (about two sweeps in five of a match), and the answer is replayed instead of asked.
+struct CharacterController::SweepMemo {
+    static constexpr int kEntries = 8, kMaxHits = 2;
+    struct Entry {
+        btTransform from, to, objectPose;
+        btVector3 scaling;
+        const btCollisionShape* shape = nullptr;
+        int proxyId = -1;
+        float radius = 0, half = 0;
+        btScalar startFraction = 0;
+        int hits = 0;  // results the query gave, in order; -1 while being recorded
+        btVector3 normal[kMaxHits];
+        btScalar fraction[kMaxHits];
+    };
+    Entry entries[kEntries];
+    int next = 0;
+};
+
+namespace {
 // The closest thing the capsule would run into, skipping itself and whatever it may pass.
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+    using Memo = CharacterController::SweepMemo;
     const btCollisionObject* self;
     Vector3 direction;
     Vector3 normal{0};
     bool hit = false;
+    Memo* memo = nullptr;
+    btTransform from, to;
+    float radius = 0, half = 0;
+    Memo::Entry* recording = nullptr;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    bool Wanted(const btCollisionObject* obj) const {
         if (obj == self || !obj->hasContactResponse()) return false;
         if (!obj->isStaticOrKinematicObject()) return false;
         const auto* owner = static_cast<const Component*>(obj->getUserPointer());
@@ -29,16 +63,66 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         if (!owner || !me || owner->gameObject() == me->gameObject()) return false;
         return Physics::LayersCollide(owner->gameObject()->layer, me->gameObject()->layer);
     }
+    // Bullet asks this before querying an object: an answer known already is replayed here, and
+    // Bullet is told to skip the object; otherwise the query's results are recorded.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!Wanted(obj)) return false;
+        auto* me = const_cast<SweepCallback*>(this);
+        me->EndRecording();
+        for (Memo::Entry& e : memo->entries)
+            if (e.hits >= 0 && Matches(e, obj)) {
+                for (int i = 0; i < e.hits; ++i) me->Take(e.normal[i], e.fraction[i]);
+                return false;
+            }
+        Memo::Entry& e = memo->entries[memo->next];
+        memo->next = (memo->next + 1) % Memo::kEntries;
+        e.from = from;
+        e.to = to;
+        e.objectPose = obj->getWorldTransform();
+        e.scaling = obj->getCollisionShape()->getLocalScaling();
+        e.shape = obj->getCollisionShape();
+        e.proxyId = obj->getBroadphaseHandle()->getUid();
+        e.radius = radius;
+        e.half = half;
+        e.startFraction = m_closestHitFraction;
+        e.hits = -1;
+        me->recording = &e;
+        return true;
+    }
+    bool Matches(const Memo::Entry& e, const btCollisionObject* obj) const {
+        return e.proxyId == obj->getBroadphaseHandle()->getUid() && e.shape == obj->getCollisionShape() &&
+               e.radius == radius && e.half == half && e.startFraction == m_closestHitFraction && Same(e.from, from) &&
+               Same(e.to, to) && Same(e.objectPose, obj->getWorldTransform()) &&
+               Same(e.scaling, obj->getCollisionShape()->getLocalScaling());
+    }
+    void EndRecording() {
+        if (recording && recording->hits < 0) recording->hits = 0;
+        recording = nullptr;
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (recording) {
+            if (recording->hits < 0) recording->hits = 0;
+            if (recording->hits < Memo::kMaxHits) {
+                recording->normal[recording->hits] = n;
+                recording->fraction[recording->hits] = r.m_hitFraction;
+                ++recording->hits;
+            } else {
+                recording->proxyId = -1;  // more than it keeps: never replayed
+            }
+        }
+        return Take(n, r.m_hitFraction);
+    }
+    btScalar Take(const btVector3& n, btScalar fraction) {
         // Surfaces we already slide along or move away from do not stop us.
         if (glm::dot(Gl(n), direction) > -1e-4f) return 1.0f;
-        if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-        m_closestHitFraction = r.m_hitFraction;
+        if (fraction >= m_closestHitFraction) return m_closestHitFraction;
+        m_closestHitFraction = fraction;
         normal = Gl(n);
         hit = true;
-        return r.m_hitFraction;
+        return fraction;
     }
 };
 }  // namespace
@@ -73,6 +157,7 @@ int CharacterController::Move(const Vector3& delta) {
         _sweepRadius = r;
         _sweepHalf = half;
     }
+    if (!_sweepMemo) _sweepMemo = std::make_unique<SweepMemo>();
     const float groundCos = std::cos(slopeLimit * Mathf::Deg2Rad);
     btCollisionWorld* world = PhysicsWorld::Get().world();
     const Quaternion rot = t->rotation();
@@ -85,8 +170,13 @@ int CharacterController::Move(const Vector3& delta) {
         SweepCallback cb;
         cb.self = staticObject();
         cb.direction = remaining / len;
-        world->convexSweepTest(_sweepShape.get(), btTransform(btRot, Bt(pos)), btTransform(btRot, Bt(pos + remaining)),
-                               cb);
+        cb.memo = _sweepMemo.get();
+        cb.from = btTransform(btRot, Bt(pos));
+        cb.to = btTransform(btRot, Bt(pos + remaining));
+        cb.radius = r;
+        cb.half = half;
+        world->convexSweepTest(_sweepShape.get(), cb.from, cb.to, cb);
+        cb.EndRecording();
         if (!cb.hit) {
             pos += remaining;
             break;

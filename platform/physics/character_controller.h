@@ -29,12 +29,15 @@ public:
     Vector3 velocity() const { return _velocity; }
     int collisionFlags() const { return _flags; }
 
+    struct SweepMemo;
+
 protected:
     btCollisionShape* CreateShape() const override;
     ShapeKey Key() const override;
 
 private:
     std::unique_ptr<btCapsuleShape> _sweepShape;
+    std::unique_ptr<SweepMemo> _sweepMemo;
     float _sweepRadius = -1.0f, _sweepHalf = -1.0f;
     bool _grounded = false;
     int _flags = CollisionNone;

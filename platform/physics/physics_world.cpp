@@ -58,10 +58,22 @@ btScalar DampingFor(float drag, float dt) {
     if (drag <= 0.0f || dt <= 0.0f) return 0.0f;
     return Mathf::Clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
 }
+
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms, about 4.3 MB
+// written through as the free lists are built: resident in every run. A match keeps a handful
+// of touching pairs and a long training session a few hundred (the balls it leaves lying about),
+// so 512 of each covers them and costs about half a megabyte; past that Bullet takes more from
+// the heap, as a pair begins, rather than failing.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
 }  // namespace
 
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{PoolSizes()};
     FilteringDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -449,10 +449,15 @@ uint32_t GlRenderer::Bind(Texture2D* t) {
                          GL_UNSIGNED_BYTE, t->pixels().data());
         else
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), fmt, GL_UNSIGNED_BYTE, t->pixels().data());
-        bool mips = t->mipChain() && t->filterMode == FilterMode::Trilinear;
+        const bool mips = t->mipChain();
         if (mips) glGenerateMipmap(GL_TEXTURE_2D);
-        GLint mag = t->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-        GLint min = mips ? GL_LINEAR_MIPMAP_LINEAR : mag;
+        // With a mip chain, point and bilinear filtering read the one nearest level (half the
+        // texels of trilinear, which blends two).
+        const GLint mag = t->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+        const GLint min = !mips                                   ? mag
+                          : t->filterMode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR
+                          : t->filterMode == FilterMode::Bilinear  ? GL_LINEAR_MIPMAP_NEAREST
+                                                                   : GL_NEAREST_MIPMAP_NEAREST;
         GLint wrap = t->wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/render_view.h"
@@ -14,13 +15,15 @@ uint32_t g_seedCounter = 0;
 }
 
 const std::shared_ptr<Material>& ParticleSystem::DefaultMaterial() {
-    // A soft round dot, additive: sparks and dust without any image file.
+    // A soft round dot, additive: sparks and dust without any image file. Its outer texels are
+    // clear, so the triangle drawn around it (below) adds nothing beyond the dot.
     static std::shared_ptr<Material> m = [] {
         auto tex = std::make_shared<Texture2D>(16, 16, TextureFormat::RGBA32);
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
                 float dx = (x + 0.5f) / 8.0f - 1.0f, dy = (y + 0.5f) / 8.0f - 1.0f;
                 float a = Mathf::Clamp01(1.0f - std::sqrt(dx * dx + dy * dy));
+                if (x == 0 || y == 0 || x == 15 || y == 15) a = 0;
                 tex->SetPixel(x, y, Color(1, 1, 1, a * a));
             }
         tex->wrapMode = TextureWrapMode::Clamp;
@@ -50,7 +53,7 @@ void ParticleSystem::EnsureStorage() {
     _particles.resize(cap);
     _count = std::min(_count, cap);
     // Sized once for the largest count, so drawing never reallocates.
-    _mesh.Resize(cap * 4, cap * 6);
+    _mesh.Resize(cap * 3, cap * 3);
 }
 
 float ParticleSystem::Rand01() {
@@ -88,7 +91,8 @@ void ParticleSystem::Emit(int n) {
 }
 
 void ParticleSystem::Update() {
-    if (simulate) Simulate(Time::deltaTime);
+    // Particles only ever show; nothing in the game reads them.
+    if (Application::drawsFrames) Simulate(Time::deltaTime);
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -121,12 +125,19 @@ void ParticleSystem::Collect(DrawList& list, const RenderView& view) {
     auto& uv = _mesh.uv();
     auto& tri = _mesh.triangles();
     auto& nrm = _mesh.normals();
-    // Draw only the live particles: shrink the index count, keep the storage.
-    v.resize(_count * 4);
-    c.resize(_count * 4);
-    uv.resize(_count * 4);
-    nrm.resize(_count * 4);
-    tri.resize(_count * 6);
+    // Draw only the live particles: shrink the index count, keep the storage. Each is one
+    // camera-facing triangle around its dot (the dot's disc is the triangle's inscribed circle):
+    // three vertices and one triangle to set up instead of a quad's four and two, which is most
+    // of what a particle a few pixels across costs a software rasteriser.
+    v.resize(_count * 3);
+    c.resize(_count * 3);
+    uv.resize(_count * 3);
+    nrm.resize(_count * 3);
+    tri.resize(_count * 3);
+    // The corners at 90, 330 and 210 degrees (clockwise, facing the camera), twice the dot's
+    // radius out; the dot fills uv 0..1.
+    constexpr float kCos30 = 0.8660254f;
+    const Vector2 corner[3] = {{0, 2}, {2 * kCos30, -1}, {-2 * kCos30, -1}};
     Vector3 lo(1e30f), hi(-1e30f);
     for (size_t i = 0; i < _count; ++i) {
         const Particle& p = _particles[i];
@@ -137,28 +148,15 @@ void ParticleSystem::Collect(DrawList& list, const RenderView& view) {
             Color k = Color::Lerp(colorAtBirth, colorAtDeath, life);
             col = {col.r * k.r, col.g * k.g, col.b * k.b, col.a * k.a};
         }
-        Vector3 r = view.right * half, u = view.up * half;
-        size_t b = i * 4;
-        v[b] = p.position - r - u;
-        v[b + 1] = p.position - r + u;
-        v[b + 2] = p.position + r + u;
-        v[b + 3] = p.position + r - u;
-        uv[b] = {0, 0};
-        uv[b + 1] = {0, 1};
-        uv[b + 2] = {1, 1};
-        uv[b + 3] = {1, 0};
-        for (int k = 0; k < 4; ++k) {
+        const Vector3 r = view.right * half, u = view.up * half;
+        const size_t b = i * 3;
+        for (int k = 0; k < 3; ++k) {
+            v[b + k] = p.position + r * corner[k].x + u * corner[k].y;
+            uv[b + k] = {0.5f + 0.5f * corner[k].x, 0.5f + 0.5f * corner[k].y};
             c[b + k] = col;
             nrm[b + k] = -view.forward;
+            tri[b + k] = static_cast<uint32_t>(b + k);
         }
-        uint32_t q = static_cast<uint32_t>(b);
-        size_t t = i * 6;
-        tri[t] = q;
-        tri[t + 1] = q + 1;
-        tri[t + 2] = q + 2;
-        tri[t + 3] = q;
-        tri[t + 4] = q + 2;
-        tri[t + 5] = q + 3;
         lo = glm::min(lo, p.position);
         hi = glm::max(hi, p.position);
     }

@@ -48,10 +48,6 @@ public:
     // Advances by dt seconds (the frame update calls it with the frame time).
     void Simulate(float dt);
 
-    // Particles only ever show; nothing in the game reads them. A headless run of the game, where
-    // nothing is drawn, turns them off to spend its time on the match.
-    static inline bool simulate = true;
-
 private:
     struct Particle {
         Vector3 position, velocity;

@@ -3,15 +3,39 @@
 #include <stb_truetype.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui/shape_sdf.h"
 
 struct UiAtlas::Font {
-    std::vector<unsigned char> data;
+    // The font file mapped, not read: only the pages of the glyphs met are read in, and they are
+    // the system's to drop again (read into the heap, each face was 0.7 to 1 MB for good).
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+    ~Font() {
+        if (data) ::munmap(const_cast<unsigned char*>(data), size);
+    }
+    bool Map(const char* path) {
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                data = static_cast<const unsigned char*>(p);
+                size = static_cast<size_t>(st.st_size);
+            }
+        }
+        ::close(fd);
+        return data != nullptr;
+    }
     stbtt_fontinfo info{};
     float scale = 1.0f;
     float ascent = 0, descent = 0, lineGap = 0;
@@ -23,11 +47,75 @@ constexpr int kPad = 2;  // empty texels between pictures, so filtering never bl
 const char* const kFontPaths[2] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
 const UiGlyph kNoGlyph{};
+
+// Texels, top row first, inclusive.
+struct TexelBox {
+    int c0 = 0, r0 = 0, c1 = -1, r1 = -1;
+    int Area() const { return (c1 - c0 + 1) * (r1 - r0 + 1); }
+};
+
+uint32_t TexelAt(const uint8_t* px, size_t stride, int col, int row) {
+    uint32_t v;
+    std::memcpy(&v, px + row * stride + col * 4, 4);
+    return v;
+}
+
+// The largest rectangle of texels equal to colour: row by row, the heights of the runs of equal
+// texels ending in that row make a histogram whose largest rectangle a stack finds.
+TexelBox LargestRectOf(const uint8_t* px, size_t stride, int n, uint32_t colour) {
+    std::vector<int> height(static_cast<size_t>(n) + 1, 0), stack;
+    TexelBox best;
+    for (int row = 0; row < n; ++row) {
+        for (int col = 0; col < n; ++col) height[col] = TexelAt(px, stride, col, row) == colour ? height[col] + 1 : 0;
+        stack.clear();
+        for (int col = 0; col <= n; ++col) {  // height[n] stays 0 and empties the stack
+            while (!stack.empty() && height[stack.back()] >= height[col]) {
+                const int h = height[stack.back()];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const TexelBox box{left, row - h + 1, col - 1, row};
+                if (h > 0 && box.Area() > best.Area()) best = box;
+            }
+            stack.push_back(col);
+        }
+    }
+    return best;
+}
+
+// Gives a painted n x n picture its core: the largest one-coloured rectangle, of the colour at
+// its centre or of the one halfway below it (a button's face under its gloss), kept to where
+// filtering reads only that colour.
+void FindCore(const uint8_t* px, size_t stride, int n, AtlasRect& rect) {
+    TexelBox best;
+    uint32_t colour = 0;
+    for (int row : {n / 2, n * 3 / 4}) {
+        const uint32_t c = TexelAt(px, stride, n / 2, row);
+        const TexelBox box = LargestRectOf(px, stride, n, c);
+        if (box.Area() > best.Area()) best = box, colour = c;
+    }
+    // A sample reads its two nearest texels each way: it sees the core's colour alone from half
+    // a texel inside the core's first texel to half a texel inside its last.
+    const float fn = static_cast<float>(n);
+    const float x0 = (best.c0 + 0.5f) / fn, x1 = (best.c1 + 0.5f) / fn;
+    const float y0 = (fn - best.r1 - 0.5f) / fn, y1 = (fn - best.r0 - 0.5f) / fn;
+    // Worth nine quads for one only when it saves a good part of the picture.
+    if ((x1 - x0) * (y1 - y0) < 0.12f) return;
+    uint8_t b[4];
+    std::memcpy(b, &colour, 4);
+    rect.coreX0 = x0, rect.coreX1 = x1, rect.coreY0 = y0, rect.coreY1 = y1;
+    rect.coreColor = {b[0] / 255.0f, b[1] / 255.0f, b[2] / 255.0f, b[3] / 255.0f};
+}
 }  // namespace
 
 UiAtlas& UiAtlas::Get() {
     static UiAtlas atlas;
+    static const bool hooked = (Engine::Get().AddSystem(&atlas), true);
+    (void)hooked;
     return atlas;
+}
+
+void UiAtlas::OnSceneUnloading() {
+    if (_top > kHeight / 2) Forget();
 }
 
 void UiAtlas::AddWhite() {
@@ -59,13 +147,28 @@ void UiAtlas::Forget() {
         if (f) f->glyphs.clear();
     _uploads.clear();
     std::vector<uint8_t>().swap(_staging);
-    _shelfX = _shelfY = _shelfH = 0;
-    _full = false;
+    _skyline.assign(1, Span{0, 0, kWidth - 1});  // the last column and row: the final borders
+    _top = 0;
+    _usedTexels = 0;
+    _full = _stuck = false;
     AddWhite();
 }
 
+bool UiAtlas::Renew() {
+    if (!_full || _stuck) return false;
+    Log::Write("UI atlas full: starting it afresh with what the screen shows");
+    Forget();
+    return true;
+}
+
+void UiAtlas::Stick() {
+    if (_stuck) return;
+    _stuck = true;
+    Log::Warning("UI atlas is full: further glyphs and pictures are not drawn");
+}
+
 UiAtlas::UiAtlas() {
-    AddWhite();
+    Forget();
     // The shapes every UI needs: the disc that rounded panels and round buttons are cut from,
     // a ring, and a soft disc for shadows and glows.
     RegisterPainter("Disc", 128, [](Vector2 p, float texel) {
@@ -84,28 +187,64 @@ const AtlasRect& UiAtlas::White() { return _white; }
 
 bool UiAtlas::Allocate(int w, int h, int& x, int& y) {
     if (_full) return false;
-    // kPad clear texels before each picture, and room for its one-texel border after it.
-    if (_shelfX + kPad + w + 1 > kWidth) {
-        _shelfY += _shelfH + kPad;
-        _shelfX = 0;
-        _shelfH = 0;
+    // Skyline packing, lowest bottom edge first: glyphs and pictures of every size fill the gaps
+    // beside each other. Each takes kPad clear texels before it (its one-texel border and the
+    // border of the picture before it); the last row and column keep room for the final borders.
+    const int fw = w + kPad, fh = h + kPad;
+    int best = -1, bestX = 0, bestY = 0, bestBottom = kHeight;
+    for (size_t i = 0; i < _skyline.size(); ++i) {
+        const int left = _skyline[i].x;
+        if (left + fw > kWidth - 1) break;
+        int top = 0;
+        for (size_t j = i; j < _skyline.size() && _skyline[j].x < left + fw; ++j) top = std::max(top, _skyline[j].y);
+        if (top + fh <= kHeight - 1 && top + fh < bestBottom) {
+            best = static_cast<int>(i);
+            bestX = left;
+            bestY = top;
+            bestBottom = top + fh;
+        }
     }
-    if (kPad + w + 1 > kWidth || _shelfY + kPad + h + 1 > kHeight) {
+    if (best < 0) {
         _full = true;
-        Log::Warning("UI atlas is full: further glyphs and pictures are not drawn");
         return false;
     }
-    x = _shelfX + kPad;
-    y = _shelfY + kPad;
-    _shelfX += w + kPad;
-    _shelfH = std::max(_shelfH, h);
+    // The new span over [bestX, bestX + fw); the spans it covers go, a partly covered one shrinks.
+    auto at = _skyline.begin() + best;
+    at = _skyline.insert(at, Span{bestX, bestBottom, fw});
+    auto next = at + 1;
+    while (next != _skyline.end() && next->x < bestX + fw) {
+        const int end = next->x + next->width;
+        if (end <= bestX + fw) {
+            next = _skyline.erase(next);
+        } else {
+            next->width = end - (bestX + fw);
+            next->x = bestX + fw;
+            break;
+        }
+    }
+    // Neighbours at one height are one span.
+    for (size_t i = 0; i + 1 < _skyline.size();) {
+        if (_skyline[i].y == _skyline[i + 1].y) {
+            _skyline[i].width += _skyline[i + 1].width;
+            _skyline.erase(_skyline.begin() + static_cast<long>(i) + 1);
+        } else {
+            ++i;
+        }
+    }
+    x = bestX + kPad;
+    y = bestY + kPad;
+    _top = std::max(_top, bestBottom);
+    _usedTexels += static_cast<size_t>(w) * static_cast<size_t>(h);
     return true;
 }
 
 AtlasRect UiAtlas::RectAt(int x, int y, int w, int h) const {
     // Pictures are stored top row first; the lower left of the picture is its last row.
     const float fw = kWidth, fh = kHeight;
-    return {x / fw, (y + h) / fh, (x + w) / fw, y / fh, w, h};
+    AtlasRect r;
+    r.u0 = x / fw, r.v0 = (y + h) / fh, r.u1 = (x + w) / fw, r.v1 = y / fh;
+    r.width = w, r.height = h;
+    return r;
 }
 
 void UiAtlas::RegisterPainter(const std::string& name, int size, IconPainter painter) {
@@ -138,7 +277,9 @@ const AtlasRect* UiAtlas::Picture(std::string_view name) {
             d[3] = static_cast<uint8_t>(Mathf::Clamp01(c.a) * 255.0f + 0.5f);
         }
     }
-    return &(_pictures[std::string(name)] = RectAt(x, y, n, n));
+    AtlasRect rect = RectAt(x, y, n, n);
+    FindCore(staged, StagedStride(n), n, rect);
+    return &(_pictures[std::string(name)] = rect);
 }
 
 UiAtlas::Font* UiAtlas::LoadedFont(bool bold) {
@@ -146,10 +287,9 @@ UiAtlas::Font* UiAtlas::LoadedFont(bool bold) {
     if (_fonts[i]) return _fonts[i].get();
     if (_fontTried[i]) return nullptr;
     _fontTried[i] = true;
-    std::ifstream in(kFontPaths[i], std::ios::binary);
     auto font = std::make_unique<Font>();
-    font->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (font->data.empty() || !stbtt_InitFont(&font->info, font->data.data(), stbtt_GetFontOffsetForIndex(font->data.data(), 0))) {
+    if (!font->Map(kFontPaths[i]) || stbtt_GetFontOffsetForIndex(font->data, 0) < 0 ||
+        !stbtt_InitFont(&font->info, font->data, stbtt_GetFontOffsetForIndex(font->data, 0))) {
         Log::Warning(std::string("UI font '") + kFontPaths[i] + "' could not be read; text is not drawn");
         return nullptr;
     }

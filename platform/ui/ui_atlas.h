@@ -4,7 +4,10 @@
 // procedural pictures — discs for rounded panels and round buttons, rings, icons — painted by
 // code the first time a sprite name is asked for. One texture keeps the UI at one draw call.
 // The texels live in that texture only: what is painted waits in a small staging buffer until
-// the renderer takes it, so the atlas is never kept twice.
+// the renderer takes it, so the atlas is never kept twice. The texture holds what a few screens
+// show (a screen uses an eighth to three quarters of it). A scene change with more than half of it
+// used starts it afresh, and so does something new that finds no room (the frame is then laid
+// out again): only what is on screen is painted anew.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -14,11 +17,18 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine_system.h"
 #include "platform/mathf.h"
 
 struct AtlasRect {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // (u0, v0) at the picture's lower left
     int width = 0, height = 0;             // texels
+    // A part of a picture that is all one colour, as fractions of its width and height from its
+    // lower left: drawn as a plain quad of that colour it costs no texture fetch. Pictures have
+    // one when it is big enough to be worth the extra quads.
+    float coreX0 = 0, coreY0 = 0, coreX1 = 0, coreY1 = 0;
+    Color coreColor;
+    bool hasCore() const { return coreX1 > coreX0 && coreY1 > coreY0; }
 };
 
 struct UiGlyph {
@@ -32,9 +42,9 @@ struct UiGlyph {
 // size of one texel in those units; returns the colour (straight alpha).
 using IconPainter = std::function<Color(Vector2 p, float texel)>;
 
-class UiAtlas {
+class UiAtlas : public EngineSystem {
 public:
-    static constexpr int kWidth = 1024, kHeight = 2048;
+    static constexpr int kWidth = 1024, kHeight = 1024;
     static constexpr float kBakedPixels = 40.0f;  // em size glyphs are baked at
     static constexpr float kFieldPadding = 5.0f;  // texels of distance field around each glyph
     static constexpr float kFieldScale = 128.0f / kFieldPadding;  // field value steps per texel
@@ -74,10 +84,33 @@ public:
     // so uploaded to it) when next asked for.
     void Forget();
 
+    // Lays a frame's interface out with `lay`, which asks for the glyphs and pictures it draws.
+    // When one found no room (in this pass or since the last), the atlas starts afresh and the
+    // frame is laid out again into it. A frame that alone outgrows the atlas keeps what fits,
+    // and the atlas stays as it is until the next scene or texture (one warning).
+    template <typename Lay>
+    void LayOut(Lay&& lay) {
+        const bool renewed = Renew();
+        lay();
+        if (!renewed && Renew()) lay();
+        if (_full) Stick();
+    }
+    // The next scene paints most of what it shows anyway: over half full, start afresh, so the
+    // atlas rarely runs out in the middle of a scene (repainting a screen takes 15 to 40 ms).
+    void OnSceneUnloading() override;
+    // Something asked for found no room.
+    bool full() const { return _full; }
+    // Texels of the texture used by pictures and glyphs, and the rows they reach.
+    size_t usedTexels() const { return _usedTexels; }
+    int usedRows() const { return _top; }
+
 private:
     UiAtlas();
     struct Font;
     bool Allocate(int w, int h, int& x, int& y);
+    // Forgets everything when something found no room and the atlas is not stuck.
+    bool Renew();
+    void Stick();
     AtlasRect RectAt(int x, int y, int w, int h) const;
     Font* LoadedFont(bool bold);
 
@@ -90,8 +123,15 @@ private:
     std::vector<uint8_t> _staging;
     std::vector<Upload> _uploads;
     uint32_t _version = 1;
-    int _shelfX = 0, _shelfY = 0, _shelfH = 0;
+    // The packing's lower outline: spans of columns [x, x + width) free from row y down.
+    struct Span {
+        int x, y, width;
+    };
+    std::vector<Span> _skyline;
+    int _top = 0;  // rows reached by the lowest picture
+    size_t _usedTexels = 0;
     bool _full = false;
+    bool _stuck = false;
     AtlasRect _white;
     struct PainterEntry {
         int size;

@@ -5,17 +5,20 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_atlas.h"
 #include "platform/ui/ui_mesh.h"
 
 void UiBatcher::Build(UiMesh& mesh) {
-    mesh.Clear();
-    for (const Canvas* c : Canvas::active()) {
-        if (!c->gameObject()->activeInHierarchy()) continue;
-        const float s = c->scaleFactor();
-        const UiMap toScreen{{s, s}, {0, 0}};
-        const UiRect root = c->rect();
-        for (const Transform* child : c->transform()->children()) Visit(mesh, child, root, toScreen, 1.0f);
-    }
+    UiAtlas::Get().LayOut([&mesh] {
+        mesh.Clear();
+        for (const Canvas* c : Canvas::active()) {
+            if (!c->gameObject()->activeInHierarchy()) continue;
+            const float s = c->scaleFactor();
+            const UiMap toScreen{{s, s}, {0, 0}};
+            const UiRect root = c->rect();
+            for (const Transform* child : c->transform()->children()) Visit(mesh, child, root, toScreen, 1.0f);
+        }
+    });
 }
 
 void UiBatcher::Visit(UiMesh& mesh, const Transform* t, const UiRect& parentRect, const UiMap& map, float alpha) {

@@ -13,3 +13,5 @@ void UiMesh::AddQuad(const UiRect& r, float u0, float v0, float u1, float v1, co
     _vertices.push_back({r.xMax(), r.yMax(), u1, v1, cr, cg, cb, ca, m, outline, softness, 0});
     _vertices.push_back({r.x, r.yMax(), u0, v1, cr, cg, cb, ca, m, outline, softness, 0});
 }
+
+void UiMesh::AddSolid(const UiRect& r, const Color& c) { AddQuad(r, 0, 0, 0, 0, c, UiVertexMode::Solid); }

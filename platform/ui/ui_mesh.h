@@ -8,9 +8,10 @@
 #include "platform/ui/ui_rect.h"
 
 enum class UiVertexMode : uint8_t {
-    Texture = 0,    // atlas colour times the vertex colour (shapes, icons, plain quads)
-    Glyph = 1,      // atlas alpha is a distance field: crisp glyph edges at any size
-    GlyphShadow = 2 // the same field drawn soft, for drop shadows
+    Texture = 0,     // atlas colour times the vertex colour (shapes, icons)
+    Glyph = 1,       // atlas alpha is a distance field: crisp glyph edges at any size
+    GlyphShadow = 2, // the same field drawn soft, for drop shadows
+    Solid = 3        // the vertex colour alone (plain quads, the insides of panels): no fetch
 };
 
 struct UiVertex {
@@ -31,6 +32,8 @@ public:
     // worked out from their size on screen, so the shader needs no derivatives.
     void AddQuad(const UiRect& r, float u0, float v0, float u1, float v1, const Color& c,
                  UiVertexMode mode = UiVertexMode::Texture, uint8_t outline = 0, uint8_t softness = 0);
+    // A quad of one plain colour.
+    void AddSolid(const UiRect& r, const Color& c);
     const std::vector<UiVertex>& vertices() const { return _vertices; }
     size_t quadCount() const { return _vertices.size() / 4; }
 

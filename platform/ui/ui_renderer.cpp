@@ -9,6 +9,7 @@
 #include "platform/render/gl_program.h"
 #include "platform/ui/ui_atlas.h"
 #include "platform/ui/ui_batcher.h"
+#include "platform/ui/ui_quad_grouping.h"
 
 namespace {
 const char* kVs = R"(#version 300 es
@@ -17,22 +18,26 @@ layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec4 a_params;  // mode, outline, softness, unused
 uniform vec2 u_screen;
-out vec2 v_uv;
 out vec4 v_color;
+#ifndef SOLID
+out vec2 v_uv;
+#endif
+#ifdef GLYPH
 flat out vec4 v_ramp;
+#endif
 void main() {
-    v_uv = a_uv;
     v_color = a_color;
-    // Every mode is two linear ramps over the atlas alpha, set up here once per vertex: the
-    // alpha of the quad (outer) and the mix from the outline colour to the fill (fill).
-    // Mode 0: outer is the atlas alpha itself and fill is 1. Mode 1: a distance-field glyph,
-    // its edge ramping over 2w around 0.5, and the outline's edge further out. Mode 2: the
-    // field drawn soft, for shadows.
+#ifndef SOLID
+    v_uv = a_uv;
+#endif
+#ifdef GLYPH
+    // Two linear ramps over the atlas alpha, set up here once per vertex: the alpha of the quad
+    // (outer) and the mix from the outline colour to the fill (fill). Mode 1: a distance-field
+    // glyph, its edge ramping over 2w around 0.5, and the outline's edge further out. Mode 2:
+    // the field drawn soft, for shadows.
     float w = max(a_params.z / 1000.0, 0.001);
     float k = 0.5 / w;
-    if (a_params.x < 0.5) {
-        v_ramp = vec4(1.0, 0.0, 0.0, 1.0);
-    } else if (a_params.x < 1.5) {
+    if (a_params.x < 1.5) {
         vec2 edge = vec2(k, (w - 0.5) * k);
         if (a_params.y > 0.0) {
             float e = 0.5 - a_params.y / 255.0;
@@ -43,38 +48,61 @@ void main() {
     } else {
         v_ramp = vec4(1.0 / 0.33, -0.22 / 0.33, 0.0, 1.0);
     }
+#endif
     gl_Position = vec4(a_pos / u_screen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// One fetch and two ramps for every mode, no branches and no derivatives: on a software
-// rasteriser the UI covers a good part of the screen, so each of its pixels must be cheap.
+// Each kind of quad gets a shader of its own, as plain as it can be: a software rasteriser pays
+// for every operation at every pixel the UI covers. Plain quads (the insides of panels, most of
+// the UI's area) fetch nothing, pictures fetch and multiply, and only text works its ramps.
 const char* kFs = R"(#version 300 es
 precision mediump float;
+in vec4 v_color;
+#ifndef SOLID
 uniform sampler2D u_tex;
 in vec2 v_uv;
-in vec4 v_color;
+#endif
+#ifdef GLYPH
 flat in vec4 v_ramp;
+#endif
 out vec4 o_color;
 void main() {
+#if defined(SOLID)
+    o_color = v_color;
+#elif defined(GLYPH)
     vec4 t = texture(u_tex, v_uv);
     float outer = clamp(t.a * v_ramp.x + v_ramp.y, 0.0, 1.0);
     float fill = clamp(t.a * v_ramp.z + v_ramp.w, 0.0, 1.0);
     o_color = vec4(mix(vec3(0.03, 0.04, 0.07), v_color.rgb * t.rgb, fill), outer * v_color.a);
+#else
+    o_color = v_color * texture(u_tex, v_uv);
+#endif
 }
 )";
+
+// In the order of UiQuadGrouping::ShaderOf.
+const char* kDefines[UiQuadGrouping::kShaders] = {"#define SOLID\n", "", "#define GLYPH\n"};
 
 }  // namespace
 
 UiRenderer::~UiRenderer() = default;
 
 bool UiRenderer::Init() {
-    if (_program) return true;
-    GLuint p = GlProgram::Build(kVs, kFs, "UI");
-    if (!p) return false;
-    _program = p;
-    _uScreen = glGetUniformLocation(p, "u_screen");
-    _uTex = glGetUniformLocation(p, "u_tex");
+    if (_programs[0].id) return true;
+    const std::string head = "#version 300 es\n";
+    for (int k = 0; k < kPrograms; ++k) {
+        // The sources start with their own version line: the defines go right after it.
+        std::string vs = kVs, fs = kFs;
+        vs.insert(head.size(), kDefines[k]);
+        fs.insert(head.size(), kDefines[k]);
+        GLuint p = GlProgram::Build(vs.c_str(), fs.c_str(), "UI");
+        if (!p) {
+            ReleasePrograms();
+            return false;
+        }
+        _programs[k] = {p, glGetUniformLocation(p, "u_screen"), glGetUniformLocation(p, "u_tex")};
+    }
 
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
@@ -111,9 +139,16 @@ void UiRenderer::Release() {
     if (_vbo) glDeleteBuffers(1, &_vbo);
     if (_ibo) glDeleteBuffers(1, &_ibo);
     if (_vao) glDeleteVertexArrays(1, &_vao);
-    if (_program) glDeleteProgram(_program);
-    _texture = _vbo = _ibo = _vao = _program = 0;
+    ReleasePrograms();
+    _texture = _vbo = _ibo = _vao = 0;
     _vboBytes = _indexQuads = 0;
+}
+
+void UiRenderer::ReleasePrograms() {
+    for (ProgramSlot& p : _programs) {
+        if (p.id) glDeleteProgram(p.id);
+        p = {};
+    }
 }
 
 void UiRenderer::UploadAtlas() {
@@ -129,20 +164,22 @@ void UiRenderer::UploadAtlas() {
 
 void UiRenderer::Render(int width, int height) {
     _drawCalls = 0;
-    if (!_program || width <= 0 || height <= 0) return;
+    if (!_programs[0].id || width <= 0 || height <= 0) return;
     UiBatcher::Build(_mesh);  // paints pictures and bakes glyphs met for the first time
     const size_t quads = _mesh.quadCount();
     if (quads == 0) return;
     UploadAtlas();
+    _grouping.Group(_mesh.vertices());
+    const std::vector<UiVertex>& v = _grouping.quads();
 
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    const size_t bytes = _mesh.vertices().size() * sizeof(UiVertex);
+    const size_t bytes = v.size() * sizeof(UiVertex);
     if (bytes > _vboBytes) {
         _vboBytes = bytes * 2;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vboBytes), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _mesh.vertices().data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), v.data());
     if (quads > _indexQuads) {
         _indexQuads = quads * 2;
         _indices.resize(_indexQuads * 6);
@@ -162,13 +199,29 @@ void UiRenderer::Render(int width, int height) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(_program);
-    glUniform2f(_uScreen, static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(_uTex, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _texture);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
-    ++_drawCalls;
+    // Runs of quads of one kind.
+    int current = -1;
+    size_t runStart = 0;
+    auto drawRun = [&](size_t end) {
+        if (end == runStart) return;
+        const ProgramSlot& p = _programs[current];
+        glUseProgram(p.id);
+        glUniform2f(p.screen, static_cast<float>(width), static_cast<float>(height));
+        if (p.tex >= 0) glUniform1i(p.tex, 0);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - runStart) * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(runStart * 6 * sizeof(uint32_t)));
+        ++_drawCalls;
+    };
+    for (size_t q = 0; q < quads; ++q) {
+        const int k = UiQuadGrouping::ShaderOf(v[q * 4].mode);
+        if (k == current) continue;
+        if (current >= 0) drawRun(q);
+        current = k;
+        runStart = q;
+    }
+    drawRun(quads);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -1,13 +1,14 @@
 #pragma once
-// Draws the UI over the frame with OpenGL ES 3.0: one shader for coloured, textured and
-// distance-field-text quads, one atlas texture, one vertex buffer, so the whole UI is a single
-// draw call. Runs after the 3D pass, into whatever framebuffer is bound, given a current
+// Draws the UI over the frame with OpenGL ES 3.0: one atlas texture and one vertex buffer, and a
+// shader for each kind of quad (plain, picture, distance-field text), so the UI is one draw call
+// for each run of quads of one kind. Runs after the 3D pass, into whatever framebuffer is bound, given a current
 // context; it leaves depth testing and culling off and blending on as it found them off.
 #include <cstdint>
 #include <vector>
 
 #include "platform/render/render_overlay.h"
 #include "platform/ui/ui_mesh.h"
+#include "platform/ui/ui_quad_grouping.h"
 
 class UiRenderer : public RenderOverlay {
 public:
@@ -18,7 +19,7 @@ public:
 
     // Builds the shader and buffers; false (with one log line) when the context cannot.
     bool Init();
-    bool ready() const { return _program != 0; }
+    bool ready() const { return _programs[0].id != 0; }
     // Lays out and draws every enabled canvas into a target of width x height pixels (the
     // render resolution the canvases are laid out for).
     void Render(int width, int height);
@@ -34,12 +35,20 @@ public:
 
 private:
     void UploadAtlas();
-    uint32_t _program = 0, _vao = 0, _vbo = 0, _ibo = 0, _texture = 0;
-    int _uScreen = -1, _uTex = -1;
+    void ReleasePrograms();
+    // Plain quads, pictures, text.
+    static constexpr int kPrograms = UiQuadGrouping::kShaders;
+    struct ProgramSlot {
+        uint32_t id = 0;
+        int screen = -1, tex = -1;
+    };
+    ProgramSlot _programs[kPrograms];
+    uint32_t _vao = 0, _vbo = 0, _ibo = 0, _texture = 0;
     size_t _vboBytes = 0;
     size_t _indexQuads = 0;
     uint32_t _atlasVersion = 0;
     int _drawCalls = 0;
     UiMesh _mesh;
+    UiQuadGrouping _grouping;
     std::vector<uint32_t> _indices;
 };

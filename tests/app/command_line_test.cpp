@@ -138,6 +138,24 @@ TEST_F(CommandLineRun, AScreenshotThatCannotBeWrittenAtTheEndFailsTheRun) {
     EXPECT_NE(r.err.find("the screenshot could not be written"), std::string::npos) << r.err;
 }
 
+TEST_F(CommandLineRun, WithoutASoundCardTheConsoleHoldsOnlyTheGamesOwnLines) {
+    // The suite plays on SDL's dummy audio; this run lets SDL look for a card the way a player's
+    // does. Where ALSA finds none it would print its own "ALSA lib" lines unless quietened, and
+    // the start-up opens the device on a thread of its own.
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = driver ? driver : "";
+    unsetenv("SDL_AUDIODRIVER");
+    RunResult r;
+    {
+        OffscreenWindowEnv window;
+        r = RunProgram({COURTSIDE_GAME_BINARY, "--mode", "quick", "--frames", "30", "--data-dir", dir.string()});
+    }
+    if (driver) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    if (r.err.find("no display could be opened") != std::string::npos) return NoGlContext(r.err);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
+}
+
 struct SignalCase {
     const char* name;
     bool window;

@@ -54,7 +54,7 @@ TEST_F(EffectsTest, ParticlesDrawAsOneCallWithoutReallocating) {
     list.Finish();
     ASSERT_EQ(list.batches().size(), 1u);
     Mesh* mesh = list.items()[0].mesh;
-    EXPECT_EQ(mesh->indexCount(), 40u * 6);
+    EXPECT_EQ(mesh->indexCount(), 40u * 3);  // a triangle each
     const Vector3* storage = mesh->vertices().data();
     ps->Simulate(0.5f);  // halfway through life: halfway in colour
     list.Clear();

@@ -74,7 +74,9 @@ TEST_F(OffscreenMatchHud, TheBannerTextIsVisibleDuringAPointAndGoneAfter) {
     ASSERT_EQ(NotificationUI::Instance->_scoreText->text, "15:0");
     const std::vector<bool> shown = WhiteInBanner();
     Shot("banner");
-    EXPECT_EQ(ui.drawCalls(), 1);
+    // A draw for each run of one shader: regrouped, the HUD with its banner up takes a handful,
+    // not one for every change of shader as laid out (70 here).
+    EXPECT_LE(ui.drawCalls(), 12);
     StepSeconds(2.1f);  // hidden 2 s after it came, and the next point's white fade is over
     EXPECT_FALSE(NotificationUI::Instance->_scoreUI->activeSelf());
     const std::vector<bool> hidden = WhiteInBanner();
