@@ -58,18 +58,9 @@ void BM_UiGroupMatchHud(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(AllocCounter::Count() - before) / static_cast<double>(state.iterations());
-    auto runs = [](const std::vector<UiVertex>& v) {
-        int n = 0, last = -1;
-        for (size_t i = 0; i < v.size(); i += 4) {
-            const int s = UiQuadGrouping::ShaderOf(v[i].mode);
-            n += s != last;
-            last = s;
-        }
-        return n;
-    };
     state.counters["quads"] = static_cast<double>(mesh.quadCount());
-    state.counters["runs_as_laid_out"] = runs(mesh.vertices());
-    state.counters["runs_grouped"] = runs(grouping.quads());
+    state.counters["runs_as_laid_out"] = UiQuadGrouping::Runs(mesh.vertices());
+    state.counters["runs_grouped"] = UiQuadGrouping::Runs(grouping.quads());
     Engine::Get().Reset();
 }
 BENCHMARK(BM_UiGroupMatchHud)->Unit(benchmark::kMicrosecond);

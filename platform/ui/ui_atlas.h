@@ -2,7 +2,8 @@
 // The one texture every UI draw samples: glyphs of DejaVu Sans and DejaVu Sans Bold as
 // distance fields (baked on first use of each character, so start-up pays nothing), and the
 // procedural pictures — discs for rounded panels and round buttons, rings, icons — painted by
-// code the first time a sprite name is asked for. One texture keeps the UI at one draw call.
+// code the first time a sprite name is asked for. One texture holds them all, so the UI never
+// changes texture between its draws.
 // The texels live in that texture only: what is painted waits in a small staging buffer until
 // the renderer takes it, so the atlas is never kept twice. The texture holds what a few screens
 // show (a screen uses an eighth to three quarters of it). A scene change with more than half of it

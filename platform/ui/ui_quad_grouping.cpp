@@ -26,6 +26,16 @@ int UiQuadGrouping::ShaderOf(uint8_t mode) {
     }
 }
 
+int UiQuadGrouping::Runs(const std::vector<UiVertex>& quads) {
+    int runs = 0, last = -1;
+    for (size_t i = 0; i < quads.size(); i += 4) {
+        const int shader = ShaderOf(quads[i].mode);
+        runs += shader != last;
+        last = shader;
+    }
+    return runs;
+}
+
 // A quad goes one level above every earlier quad of another shader it overlaps, and level with
 // those of its own; the levels are drawn in turn, each a run per shader. Quads of one level that
 // overlap share a shader and keep their order, so what covered what stays as it was. Earlier

@@ -14,6 +14,8 @@ public:
     // The shader a quad of the given mode is drawn with: 0 plain, 1 picture, 2 text.
     static int ShaderOf(uint8_t mode);
     static constexpr int kShaders = 3;
+    // The runs of quads of one shader in a list of quads, in order: the draw calls it takes.
+    static int Runs(const std::vector<UiVertex>& quads);
 
     UiQuadGrouping();
 

@@ -1,8 +1,9 @@
 #pragma once
 // Draws the UI over the frame with OpenGL ES 3.0: one atlas texture and one vertex buffer, and a
 // shader for each kind of quad (plain, picture, distance-field text), so the UI is one draw call
-// for each run of quads of one kind. Runs after the 3D pass, into whatever framebuffer is bound, given a current
-// context; it leaves depth testing and culling off and blending on as it found them off.
+// for each run of quads of one kind. Runs after the 3D pass, into whatever framebuffer is bound,
+// given a current context; it leaves depth testing and culling off and blending on as it found
+// them off.
 #include <cstdint>
 #include <vector>
 

@@ -28,15 +28,9 @@ std::vector<UiVertex> Mesh(const std::vector<Q>& qs) {
 // The ids in drawn order, and the number of runs of one shader they make.
 std::string Drawn(const UiQuadGrouping& g, int& runs) {
     std::string s;
-    runs = 0;
-    int last = -1;
     const auto& v = g.quads();
-    for (size_t i = 0; i < v.size(); i += 4) {
-        s += std::to_string(v[i].r) + " ";
-        const int shader = UiQuadGrouping::ShaderOf(v[i].mode);
-        runs += shader != last;
-        last = shader;
-    }
+    for (size_t i = 0; i < v.size(); i += 4) s += std::to_string(v[i].r) + " ";
+    runs = UiQuadGrouping::Runs(v);
     return s;
 }
 }  // namespace
