@@ -84,10 +84,15 @@ void csGameManager::Init() {
     Log::Write("Difficulty = " + FormatFloat(GameModel::Difficulty()));
     CreatePlayer();
     // In training nothing else places the player, and he would start at the net under the
-    // machine's serves: he starts where the machine serves to.
-    if (Training() && playerTransform && TennisCourtVisuals::Instance &&
-        TennisCourtVisuals::Instance->OpponentNormalServeCenter)
-        playerTransform->SetPosition(TennisCourtVisuals::Instance->OpponentNormalServeCenter->position());
+    // machine's serves: he starts on his baseline, in line with where the machine serves to.
+    if (Training() && playerTransform && TennisCourtVisuals::Instance) {
+        const TennisCourtVisuals* court = TennisCourtVisuals::Instance;
+        if (court->OpponentNormalServeCenter && court->CourtBottomRight) {
+            Vector3 start = court->OpponentNormalServeCenter->position();
+            start.z = court->CourtBottomRight->position().z - 0.5f;
+            playerTransform->SetPosition(start);
+        }
+    }
     if (GameObject* pivot = GameObject::Find("CameraPivot")) {
         myCameraPivot = pivot->transform();
         GameModel::CameraPivot = myCameraPivot;

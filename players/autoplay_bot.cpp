@@ -35,18 +35,18 @@ float Scaled(float sharp, float firstTimer, float skill) {
 }
 }  // namespace
 
-// From the other side's stroke to the first step: 0.22 s sharp, 0.72 s for a first-timer.
-float AutoplayBot::ReactionTime(float skill) { return Scaled(0.22f, 0.72f, skill); }
+// From the other side's stroke to the first step: 0.28 s sharp, 0.5 s for a first-timer.
+float AutoplayBot::ReactionTime(float skill) { return Scaled(0.28f, 0.5f, skill); }
 // The first reading of where the ball can be met is off by this much (one standard deviation):
-// 0.6 m sharp, 5 m for a first-timer...
-float AutoplayBot::PositionError(float skill) { return Scaled(0.6f, 5.0f, skill); }
-// ...and is put right as the ball comes, the error shrinking by e in this time: 0.4 s sharp,
-// 2.6 s for a first-timer (who is still a good way off when the ball arrives).
-float AutoplayBot::CorrectionTime(float skill) { return Scaled(0.4f, 2.6f, skill); }
-// From the swing cue lighting up to the press: 0.1 s sharp, 0.4 s for a first-timer...
-float AutoplayBot::SwingReaction(float skill) { return Scaled(0.1f, 0.4f, skill); }
-// ...give or take this much (one standard deviation): 30 ms sharp, a third of a second new.
-float AutoplayBot::TimingError(float skill) { return Scaled(0.03f, 0.33f, skill); }
+// 1.7 m sharp, 2.4 m for a first-timer...
+float AutoplayBot::PositionError(float skill) { return Scaled(1.7f, 2.4f, skill); }
+// ...and is put right as the ball comes, the error shrinking by e in this time: 0.8 s sharp,
+// 1.1 s for a first-timer.
+float AutoplayBot::CorrectionTime(float skill) { return Scaled(0.8f, 1.1f, skill); }
+// From the swing cue lighting up to the press: 0.1 s sharp, 0.3 s for a first-timer...
+float AutoplayBot::SwingReaction(float skill) { return Scaled(0.1f, 0.3f, skill); }
+// ...give or take this much (one standard deviation): 30 ms sharp, a fifth of a second new.
+float AutoplayBot::TimingError(float skill) { return Scaled(0.03f, 0.2f, skill); }
 
 void AutoplayBot::Start() {
     skill = Mathf::Clamp01(skill);

@@ -221,11 +221,15 @@ void TennisOpponentAI::ActionHitBall() {
 
     if (_currentTrajectory && court) {
         Transform* copy = _currentTrajectory->transform();
-        if (_serveTarget)
+        // The serve target is for the serve alone: every return is aimed by the rally rule, so
+        // the difficulty keeps shaping the rally after the opponent's first service game.
+        const bool serving = GameModel::TennisGameState == TennisGameState::OpponentServe;
+        if (serving && _serveTarget)
             StrokeAim::AimServeRule(copy, _serveTarget->position());
         else if (court->FieldCenter && court->OpponentNormalServeCenter && court->CourtTopLeft && court->CourtBottomRight)
             AimRallyRule(copy, f);
     }
+    _serveTarget = nullptr;
     GameModel::TennisGameState = TennisGameState::BallFlyToPlayer;
     MatchRecorder::Hit("opponent", "Slice");
     GameModel::OnBallStruck.Invoke(BallStriker::Opponent);

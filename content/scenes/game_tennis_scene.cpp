@@ -46,8 +46,14 @@ TennisCourtVisuals* BuildCourt() {
     // across on his own right, which is our left.
     v->OpponentServePosA = Point("OpponentServePosA", t, {-1.5f, 0, HalfLength + 0.5f});
     v->OpponentServePosB = Point("OpponentServePosB", t, {1.5f, 0, HalfLength + 0.5f});
-    v->OpponentNormalServeCenter = Point("OpponentNormalServeCenter", t, {0, 0, -HalfLength + 4.0f});
-    v->PlayerServeCenter = Point("PlayerServeCenter", t, {0, 0, HalfLength - 4.5f});
+    // The two aim points only set a stroke's heading (its length is the shot's own), so they lie
+    // deep: the opponent's returns aim 4 m behind the player's baseline and the player's at the
+    // far end of the play area. Aimed that far, the x spread of an aim reaches the bounce narrowed
+    // and the ball keeps nearer its line, so rallies last; and the opponent's "too close" shift,
+    // which at the top difficulty throws balls wide of the court, is left for a player who stands
+    // well back. The README's balance table was measured with these.
+    v->OpponentNormalServeCenter = Point("OpponentNormalServeCenter", t, {0, 0, -HalfLength - 4.1f});
+    v->PlayerServeCenter = Point("PlayerServeCenter", t, {0, 0, HalfLength + RunOffBack});
     v->TrainingMachinePos = Point("TrainingMachinePos", t, {0, 0, HalfLength + 1.0f});
     return v;
 }

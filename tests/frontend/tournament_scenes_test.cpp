@@ -182,6 +182,8 @@ TEST_F(TournamentScenes, WonMatchShowsTheLadderAndTheWonTournamentTheOutros) {
 TEST_F(TournamentScenes, AutoplayedTournamentRunsFromStageOneThroughTheOutros) {
     Random::InitState(4);
     AutoplayBot::Enabled = true;
+    // A sharp player, who works his way up the ladder (a stage may still be lost and replayed).
+    AutoplayBot::DefaultSkill = 0.8f;
     GameModel::StartedFromGameScene = false;
     TournamentRegistry::EndTournament();
     TournamentRegistry::InitTournament();

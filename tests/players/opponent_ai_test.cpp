@@ -104,22 +104,66 @@ TEST_F(OpponentAI, ServeStartsBetweenPointEightAndOnePointEightSeconds) {
     }
 }
 
-TEST_F(OpponentAI, AfterItsFirstServeEveryStrokeHeadsForTheServeTargetWithinOneDegree) {
-    ai->_serveTarget = gm->OpponentServeTargetA;
-    Vector3 target = gm->OpponentServeTargetA->position();
+TEST_F(OpponentAI, ItsServeHeadsForTheServeTargetAndEveryReturnAfterItUsesTheRallyRule) {
+    const Vector3 target = gm->OpponentServeTargetA->position();
+    int nearTarget = 0;
     for (int i = 0; i < 20; ++i) {
-        ai->transform()->SetPosition({Random::Range(-4.0f, 4.0f), 0, Random::Range(6.0f, 14.0f)});
+        // The serve: toward its target within one degree, at the stored length.
+        GameModel::TennisGameState = TennisGameState::OpponentServe;
+        ai->SetActionServeToPlayer(gm->OpponentServeTargetA);
+        ai->transform()->SetPosition({Random::Range(-4.0f, 4.0f), 0, Random::Range(11.0f, 13.0f)});
         ai->ActionHitBall();
         ASSERT_NE(ai->_currentTrajectory, nullptr);
         Transform* copy = ai->_currentTrajectory->transform();
-        float want = StrokeAim::HeadingTo(copy->position(), target);
-        float got = copy->eulerAngles().y;
-        float diff = Mathf::DeltaAngle(want, got);
+        float diff = Mathf::DeltaAngle(StrokeAim::HeadingTo(copy->position(), target), copy->eulerAngles().y);
         EXPECT_TRUE(std::fabs(diff) < 1e-3f || std::fabs(diff + 1.0f) < 1e-3f) << diff;
-        EXPECT_NEAR(copy->localScale().z, 1.0f, 1e-5f);  // the serve rule keeps the stored length
+        EXPECT_NEAR(copy->localScale().z, 1.0f, 1e-5f);
         EXPECT_EQ(GameModel::TennisGameState, TennisGameState::BallFlyToPlayer);
         EXPECT_FALSE(GameModel::PlayerWasLastToServe);
+
+        // The next stroke of the point is a return: stretched by its length factor and aimed
+        // by the rally rule, whatever the serve target was.
+        ai->transform()->SetPosition({Random::Range(-4.0f, 4.0f), 0, Random::Range(6.0f, 14.0f)});
+        ai->ActionHitBall();
+        copy = ai->_currentTrajectory->transform();
+        EXPECT_LT(copy->localScale().z, 1.0f) << "a return is stretched by its length factor";
+        diff = Mathf::DeltaAngle(StrokeAim::HeadingTo(copy->position(), target), copy->eulerAngles().y);
+        nearTarget += std::fabs(diff) < 1.0f || std::fabs(diff + 1.0f) < 1.0f;
     }
+    EXPECT_LT(nearTarget, 5) << "returns are spread by the rally rule, not sent at the serve target";
+}
+
+TEST_F(OpponentAI, AnAimTooCloseToThePlayerIsShiftedToTheOtherSideOfHim) {
+    // The player stands at the aim points' depth, left or right of the centre line; every aim
+    // the rule finds too close to him moves past him to the side away from the centre line's
+    // side he is on (the shift, 4 x difficulty + 0.5, is wider than the radius from 0.4 up).
+    const Vector3 serveCentre = court->OpponentNormalServeCenter->position();
+    const float centreX = court->FieldCenter->position().x;
+    GameObject* probe = GameObject::Create("probe");
+    Transform* copy = probe->transform();
+    for (float px : {-2.0f, -0.6f, 0.6f, 2.0f})
+        for (float difficulty : {0.4f, 0.7f, 1.0f}) {
+            GameModel::PlayerTransform->SetPosition({px, 0, serveCentre.z});
+            ai->_difficulty = difficulty;
+            Random::InitState(5);
+            int shifted = 0;
+            for (int i = 0; i < 400; ++i) {
+                copy->SetPosition({0, 0, 10});
+                copy->SetLocalScale({1, 1, 1});
+                const int before = Log::Count("Too close to player!");
+                if (ai->AimRallyRule(copy, 0.6f)) continue;  // a wild stroke aims at the centre
+                if (Log::Count("Too close to player!") == before) continue;
+                ++shifted;
+                const float x = std::tan(copy->eulerAngles().y * Mathf::Deg2Rad) * (serveCentre.z - 10.0f);
+                if (px < centreX) {
+                    EXPECT_GT(x, px) << "player at " << px << ", difficulty " << difficulty;
+                } else {
+                    EXPECT_LT(x, px) << "player at " << px << ", difficulty " << difficulty;
+                }
+            }
+            EXPECT_GT(shifted, 20) << "player at " << px << ", difficulty " << difficulty;
+        }
+    GameObject::DestroyImmediate(probe);
 }
 
 TEST_F(OpponentAI, RallyRuleByDifficulty) {

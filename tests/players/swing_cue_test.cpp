@@ -29,7 +29,8 @@ protected:
         MatchTest::TearDown();
     }
     // A fresh training scene from the same seed, run to the frame before the machine's first
-    // stroke, with the figure where the machine serves to.
+    // stroke, with the figure in the ball's path, ahead of the point where its chain ends (where
+    // the free ball's bounce, which the cue does not model, would decide).
     void StartTraining() {
         Engine::Get().Reset();
         Input::Reset();
@@ -43,6 +44,8 @@ protected:
         frame = 0;
         while (MatchRecorder::HitCount("machine") == machine && frame < 600) Frame();
         ASSERT_LT(frame, 600) << "the machine never served";
+        Vector3 at = GameModel::PlayerTransform->position();
+        GameModel::PlayerTransform->SetPosition({0.0f, at.y, -7.9f});
         attack = GameModel::Player->PlayerAttack;
     }
     void Frame() {
