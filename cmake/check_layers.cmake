@@ -1,46 +1,108 @@
-# The floors of the game, from the engine up. A folder may include its own headers and those of
-# any folder on a lower floor; folders on one floor stay apart. Run at configure time and as a
-# test:  cmake -DSOURCE_DIR=<repo> -P cmake/check_layers.cmake
-# Each folder with its floor; a higher number stands on the lower ones.
-set(COURTSIDE_FLOORS
-  platform=0 core=1 uikit=2 services=3 scenery=4 ui=5 customization=6 players=7
-  match=8 frontend=8 content=9 app=10)
-
+# The floors of the game: each folder may include its own headers and those of the folders that
+# cmake/floors.txt lists for it, and nothing else; the list must be acyclic, and an edge that no
+# include uses is refused too, so the plan stays as small as the code. Run at configure time, as
+# the test IncludeFloors, and on any tree:
+#   cmake -DSOURCE_DIR=<repo> [-DFLOORS_FILE=<file>] -P cmake/check_layers.cmake
+# Included by CMakeLists.txt it also leaves the plan in COURTSIDE_FLOORS and
+# COURTSIDE_FLOOR_DEPS_<folder>, from which the libraries are linked.
+# With -DMODE=diagram it prints the plan as a Mermaid graph (the README's picture) instead.
+cmake_policy(SET CMP0057 NEW)  # IN_LIST
 if(NOT SOURCE_DIR)
   set(SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/..")
 endif()
+if(NOT FLOORS_FILE)
+  set(FLOORS_FILE "${CMAKE_CURRENT_LIST_DIR}/floors.txt")
+endif()
 
+file(STRINGS "${FLOORS_FILE}" _plan REGEX "^[a-z_]+:")
 set(_folders "")
-foreach(_entry IN LISTS COURTSIDE_FLOORS)
-  string(REPLACE "=" ";" _pair "${_entry}")
-  list(GET _pair 0 _name)
-  list(GET _pair 1 _rank)
-  set(_rank_${_name} ${_rank})
+foreach(_line IN LISTS _plan)
+  string(REGEX REPLACE "^([a-z_]+):.*" "\\1" _name "${_line}")
+  string(REGEX REPLACE "^[a-z_]+:[ \t]*" "" _deps "${_line}")
+  string(REGEX REPLACE "[ \t]+" ";" _deps "${_deps}")
+  list(REMOVE_ITEM _deps "")
+  set(_deps_${_name} ${_deps})
+  set(_known_${_name} TRUE)
   list(APPEND _folders ${_name})
+  set(COURTSIDE_FLOOR_DEPS_${_name} ${_deps})  # the build links each folder's library to these
 endforeach()
+set(COURTSIDE_FLOORS ${_folders})
+
+if(MODE STREQUAL "diagram")
+  set(_out "```mermaid\ngraph BT\n")
+  foreach(_folder IN LISTS _folders)
+    foreach(_dep IN LISTS _deps_${_folder})
+      string(APPEND _out "  ${_folder} --> ${_dep}\n")
+    endforeach()
+  endforeach()
+  string(APPEND _out "```")
+  message("${_out}")
+  return()
+endif()
 
 set(_violations "")
 foreach(_folder IN LISTS _folders)
+  foreach(_dep IN LISTS _deps_${_folder})
+    if(NOT _known_${_dep})
+      list(APPEND _violations "  ${FLOORS_FILE}: ${_folder} names ${_dep}, which is no floor")
+    endif()
+  endforeach()
+endforeach()
+
+# Acyclic: peel off, round by round, the folders whose floors are all peeled already.
+set(_left ${_folders})
+set(_placed "")
+while(_left)
+  set(_round "")
+  foreach(_folder IN LISTS _left)
+    set(_ready TRUE)
+    foreach(_dep IN LISTS _deps_${_folder})
+      if(NOT _dep IN_LIST _placed)
+        set(_ready FALSE)
+      endif()
+    endforeach()
+    if(_ready)
+      list(APPEND _round ${_folder})
+    endif()
+  endforeach()
+  if(NOT _round)
+    list(JOIN _left ", " _cycle)
+    list(APPEND _violations "  ${FLOORS_FILE}: the floors ${_cycle} stand on each other in a circle")
+    break()
+  endif()
+  list(APPEND _placed ${_round})
+  list(REMOVE_ITEM _left ${_round})
+endwhile()
+
+foreach(_folder IN LISTS _folders)
+  set(_used "")
   file(GLOB_RECURSE _files "${SOURCE_DIR}/${_folder}/*.h" "${SOURCE_DIR}/${_folder}/*.cpp")
   foreach(_file IN LISTS _files)
     file(STRINGS "${_file}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z_]+/")
     foreach(_line IN LISTS _includes)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([a-z_]+)/.*" "\\1" _target "${_line}")
-      if(_target STREQUAL _folder OR NOT DEFINED _rank_${_target})
+      if(_target STREQUAL _folder OR NOT _known_${_target})
         continue()
       endif()
-      if(NOT _rank_${_target} LESS _rank_${_folder})
+      if(_target IN_LIST _deps_${_folder})
+        list(APPEND _used ${_target})
+      else()
         file(RELATIVE_PATH _rel "${SOURCE_DIR}" "${_file}")
         string(STRIP "${_line}" _line)
         list(APPEND _violations "  ${_rel}: ${_line}  (${_folder} may not include ${_target})")
       endif()
     endforeach()
   endforeach()
+  foreach(_dep IN LISTS _deps_${_folder})
+    if(NOT _dep IN_LIST _used)
+      list(APPEND _violations "  ${FLOORS_FILE}: ${_folder} is allowed ${_dep}, which none of its files includes")
+    endif()
+  endforeach()
 endforeach()
 
 if(_violations)
   list(LENGTH _violations _count)
   list(JOIN _violations "\n" _text)
-  message(FATAL_ERROR "${_count} include(s) against the floors of the game:\n${_text}\n"
-                      "See the layout section of README.md.")
+  message(FATAL_ERROR "${_count} break(s) of the floor plan:\n${_text}\n"
+                      "See cmake/floors.txt and the layout section of README.md.")
 endif()
