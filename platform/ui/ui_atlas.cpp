@@ -309,10 +309,7 @@ const UiGlyph& UiAtlas::Glyph(uint32_t codepoint, bool bold) {
     if (auto it = f->glyphs.find(codepoint); it != f->glyphs.end()) return it->second;
     UiGlyph g;
     int adv = 0, lsb = 0;
-    // A letter the font lacks (a name in another script; the browser's fonts are cut down) is
-    // drawn as a question mark rather than as the font's empty box.
-    int index = stbtt_FindGlyphIndex(&f->info, static_cast<int>(codepoint));
-    if (index == 0 && codepoint > ' ') index = stbtt_FindGlyphIndex(&f->info, '?');
+    const int index = stbtt_FindGlyphIndex(&f->info, static_cast<int>(codepoint));
     stbtt_GetGlyphHMetrics(&f->info, index, &adv, &lsb);
     g.advance = adv * f->scale;
     int w = 0, h = 0, xo = 0, yo = 0;
