@@ -35,22 +35,49 @@ add_library(PkgConfig::STB INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::STB INTERFACE courtside_stb)
 add_library(Threads::Threads INTERFACE IMPORTED)
 
-# The page: the game's .js, .wasm and .data beside our own index.html.
+# A phone downloads the code: the game is built for size (the frame's own work is well under a
+# millisecond, so the speed it gives up does not show).
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+
+# The page: the game's .js, .wasm and .data beside our own index.html. The fonts are cut down
+# from Debian's DejaVu to what the game can draw: its texts (ASCII, the dash, the key hints'
+# arrows) and the letters players type in names (Latin-1 and Latin Extended-A); a letter outside
+# them is drawn as the font's empty box.
+set(COURTSIDE_WEB_GLYPHS "U+0020-007E,U+00A0-017F,U+2013-2014,U+2018-201D,U+2022,U+2026,U+20AC,U+2190-2193")
+function(courtside_web_fonts out)
+  set(fonts /usr/share/fonts/truetype/dejavu)
+  set(made "")
+  foreach(face DejaVuSans DejaVuSans-Bold)
+    set(font ${CMAKE_BINARY_DIR}/fonts/${face}.ttf)
+    add_custom_command(OUTPUT ${font}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
+      COMMAND pyftsubset ${fonts}/${face}.ttf --unicodes=${COURTSIDE_WEB_GLYPHS} --no-hinting
+              --output-file=${font}
+      DEPENDS ${fonts}/${face}.ttf VERBATIM)
+    list(APPEND made ${font})
+  endforeach()
+  set(${out} ${made} PARENT_SCOPE)
+endfunction()
+
 function(courtside_web_page target)
+  courtside_web_fonts(subset_fonts)
+  add_custom_target(courtside_web_fonts DEPENDS ${subset_fonts})
+  add_dependencies(${target} courtside_web_fonts)
   file(WRITE ${CMAKE_BINARY_DIR}/sdl_js_helpers.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   set(fonts /usr/share/fonts/truetype/dejavu)
   target_link_options(${target} PRIVATE
     -sFULL_ES3 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-    -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+    -Os -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMALLOC=emmalloc
     # SDL's browser audio resumes its context with these two JavaScript helpers (in a file, as
     # the names' dollar signs would not survive make and the shell).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl_js_helpers.json
     -lidbfs.js
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/storage.js"
     # The fonts keep their desktop paths in the page's file system.
-    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
-  set_target_properties(${target} PROPERTIES LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/storage.js)
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
+  set_target_properties(${target} PROPERTIES LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/storage.js;${subset_fonts}")
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/app/web/index.html
             $<TARGET_FILE_DIR:${target}>/index.html)

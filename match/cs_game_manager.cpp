@@ -452,6 +452,14 @@ void csGameManager::OnButtonPause() {
     GameModel::OnGamePauseEventInvoke(true);
 }
 
+void csGameManager::OnApplicationPause(bool paused) {
+    // A phone's player who leaves the game (another app, a hidden browser tab) comes back to the
+    // pause screen, not to a rally that went on; only the player resumes. A desktop window that
+    // loses focus plays on, as before.
+    if (Application::isDesktop || !paused || _matchDecided || _gameAction == &csGameManager::NoAction) return;
+    OnButtonPause();
+}
+
 void csGameManager::OnBackKey() {
     if (!_matchDecided) {
         OnButtonPause();

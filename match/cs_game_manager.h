@@ -51,6 +51,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
+    void OnApplicationPause(bool paused) override;
 
     void Init();
     void CreatePlayer();

@@ -90,6 +90,12 @@ public:
 #else
     static constexpr bool isDesktop = true;
 #endif
+    // A browser's page is left by the browser: quitting would only leave a dead page.
+#ifdef __EMSCRIPTEN__
+    static constexpr bool canQuit = false;
+#else
+    static constexpr bool canQuit = true;
+#endif
     static void Quit() { Engine::Get().quitRequested = true; }
     static bool isEditor() { return Engine::Get().isEditor; }
     static inline std::string identifier = "com.courtside.tennis";

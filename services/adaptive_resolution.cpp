@@ -35,8 +35,11 @@ void AdaptiveResolution::SampleFps3() {
 
 void AdaptiveResolution::Test() {
     _tested = true;
-    const float average = (fps1 + fps2 + fps3) / 3.0f;
-    Log::Write("Frame-rate test: " + FormatFloat(fps1) + ", " + FormatFloat(fps2) + ", " + FormatFloat(fps3) +
+    // The first sample, 0.2 s in, times the start-up's own frames (shaders compiled, the scene
+    // built, a sampler interval not yet over): a 60 fps machine reads 0-6 there. It is logged
+    // but the verdict is the two samples after it.
+    const float average = (fps2 + fps3) / 2.0f;
+    Log::Write("Frame-rate test: " + FormatFloat(fps1) + " (warm-up), " + FormatFloat(fps2) + ", " + FormatFloat(fps3) +
                " fps, average " + FormatFloat(average));
     // A paced loop reaches its cap only nearly (a frame sleeps to the next tick).
     const float wanted = FrameRateCap > 0 ? std::min(static_cast<float>(_minFps), 0.9f * static_cast<float>(FrameRateCap))

@@ -1,7 +1,8 @@
 #pragma once
 // A one-time frame-rate test at start-up: three samples of the frame-rate sampler in the first
-// second, and a machine that averages below the lowest acceptable rate gets the world drawn at
-// a lower resolution and the lighter ball trail. Once per process, whichever scene runs it.
+// second, the first of them a warm-up that does not count, and a machine whose last two average
+// below the lowest acceptable rate gets the world drawn at a lower resolution and the lighter
+// ball trail. Once per process, whichever scene runs it.
 #include "platform/component.h"
 
 class HUDFPS;

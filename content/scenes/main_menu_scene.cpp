@@ -152,8 +152,8 @@ void BuildModeSelect(Transform* canvas, MainMenuController* menu) {
                                   nullptr);
         quit->onClick.Subscribe(menu, [menu] { menu->OnButtonQuit(); });
     }
-    // The back key on the mode select asks whether to quit.
-    BackTo(root->gameObject(), BackKeyTarget::Screen, [menu] { menu->OnButtonQuit(); });
+    // The back key on the mode select asks whether to quit, where the game can quit.
+    if (Application::canQuit) BackTo(root->gameObject(), BackKeyTarget::Screen, [menu] { menu->OnButtonQuit(); });
 }
 
 // Back at the panel's lower left, the panel's own action at its lower right. The back key does

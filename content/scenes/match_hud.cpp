@@ -254,7 +254,8 @@ void BuildHintCard(Transform* hud) {
     Transform* thumbs = set("Thumbs");
     Words(HintLine(thumbs, 0)->transform(), 0, "Left thumb on the ring: run", 760);
     l = HintLine(thumbs, 1)->transform();
-    x = Words(l, 0, "Right thumb:", 210);
+    // Room for the words at this size, and a space before the first shot.
+    x = Words(l, 0, "Right thumb:", 250);
     x = Words(l, x, "LOB", 90, HudPalette::Lob);
     x = Words(l, x, "SLICE", 110, HudPalette::Slice);
     Words(l, x, "VOLLEY", 150, HudPalette::Volley);

@@ -75,6 +75,22 @@ void SdlInput::CloseController(SDL_JoystickID id) {
         }
 }
 
+int SdlInput::FingerSlot(SDL_FingerID id, Uint32 type) {
+    for (int i = 0; i < static_cast<int>(_fingerSlots.size()); ++i) {
+        FingerSlotEntry& slot = _fingerSlots[i];
+        if (!slot.held || slot.id != id) continue;
+        if (type == SDL_FINGERUP) slot.held = false;
+        return i;
+    }
+    if (type != SDL_FINGERDOWN) return -1;
+    for (int i = 0; i < static_cast<int>(_fingerSlots.size()); ++i)
+        if (!_fingerSlots[i].held) {
+            _fingerSlots[i] = {id, true};
+            return i;
+        }
+    return -1;
+}
+
 bool SdlInput::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
@@ -106,7 +122,8 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
         case SDL_FINGERUP: {
             // Finger coordinates are normalised to the window.
             Vector2 p{e.tfinger.x * Screen::width(), (1.0f - e.tfinger.y) * Screen::height()};
-            int finger = static_cast<int>(e.tfinger.fingerId % Input::kMaxTouches);
+            const int finger = FingerSlot(e.tfinger.fingerId, e.type);
+            if (finger < 0) return true;
             if (e.type == SDL_FINGERDOWN) Input::TouchDown(finger, p);
             else if (e.type == SDL_FINGERMOTION) Input::TouchMove(finger, p);
             else Input::TouchUp(finger, p);

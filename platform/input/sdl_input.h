@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/engine_system.h"
+#include "platform/input/input.h"
 #include "platform/input/key_code.h"
 #include "platform/mathf.h"
 
@@ -35,6 +36,16 @@ private:
     void OpenController(int deviceIndex);
     void CloseController(SDL_JoystickID id);
     static Vector2 ToScreen(float windowX, float windowY);
+    // The game's finger number for SDL's finger id: a finger coming down takes the lowest free
+    // number and gives it back when it lifts (browsers hand out ids of any size). -1 when all
+    // numbers are held, or for a finger the game never saw come down.
+    int FingerSlot(SDL_FingerID id, Uint32 type);
+
+    struct FingerSlotEntry {
+        SDL_FingerID id = 0;
+        bool held = false;
+    };
+    std::array<FingerSlotEntry, Input::kMaxTouches> _fingerSlots{};
 
     std::array<SDL_GameController*, 4> _controllers{};
 };

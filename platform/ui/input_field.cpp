@@ -2,6 +2,7 @@
 
 #include "platform/game_object.h"
 #include "platform/input/input.h"
+#include "platform/on_screen_keyboard.h"
 #include "platform/time.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_event_system.h"
@@ -27,12 +28,14 @@ void InputField::ActivateInputField() {
     _focused = true;
     _caretTime = 0.0f;
     UiEventSystem::Get().SetSelected(this);
+    OnScreenKeyboard::Show();
     Refresh();
 }
 
 void InputField::DeactivateInputField() {
     if (!_focused) return;
     _focused = false;
+    OnScreenKeyboard::Hide();
     if (UiEventSystem::Get().selected() == this) UiEventSystem::Get().SetSelected(nullptr);
     Refresh();
     onEndEdit.Invoke(_text);

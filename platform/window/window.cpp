@@ -206,7 +206,8 @@ void Window::HandleEvent(const SDL_Event& e) {
         }
         case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
-        case SDL_WINDOWEVENT_MINIMIZED: _minimized = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: _minimized = true; break;  // a browser's hidden tab comes as HIDDEN
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN: _minimized = false; break;
         case SDL_WINDOWEVENT_CLOSE: Engine::Get().quitRequested = true; break;

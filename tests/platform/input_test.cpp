@@ -164,6 +164,43 @@ TEST_F(InputTest, TwoFingersAreTrackedApartThroughTheirPhases) {
     EXPECT_EQ(Input::GetTouch(0).position.x, 0.15f * 1280);
 }
 
+// Browsers hand out finger ids of any size; ids that share a remainder must stay two fingers.
+TEST_F(InputTest, FingersWithAnyIdsKeepTheirOwnTouches) {
+    SdlInput input;
+    const SDL_FingerID thumb = 1, tap = 11, large = 4000000011LL;
+    input.HandleEvent(Finger(SDL_FINGERDOWN, thumb, 0.1f, 0.9f));
+    input.HandleEvent(Finger(SDL_FINGERDOWN, tap, 0.9f, 0.8f));
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_NE(Input::GetTouch(0).fingerId, Input::GetTouch(1).fingerId);
+    Input::BeginFrame();
+    input.HandleEvent(Finger(SDL_FINGERUP, tap, 0.9f, 0.8f));  // the shot tap lifts; the thumb holds
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    input.HandleEvent(Finger(SDL_FINGERDOWN, large, 0.8f, 0.8f));  // the freed number is taken again
+    input.HandleEvent(Finger(SDL_FINGERMOTION, thumb, 0.2f, 0.9f));
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_NEAR(Input::GetTouch(0).position.x, 0.2f * 1280, 1e-3f);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+    // A finger the game never saw come down is not a touch.
+    input.HandleEvent(Finger(SDL_FINGERMOTION, 77, 0.5f, 0.5f));
+    input.HandleEvent(Finger(SDL_FINGERUP, 78, 0.5f, 0.5f));
+    EXPECT_EQ(Input::touchCount(), 2);
+}
+
+TEST_F(InputTest, FingersPastTheMostTheGameTracksAreLeftOut) {
+    SdlInput input;
+    for (int i = 0; i < Input::kMaxTouches + 2; ++i) input.HandleEvent(Finger(SDL_FINGERDOWN, 100 + i, 0.5f, 0.5f));
+    EXPECT_EQ(Input::touchCount(), Input::kMaxTouches);
+    Input::BeginFrame();
+    input.HandleEvent(Finger(SDL_FINGERUP, 100, 0.5f, 0.5f));
+    input.HandleEvent(Finger(SDL_FINGERUP, 100 + Input::kMaxTouches, 0.5f, 0.5f));  // never had a number
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), Input::kMaxTouches - 1);
+}
+
 TEST_F(InputTest, TheMouseActsAsOneFingerAndTextArrives) {
     SdlInput input;
     SDL_Event e{};

@@ -68,25 +68,32 @@ TEST_F(AdaptiveResolutionTest, BelowFortyFiveFramesASecondTheWorldDropsToPointFo
     }
 }
 
-TEST_F(AdaptiveResolutionTest, ASampleTakenBeforeTheSamplersFirstIntervalIsZeroAndCountsInTheAverage) {
-    // At 60 frames a second: with the sampler's own half-second interval the first sample, at
-    // 0.2 s, finds no finished interval and reads 0, so the average is 40 and the machine is
-    // taken for slow; the scenes' shorter interval has one finished by then.
+TEST_F(AdaptiveResolutionTest, TheWarmUpSampleIsTakenButDoesNotCount) {
+    // The first sample, at 0.2 s, times start-up: with the sampler's own half-second interval
+    // it finds no finished interval and reads 0; with the scenes' shorter one it times the slow
+    // first frames. Either way a machine at 60 frames a second afterwards keeps its resolution,
+    // and one that stays slow after the warm-up still drops.
     const struct {
         bool samplerDefault;
-        bool firstIsZero, lowered;
-    } cases[] = {{true, true, true}, {false, false, false}};
+        float startFps, thenFps;  // the first 0.25 s, then the rest
+        bool firstIsLow, lowered;
+    } cases[] = {{true, 60.0f, 60.0f, true, false},
+                 {false, 6.0f, 60.0f, true, false},
+                 {false, 60.0f, 60.0f, false, false},
+                 {false, 60.0f, 40.0f, false, true},
+                 {true, 6.0f, 44.0f, true, true}};
     for (const auto& c : cases) {
         Fresh();
         AdaptiveResolution* test = Load("MainMenu");
         ASSERT_NE(test, nullptr);
         ASSERT_NE(test->_fps, nullptr);
         if (c.samplerDefault) test->_fps->updateInterval = HUDFPS{}.updateInterval;
-        RunAt(60.0f);
-        EXPECT_EQ(test->fps1 == 0.0f, c.firstIsZero) << test->fps1;
-        EXPECT_NEAR(test->fps2, 60.0f, 0.01f);
-        EXPECT_NEAR(test->fps3, 60.0f, 0.01f);
-        EXPECT_EQ(Lowered(), c.lowered);
+        RunAt(c.startFps, 0.25f);
+        RunAt(c.thenFps, 0.85f);
+        EXPECT_EQ(test->fps1 < 10.0f, c.firstIsLow) << test->fps1;
+        EXPECT_NEAR(test->fps3, c.thenFps, 0.01f);
+        EXPECT_EQ(Log::Count("Frame-rate test"), 1);
+        EXPECT_EQ(Lowered(), c.lowered) << c.startFps << " then " << c.thenFps;
     }
 }
 

@@ -2,10 +2,15 @@
 // (Debian's) driven by playwright-core in a landscape phone viewport with touch. It accepts the
 // consent with taps, opens the privacy policy (a new tab), switches a setting off, starts a quick
 // match from the menu, serves and plays with a thumb on the joystick and another on the shot
-// buttons, waits for a banner, then reloads and finds the consent and the setting kept; last,
-// held upright, the page asks to turn the phone.
+// buttons (finger ids 10 apart), waits for a banner, leaves the page hidden and comes back to the
+// pause screen with the sound suspended, then reloads and finds the consent and the setting
+// kept; history back stays in the game; a setting changed right before the tab closes is kept; a
+// second tab says another one plays; held upright, the page asks to turn the phone. Before all
+// that, a first visit over slow 4G (bytes and time to the first frame against their goals); after
+// it, in a browser profile of its own, the app is installable and plays offline.
 //
 //   node phone_play.js URL SHOTS_DIR        (scripts/test-web runs it; NODE_PATH finds playwright-core)
+// COURTSIDE_WEB_SCALE=2 plays at the other phone's pixel ratio (740x360 at 2 with COURTSIDE_WEB_SIZE=740x360).
 //
 // Taps go to the places the game's canvas draws its buttons at this viewport; what happened is
 // read from the game's log lines (the page's console) and from the screen's pixels.
@@ -18,15 +23,22 @@ const { execFileSync } = require('child_process');
 const url = process.argv[2];
 const shots = process.argv[3];
 // A phone held sideways (CSS pixels), at a phone's pixel density.
-const VIEW = { width: 844, height: 390 };
-const SCALE = Number(process.env.COURTSIDE_WEB_SCALE || 2);
+const [viewW, viewH] = (process.env.COURTSIDE_WEB_SIZE || '844x390').split('x').map(Number);
+const VIEW = { width: viewW, height: viewH };
+const SCALE = Number(process.env.COURTSIDE_WEB_SCALE || 3);
+// The drawing buffer's cap, in device pixels per CSS pixel.
+const MAX_RATIO = 2;
+// A first visit's goals on slow 4G.
+const GOAL_KIB = 800, GOAL_FIRST_FRAME_MS = 5000;
+const os = require('os');
+const { firstVisit, describe } = require('./slow_link');
 
 // Where the game draws its controls at this viewport (CSS pixels).
 const AT = {
   consentRead: [422, 209], consentTick: [296, 253], consentAccept: [422, 303],
   menuQuick: [422, 173], menuCog: [807, 36], settingsBird: [548, 237], settingsBirdTrack: [530, 237],
   settingsBack: [422, 330], quickPlay: [512, 349], shopPlay: [735, 358],
-  joystick: [90, 303], lob: [710, 344], slice: [790, 332], volley: [766, 254],
+  joystick: [90, 303], lob: [710, 344], slice: [790, 332], volley: [766, 254], shopName: [115, 92],
 };
 
 let passed = 0, failed = 0;
@@ -56,7 +68,17 @@ setTimeout(() => {
   // Chromium's sandbox refuses to start as root (CI runs as root); elsewhere it stays on.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args });
-  const ctx = await browser.newContext({ viewport: VIEW, deviceScaleFactor: SCALE, isMobile: true, hasTouch: true });
+  const phone = { viewport: VIEW, deviceScaleFactor: SCALE, isMobile: true, hasTouch: true };
+  try {
+    const visit = await firstVisit(browser, url, phone);
+    console.log(describe(visit));
+    check(visit.total <= GOAL_KIB * 1024, 'a first visit sends at most ' + GOAL_KIB + ' KiB', (visit.total / 1024).toFixed(0) + ' KiB');
+    check(visit.firstFrame > 0 && visit.firstFrame <= GOAL_FIRST_FRAME_MS,
+      'the first frame is up within ' + GOAL_FIRST_FRAME_MS / 1000 + ' s on slow 4G', visit.firstFrame + ' ms');
+  } catch (e) {
+    check(false, 'the slow-4G first visit', e.message);
+  }
+  const ctx = await browser.newContext(phone);
   // The privacy pages are on the maker's site; the test answers for it and stays on this machine.
   await ctx.route(/^https?:\/\/(?!127\.0\.0\.1)/, route => route.fulfill({ contentType: 'text/html', body: '<p>privacy</p>' }));
   const page = await ctx.newPage();
@@ -95,7 +117,13 @@ setTimeout(() => {
   }
   async function down(id, at) { fingers.set(id, at); await touch('touchStart'); await frames(2); }
   async function move(id, at) { fingers.set(id, at); await touch('touchMove'); await frames(2); }
-  async function up(id) { fingers.delete(id); await touch('touchEnd'); await frames(2); }
+  // Chrome's touchEnd lists the fingers that go up; the others stay on the glass.
+  async function up(id) {
+    const [x, y] = fingers.get(id);
+    fingers.delete(id);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [{ id, x, y, radiusX: 6, radiusY: 6, force: 1 }] });
+    await frames(2);
+  }
   async function tap(at, settle = 8) { await down(9, at); await up(9); await frames(settle); }
 
   async function shot(name) {
@@ -104,8 +132,8 @@ setTimeout(() => {
     console.log('     screenshot ' + file);
   }
   // The colour on screen at a point, read from a screenshot of that one pixel.
-  async function pixel(at) {
-    const png = await page.screenshot({ clip: { x: at[0], y: at[1], width: 1, height: 1 }, scale: 'css' });
+  async function pixel(at, on = page) {
+    const png = await on.screenshot({ clip: { x: at[0], y: at[1], width: 1, height: 1 }, scale: 'css' });
     return decoder.evaluate(async b64 => {
       const img = new Image();
       img.src = 'data:image/png;base64,' + b64;
@@ -165,6 +193,13 @@ setTimeout(() => {
     from = log.length;
     await tap(AT.menuQuick, 40);
     await tap(AT.quickPlay, 30);  // to the shop
+    await shot('shop');
+    // The name field opens the phone's keyboard: a real text input takes the focus.
+    await tap(AT.shopName, 10);
+    const typingFocused = await page.evaluate(() => document.activeElement && document.activeElement.id === 'typing');
+    check(typingFocused, 'a tap on the name field focuses the page\'s text input (the phone\'s keyboard opens)');
+    if (typingFocused) { await page.keyboard.type('Zo'); await page.keyboard.press('Enter'); await frames(10); }
+    await shot('shop-name');
     await tap(AT.shopPlay, 10);   // to the match
     const matchLine = await waitLog(/^GameModel\.TennisGameMode = QuickMatch/, 60000, from);
     check(!!matchLine, 'QUICK MATCH, PLAY and the shop\'s PLAY start a quick match', matchLine || 'no match');
@@ -175,13 +210,14 @@ setTimeout(() => {
     // player holds the ball a shot is the serve.
     from = log.length;
     const [jx, jy] = AT.joystick;
+    // Finger ids 10 apart (1 and 11), as browsers hand them out.
     await down(1, AT.joystick);
     await move(1, [jx - 30, jy]);
     await frames(10);
-    await down(2, AT.slice);
+    await down(11, AT.slice);
     await frames(2);
     await shot('match');
-    await up(2);
+    await up(11);
     await frames(10);
     const served = await waitLog(/^SuccessHitBall Player/, 20000, from);
     check(!!served, 'a shot button pressed while the other thumb holds the joystick serves the ball', served || 'no stroke');
@@ -198,13 +234,34 @@ setTimeout(() => {
     const buttons = [AT.lob, AT.slice, AT.volley];
     for (let i = 0; !waited; i++) {
       await move(1, [jx + (i % 20 < 10 ? -35 : 35), jy - 15]);
-      await down(2, buttons[i % 3]);
-      await up(2);
+      await down(11, buttons[i % 3]);
+      await up(11);
       await frames(4);
     }
     await up(1);
     check(!!said, 'a point ends and the game puts up its banner', said || 'no announcement');
     if (bannerShot) await bannerShot;
+
+    // Left for another tab and back: the match waits on its pause screen, the sound is off.
+    from = log.length;
+    // Headless Chromium keeps every tab visible, so the page is told it is hidden as a
+    // browser tells it: the visibility it reads, and the event.
+    const setVisibility = state => page.evaluate(state => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => state });
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => state === 'hidden' });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, state);
+    await setVisibility('hidden');
+    const hidden = await page.evaluate(() => document.visibilityState);
+    await new Promise(r => setTimeout(r, 1500));
+    await setVisibility('visible');
+    await frames(20);
+    const paused = await waitLog(/^Analytics event: OnButtonPause/, 5000, from);
+    const audioBack = await page.evaluate(() => window.courtsideAudioState());
+    await shot('back-from-hidden');
+    check(hidden === 'hidden' && !!paused && audioBack !== 'running',
+      'a hidden page pauses the match and suspends the sound until the player comes back to them',
+      'page ' + hidden + ', ' + (paused ? 'paused' : 'not paused') + ', audio ' + audioBack);
 
     // Reload: the consent and the switched-off setting are read back from the browser's storage.
     await frames(30);  // the last write to the browser's storage is under way by now
@@ -216,6 +273,13 @@ setTimeout(() => {
       check(launch2 === launch1 + 1, 'the stored launch counter went on across the reload', launch1 + ' -> ' + launch2);
     }
     await frames(10);
+    // History back is the game's back key: on the menu it leaves nothing.
+    const here = page.url();
+    from = log.length;
+    await page.goBack();
+    await frames(20);
+    check(page.url() === here && !log.slice(from).some(l => /closed|Review: launch/.test(l)) &&
+      !(await page.isVisible('#loading')), 'history back on the menu stays in the game', page.url());
     await tap(AT.menuCog, 40);  // past the menu's 0.4 s white flash, which takes no taps
     const kept = await pixel(AT.settingsBirdTrack);
     check(!green(kept), 'the companion bird is still off after the reload', String(kept));
@@ -233,14 +297,82 @@ setTimeout(() => {
       return [c.width, c.height, c.getBoundingClientRect().width, c.getBoundingClientRect().height];
     });
     check(asked && !(await page.isVisible('#turn')) && canvas[2] === VIEW.width && canvas[3] === VIEW.height &&
-      canvas[0] === VIEW.width * SCALE && canvas[1] === VIEW.height * SCALE,
-      'upright the page asks to turn the phone; sideways the canvas fills the screen at its pixel density',
+      canvas[0] === VIEW.width * Math.min(SCALE, MAX_RATIO) && canvas[1] === VIEW.height * Math.min(SCALE, MAX_RATIO),
+      'upright the page asks to turn the phone; sideways the canvas fills the screen, its buffer at most ' + MAX_RATIO + 'x the CSS size',
       'canvas ' + canvas[0] + 'x' + canvas[1] + ' pixels on ' + canvas[2] + 'x' + canvas[3]);
+
+    // One tab plays; a second says so and starts nothing.
+    const second = await ctx.newPage();
+    const secondLog = [];
+    second.on('console', m => secondLog.push(m.text()));
+    await second.goto(url);
+    await second.waitForTimeout(3000);
+    check(secondLog.includes('Another tab plays') && !secondLog.some(l => /^First frame presented/.test(l)),
+      'a second tab says another one plays, and starts no game', secondLog.slice(-1)[0] || 'nothing');
+    await second.close();
+    await page.bringToFront();
+
+    // A change, then the tab closed at once: the change is there in the next tab.
+    await tap(AT.settingsBird, 2);
+    await page.close({ runBeforeUnload: false });
+    const next = await ctx.newPage();
+    const nextLog = [];
+    next.on('console', m => nextLog.push(m.text()));
+    await next.goto(url);
+    for (let i = 0; i < 120 && !nextLog.some(l => /^Review: launch/.test(l)); i++) await next.waitForTimeout(500);
+    await next.evaluate(() => new Promise(r => { let n = 10; (function f() { if (--n <= 0) r(); else requestAnimationFrame(f); })(); }));
+    const nextCdp = await ctx.newCDPSession(next);
+    for (const type of ['touchStart', 'touchEnd'])
+      await nextCdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] :
+        [{ id: 9, x: AT.menuCog[0], y: AT.menuCog[1], radiusX: 6, radiusY: 6, force: 1 }] });
+    await next.waitForTimeout(1500);
+    const onAgain = await pixel(AT.settingsBirdTrack, next);
+    check(green(onAgain), 'a setting changed right before the tab closed is kept', String(onAgain));
+    await next.close();
+
   } catch (e) {
     check(false, 'the run went through', e.message);
   } finally {
     fs.writeFileSync(path.join(shots, 'console.log'), log.join('\n') + '\n');
     await browser.close();
+  }
+
+  // Installable, and played offline after the first visit: in a browser profile of its own (a
+  // passing one installs nothing).
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'courtside-profile-'));
+  const app = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath(), headless: true, args, ...phone });
+  try {
+    const p = app.pages()[0] || await app.newPage();
+    const plog = [];
+    p.on('console', m => plog.push(m.text()));
+    const shown = async from => {
+      for (let i = 0; i < 240; i++) {
+        if (plog.slice(from).some(l => /^First frame presented/.test(l))) return true;
+        await p.waitForTimeout(250);
+      }
+      return false;
+    };
+    await p.goto(url);
+    await shown(0);
+    await p.evaluate(() => navigator.serviceWorker.ready.then(r => new Promise(done => {
+      const w = r.active;
+      if (w.state === 'activated') done(); else w.addEventListener('statechange', () => w.state === 'activated' && done());
+    })));
+    const session = await app.newCDPSession(p);
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0, 'the app is installable (manifest, icons, service worker)',
+      installabilityErrors.map(e => e.errorId).join(', ') || 'no errors');
+    await app.setOffline(true);
+    const from = plog.length;
+    await p.reload();
+    const offline = await shown(from);
+    check(offline && plog.slice(from).some(l => /^ADS setConsent false/.test(l)),
+      'offline, a reload still plays the game (from the service worker)', offline ? 'first frame' : 'no frame');
+  } catch (e) {
+    check(false, 'the installed app', e.message);
+  } finally {
+    await app.close();
+    fs.rmSync(profile, { recursive: true, force: true });
   }
   console.log(passed + ' passed, ' + failed + ' failed');
   process.exit(failed ? 1 : 0);
