@@ -70,7 +70,7 @@ void PrintFinalScore() {
 }
 
 // What the menu would have set before loading the match scene.
-void ApplyMatchOptions(const Options& o) {
+void ApplyMatchOptions(const Options& o, uint32_t seed) {
     if (o.mode.empty()) return;
     GameModel::StartedFromGameScene = false;
     if (o.difficulty >= 0) GameModel::SetDifficulty(static_cast<float>(o.difficulty));
@@ -78,16 +78,17 @@ void ApplyMatchOptions(const Options& o) {
         MatchSetup::Training();
         return;
     }
-    TennisBackground::SelectRandom();
     if (o.mode == "tournament") {
+        TennisBackground::SelectRandom();
         MatchSetup::Tournament();
         // The tree scene names the stage's opponent before a match; a run that starts in the
         // match scene does it here.
         TournamentRegistry::SetCurrentOpponent();
     } else {
-        MatchSetup::QuickMatch(o.format == "three-short-sets"  ? QuickMatchType::ThreeShortSets
-                               : o.format == "three-full-sets" ? QuickMatchType::ThreeFullSets
-                                                               : QuickMatchType::OneShortSet);
+        MatchSetup::SeededQuickMatch(o.format == "three-short-sets"  ? QuickMatchType::ThreeShortSets
+                                     : o.format == "three-full-sets" ? QuickMatchType::ThreeFullSets
+                                                                     : QuickMatchType::OneShortSet,
+                                     seed);
     }
 }
 
@@ -285,7 +286,7 @@ int main(int argc, char** argv) {
     Application::dataPath = dir;
     TrainingSession::BallsPerSession = std::max(1, o.serves);
     if (o.skill >= 0) AutoplayBot::DefaultSkill = static_cast<float>(o.skill);
-    ApplyMatchOptions(o);
+    ApplyMatchOptions(o, seed);
 
     Engine& engine = Engine::Get();
     engine.isEditor = o.dev;

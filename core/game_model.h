@@ -11,6 +11,7 @@
 #include "core/game_enums.h"
 #include "core/tennis_score.h"
 #include "platform/event.h"
+#include "platform/random.h"
 
 class Transform;
 class GameObject;
@@ -49,6 +50,9 @@ public:
     static inline bool Player1Lost = false;
     static inline bool StartedFromGameScene = true;
     static inline bool LostTournamentMatch = false;
+    // The seed every match scene restarts the random source from when its match is set up, so a
+    // match plays the same whatever ran before it in the process (a replay plays it again).
+    static inline uint32_t MatchSeed = Random::kStartSeed;
     // The smoothed rate of drawn frames, in frames per second (FPSCounter publishes it).
     static inline float Framerate = 0.0f;
 

@@ -20,6 +20,7 @@
 #include "platform/game_factory.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "platform/time.h"
 #include "platform/wiring.h"
 #include "scenery/tennis_background.h"
@@ -41,6 +42,15 @@ void SetActiveIf(GameObject* o, bool on) {
 Vector3 PositionOf(Transform* t) { return t ? t->position() : Vector3(0); }
 }  // namespace
 
+void csGameManager::Awake() {
+    // The statics of a point still hold the last match's end (RoundOver, a pending out, the last
+    // striker); a new match scene starts with no point in play, whatever came before it.
+    GameModel::TennisGameState = TennisGameState::PlayerServe;
+    GameModel::Player1Lost = false;
+    GameModel::PlayerWasLastToServe = false;
+    TennisBall::OutOfBounds = false;
+}
+
 void csGameManager::Start() { Invoke(&csGameManager::Init, 0.2f); }
 
 void csGameManager::OnEnable() {
@@ -59,6 +69,10 @@ void csGameManager::OnDestroy() {
 }
 
 void csGameManager::Init() {
+    // Everything before this (the menu, earlier matches, first-time set-ups, the scenery's own
+    // draws) has used the source as it pleased; the match itself starts from its seed.
+    Random::InitState(GameModel::MatchSeed);
+    Log::Write("Match seed " + std::to_string(GameModel::MatchSeed));
     SetActiveIf(_servePosA, false);
     SetActiveIf(_servePosB, false);
     AnalyticsIntegration::LogEvent("Started Game Mode " + ModeName());

@@ -46,6 +46,7 @@ public:
     // transformation, which the tennis flow never starts.
     static inline bool bIsPlayerTransformation = false;
 
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

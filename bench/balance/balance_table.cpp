@@ -44,14 +44,10 @@ struct PointCounter {
 void PlayMatch(float skill, float difficulty, unsigned seed, Cell& cell) {
     Engine& e = Engine::Get();
     e.Reset();
-    Random::InitState(seed);
     AutoplayBot::DefaultSkill = skill;
     GameModel::StartedFromGameScene = false;
     GameModel::SetDifficulty(difficulty);
-    GameModel::TennisGameState = TennisGameState::PlayerServe;
-    GameModel::Player1Lost = false;
-    GameModel::PlayerWasLastToServe = false;
-    MatchSetup::QuickMatch(QuickMatchType::OneShortSet);
+    MatchSetup::SeededQuickMatch(QuickMatchType::OneShortSet, seed);
     PointCounter counter;
     GameModel::OnTennisScoreChanged.Subscribe(&counter, &PointCounter::OnPoint);
     const int over = MatchRecorder::MatchOverCount();
