@@ -63,8 +63,10 @@ void PrintFinalScore() {
     const TennisScore* s = GameModel::TennisGameScoring.get();
     if (!s) return;
     std::string sets;
+    // A tie-break set as tennis writes it, the loser's tie-break points in brackets: 7-6(5).
     for (const SetStatistic& st : GameModel::SetStatistics)
-        sets += (sets.empty() ? "" : ", ") + std::to_string(st.Player1WonGames) + "-" + std::to_string(st.Player2WonGames);
+        sets += (sets.empty() ? "" : ", ") + std::to_string(st.Player1WonGames) + "-" + std::to_string(st.Player2WonGames) +
+                (st.WonInTieBreak() ? "(" + std::to_string(st.TieBreakLoserPoints()) + ")" : "");
     std::printf("Final score: sets %d-%d (%s)%s\n", s->SetsPlayer1, s->SetsPlayer2, sets.c_str(),
                 MatchRecorder::MatchOverCount() ? (MatchRecorder::LastWinnerIsPlayer() ? ", won by the player" : ", won by the opponent") : "");
 }

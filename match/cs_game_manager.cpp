@@ -310,7 +310,9 @@ void csGameManager::TennisMatchActionTrainingMachineServe() {
 
 void csGameManager::AddSetToStatistics() {
     const TennisScore* s = GameModel::TennisGameScoring.get();
-    if (s) GameModel::SetStatistics.emplace_back(s->GamesPlayer1, s->GamesPlayer2);
+    if (s)
+        GameModel::SetStatistics.emplace_back(s->GamesPlayer1, s->GamesPlayer2, _lastPoint.tieBreakPointsPlayer1,
+                                              _lastPoint.tieBreakPointsPlayer2);
 }
 
 void csGameManager::OnRoundEnd() {
@@ -326,7 +328,8 @@ void csGameManager::OnRoundEnd() {
     if (!score) return;
     const bool w = !GameModel::Player1Lost;
     NotificationUI* ui = NotificationUI::Instance;
-    TennisScore::PointResult r = score->ApplyEndOfPoint(GameModel::GamesInSetMax, GameModel::SetsCountMax);
+    const TennisScore::PointResult r = score->ApplyEndOfPoint(GameModel::GamesInSetMax, GameModel::SetsCountMax);
+    _lastPoint = r;
     RecordScore(r);
     AwardGold(r);
     auto next = [this] {

@@ -111,6 +111,7 @@ private:
     void RecordScore(const TennisScore::PointResult& r);
     void StartRacketTrail();
 
+    TennisScore::PointResult _lastPoint;  // what the latest point decided, for the set's record
     Action _gameAction = nullptr;
     Action _tennisMatchAction = nullptr;
     bool _matchDecided = false;  // the last point has been played

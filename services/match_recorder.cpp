@@ -117,12 +117,17 @@ void MatchRecorder::MatchOver(bool playerWon) {
     g_lastWinnerPlayer = playerWon;
     const TennisScore* s = GameModel::TennisGameScoring.get();
     if (!g_out || !s) return;
-    std::string games = "[";
+    // One entry per set in both lists; a set without a tie-break has null in the second.
+    std::string games = "[", tieBreaks = "[";
     for (size_t i = 0; i < GameModel::SetStatistics.size(); ++i) {
-        if (i) games += ",";
-        games += Pair(GameModel::SetStatistics[i].Player1WonGames, GameModel::SetStatistics[i].Player2WonGames);
+        const SetStatistic& set = GameModel::SetStatistics[i];
+        if (i) games += ",", tieBreaks += ",";
+        games += Pair(set.Player1WonGames, set.Player2WonGames);
+        tieBreaks += set.WonInTieBreak() ? Pair(set.TieBreakPointsPlayer1, set.TieBreakPointsPlayer2) : "null";
     }
     games += "]";
+    tieBreaks += "]";
     Line(std::string("\"type\":\"match_over\",\"winner\":\"") + (playerWon ? "player" : "opponent") +
-         "\",\"sets\":" + Pair(s->SetsPlayer1, s->SetsPlayer2) + ",\"set_games\":" + games);
+         "\",\"sets\":" + Pair(s->SetsPlayer1, s->SetsPlayer2) + ",\"set_games\":" + games +
+         ",\"set_tiebreaks\":" + tieBreaks);
 }

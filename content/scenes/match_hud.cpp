@@ -376,6 +376,14 @@ MatchStatisticsVisuals* BuildSetPanel(Transform* parent, Vector2 pos) {
             t->outlineWidth = 0;
             t->wrap = false;
             (row == 0 ? stats->_winsPlayer1 : stats->_winsPlayer2).push_back(t);
+            // The tie-break's small figure, raised at the cell's upper right corner.
+            RectTransform* small = Node("TieBreak", cell->transform(), {1, 1}, {-2, -4}, {24, 22});
+            small->pivot = {0.5f, 0.5f};
+            Text* tb = AddText(small, "", 20, true, HudPalette::Accent);
+            tb->outlineWidth = 0;
+            tb->wrap = false;
+            small->gameObject()->SetActive(false);
+            (row == 0 ? stats->_tieBreakPlayer1 : stats->_tieBreakPlayer2).push_back(tb);
         }
     }
     return stats;
