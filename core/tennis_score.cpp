@@ -108,6 +108,11 @@ bool TennisScore::Player1ServesNextPoint() const {
     return TieBreakServeCounter + 1 >= 2 ? !TieBreakPlayer1IsServing : TieBreakPlayer1IsServing;
 }
 
+bool TennisScore::Player1ServesCurrentPoint() const {
+    if (TieBreak && TieBreakTotalServeCounter > 0) return TieBreakPlayer1IsServing;
+    return GamesCount % 2 == 0;
+}
+
 bool TennisScore::NextServeIsPlayer1() {
     const bool player1 = Player1ServesNextPoint();
     if (!TieBreak) return player1;

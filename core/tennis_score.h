@@ -56,6 +56,9 @@ public:
     bool NextServeIsPlayer1();
     // What NextServeIsPlayer1 will answer, without advancing anything.
     bool Player1ServesNextPoint() const;
+    // Who serves the point in play, once the serve rule has been asked for it: in a tie-break
+    // the tie-break's server, otherwise the games' parity.
+    bool Player1ServesCurrentPoint() const;
 };
 
 // The games of one finished set, and the points of the tie-break that decided it, if one did.

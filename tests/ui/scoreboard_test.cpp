@@ -42,6 +42,40 @@ TEST_F(Scoreboard, ServeMarkerFollowsTheGamesParity) {
     }
 }
 
+// In a tie-break the serve changes after the first point and then every two: the ball follows
+// it, between points (the next point's server) and during each point (its own server), and
+// comes back to the games' parity once the tie-break is over.
+TEST_F(Scoreboard, InATieBreakTheServeBallShowsWhoServesTheNextPoint) {
+    StartMatch(TennisGameMode::QuickMatch, 2, 1);
+    TennisScoreUI* board = Board();
+    ASSERT_NE(board, nullptr);
+    auto ballOnPlayer = [&] {
+        EXPECT_NE(board->_arrowPlayer1Serve->activeSelf(), board->_arrowPlayer2Serve->activeSelf());
+        return board->_arrowPlayer1Serve->activeSelf();
+    };
+    Points(true, 4);
+    Points(false, 4);  // 1-1: the tie-break; the player serves its first point
+    ASSERT_TRUE(score().TieBreak);
+    // Who serves tie-break points 1 to 7: P, O, O, P, P, O, O.
+    const bool servers[] = {true, false, false, true, true, false, false};
+    for (int point = 0; point < 7; ++point) {
+        EXPECT_EQ(GameModel::TennisGameState,
+                  servers[point] ? TennisGameState::PlayerServe : TennisGameState::OpponentServe)
+            << "point " << point + 1;
+        board->UpdateScore();  // as after a pause, mid-point
+        EXPECT_EQ(ballOnPlayer(), servers[point]) << "during tie-break point " << point + 1;
+        Point(point % 2 == 0);  // alternate winners: the tie-break goes on
+        ASSERT_TRUE(score().TieBreak);
+        if (point + 1 < 7) EXPECT_EQ(ballOnPlayer(), servers[point + 1]) << "after tie-break point " << point + 1;
+        StepSeconds(2.1f);
+    }
+    // 4:3 so far; the player takes the next three and the set (second set: the player serves).
+    Points(true, 2);
+    Point(true);
+    ASSERT_FALSE(score().TieBreak);
+    EXPECT_TRUE(ballOnPlayer());
+}
+
 TEST_F(Scoreboard, PointsGamesAndSetsAndTieBreakPointsAsNumbers) {
     StartMatch(TennisGameMode::QuickMatch, 2, 6);
     TennisScoreUI* board = Board();
