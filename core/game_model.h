@@ -11,6 +11,7 @@
 #include "core/game_enums.h"
 #include "core/tennis_score.h"
 #include "platform/event.h"
+#include "platform/mathf.h"
 #include "platform/random.h"
 
 class Transform;
@@ -71,6 +72,9 @@ public:
     // A stroke has sent the ball off (a swing that misses or comes too late sends nothing): the
     // training count and the first-match hints follow the rally by it.
     static inline Event<BallStriker> OnBallStruck;
+    // The free ball's first contact that settles a point, just before the point is added: where
+    // it happened, and whether it met the net.
+    static inline Event<Vector3, bool> OnBallContact;
 
     static void OnTennisScoreChangeInvoke();
     static void OnPlayerServeInvoke() { OnPlayerServe.Invoke(); }

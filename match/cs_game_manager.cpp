@@ -5,6 +5,7 @@
 
 #include "core/game_model.h"
 #include "core/gold_awards.h"
+#include "core/point_endings.h"
 #include "core/shadow_tennis_ball.h"
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
@@ -123,6 +124,7 @@ void csGameManager::CreateOpponent() {
     GameObject* o = GameFactory::Create("TennisGame/Opponent", {0, 1.5f, 0});
     REQUIRE_WIRED(o, "opponent from \"TennisGame/Opponent\"");
     if (auto* ai = o->GetComponent<TennisOpponentAI>()) ai->Init(TargetCube);
+    if (PointEndings::Instance) PointEndings::Instance->_opponent = o->transform();
 }
 
 void csGameManager::CreateTrainingMachine() {
@@ -140,6 +142,7 @@ void csGameManager::CreatePlayer() {
     player = GameObject::Find("Player");
     if (!player) return;
     playerTransform = player->transform();
+    if (PointEndings::Instance) PointEndings::Instance->_player = playerTransform;
     myPlayer = player->GetComponent<csPlayer>();
     myPlayerAttack = player->GetComponent<csPlayerAttack>();
     // The serve aims at the flow's targets, as the opponent's serve is handed its own.
@@ -181,6 +184,7 @@ void csGameManager::ParentBallTo(Transform* hand) {
 void csGameManager::StartActionPlayer1Serve() {
     _tennisMatchAction = &csGameManager::NoAction;
     GameModel::TennisGameState = TennisGameState::PlayerServe;
+    if (PointEndings::Instance) PointEndings::Instance->BeginPoint(true);
     ParentBallTo(myPlayer && myPlayer->Visuals ? myPlayer->Visuals->BallHandTransform : nullptr);
     const TennisScore* score = GameModel::TennisGameScoring.get();
     if (score && score->RoundCount % 2 != 0)
@@ -231,6 +235,7 @@ void csGameManager::SetPlayerRecievePosB() {
 void csGameManager::StartActionOpponentServe() {
     _tennisMatchAction = &csGameManager::NoAction;
     GameModel::TennisGameState = TennisGameState::OpponentServe;
+    if (PointEndings::Instance) PointEndings::Instance->BeginPoint(false);
     TennisOpponentAI* ai = TennisOpponentAI::Instance;
     ParentBallTo(ai && ai->Visuals ? ai->Visuals->BallHandTransform : nullptr);
     const TennisScore* score = GameModel::TennisGameScoring.get();
@@ -264,6 +269,7 @@ void csGameManager::ActionBallFly() {
     if (!playerTransform || !court || !court->FieldCenter) return;
     if (playerTransform->position().z <= court->FieldCenter->position().z) return;
     GameModel::Player1Lost = true;
+    if (PointEndings::Instance) PointEndings::Instance->OnCourtInvasion();
     if (GameModel::TennisGameScoring) GameModel::TennisGameScoring->AddPointPlayer2();
     GameModel::OnTennisScoreChangeInvoke();
     GameModel::TennisGameState = TennisGameState::RoundOver;
@@ -327,6 +333,8 @@ void csGameManager::OnRoundEnd() {
     TennisScore* score = GameModel::TennisGameScoring.get();
     if (!score) return;
     const bool w = !GameModel::Player1Lost;
+    // The point is kept first, so a match-over record below counts it.
+    if (PointEndings::Instance) PointEndings::Instance->EndPoint(w);
     NotificationUI* ui = NotificationUI::Instance;
     const TennisScore::PointResult r = score->ApplyEndOfPoint(GameModel::GamesInSetMax, GameModel::SetsCountMax);
     _lastPoint = r;

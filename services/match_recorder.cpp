@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/game_model.h"
+#include "core/point_endings.h"
 #include "platform/time.h"
 
 namespace {
@@ -24,6 +25,20 @@ void Line(const std::string& body) {
 }
 
 std::string Pair(int a, int b) { return "[" + std::to_string(a) + "," + std::to_string(b) + "]"; }
+
+// The match-over screen's figures, for both sides.
+std::string MatchFigures() {
+    static const std::vector<PointRecord> kNone;
+    const std::vector<PointRecord>& points = PointEndings::Instance ? PointEndings::Instance->points() : kNone;
+    auto side = [&](bool player) {
+        const PointEndings::SideFigures f = PointEndings::Figures(points, player);
+        return "{\"points_won\":" + std::to_string(f.pointsWon) + ",\"points_won_on_serve\":" +
+               std::to_string(f.pointsWonOnServe) + ",\"balls_out\":" + std::to_string(f.ballsOut) +
+               ",\"winners\":" + std::to_string(f.winners) + "}";
+    };
+    return "{\"player\":" + side(true) + ",\"opponent\":" + side(false) +
+           ",\"longest_rally\":" + std::to_string(PointEndings::LongestRally(points)) + "}";
+}
 }  // namespace
 
 bool MatchRecorder::Open(const std::string& path) {
@@ -129,5 +144,5 @@ void MatchRecorder::MatchOver(bool playerWon) {
     tieBreaks += "]";
     Line(std::string("\"type\":\"match_over\",\"winner\":\"") + (playerWon ? "player" : "opponent") +
          "\",\"sets\":" + Pair(s->SetsPlayer1, s->SetsPlayer2) + ",\"set_games\":" + games +
-         ",\"set_tiebreaks\":" + tieBreaks);
+         ",\"set_tiebreaks\":" + tieBreaks + ",\"stats\":" + MatchFigures());
 }
