@@ -267,6 +267,8 @@ int main(int argc, char** argv) {
     // Unseeded, every launch draws afresh; the log names the seed, so any run can be repeated.
     const uint32_t seed = o.seeded ? o.seed : Random::ClockAndProcessSeed();
     Random::InitState(seed);
+    // A match scene opened without a mode's set-up plays from the launch's own seed.
+    GameModel::MatchSeed = seed;
     std::string dir = o.dataDir.empty() ? PlayerPrefs::DefaultDirectory() : o.dataDir;
     // A headless run with no data folder of its own leaves the player's saved settings alone.
     if (o.headless && o.dataDir.empty())
