@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "content/sounds/sound_synth.h"
 #include "core/game_model.h"
@@ -14,15 +12,10 @@
 #include "platform/audio/audio_system.h"
 #include "players/autoplay_bot.h"
 #include "services/match_recorder.h"
+#include "tests/file_support.h"
 #include "tests/test_support.h"
 
 namespace {
-std::string Slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 // The record up to its match-over line: what follows depends only on how long a run lingers.
 std::string UpToMatchOver(const std::string& events) {
     const size_t at = events.find("\"type\":\"match_over\"");
