@@ -46,9 +46,9 @@ public:
     };
     // Applies the end-of-point rules to this record: counts the point's serve, then games, sets,
     // tie-break start and end, and the match check. A won tie-break is the set's last game: its
-    // winner's games go to M + 1 (7-6, 5-4), as tennis records it. A won game or tie-break starts the serve
-    // count and the tie-break counters afresh. M is the games threshold of a set, S the sets
-    // needed to win.
+    // winner's games go to M + 1 (7-6, 5-4), as tennis records it. A won game or tie-break
+    // starts the serve count and the tie-break counters afresh. M is the games threshold of a
+    // set, S the sets needed to win.
     PointResult ApplyEndOfPoint(int32_t gamesInSetMax, int32_t setsCountMax);
 
     // The serve rule, asked before every serve but the first of the match; advances the

@@ -13,7 +13,7 @@ void Training();
 void QuickMatch(QuickMatchType format);
 // The saved tournament, or a new one when none is in progress.
 void Tournament();
-// Each of the three draws the seed its matches play from (GameModel::MatchSeed).
+// Each of the three above also draws the seed its matches play from (GameModel::MatchSeed).
 
 // A quick match as `courtside --mode quick --seed N` sets it up, and the balance table with it:
 // the source starts from the seed, then the background, the match's seed and the opponent are

@@ -55,7 +55,8 @@ class PointEndingKinds : public PointEndingsTest, public ::testing::WithParamInt
 TEST_P(PointEndingKinds, AreTold) {
     const EndingCase& c = GetParam();
     endings->BeginPoint(c.playerServes);
-    for (bool byPlayer : c.strokes) GameModel::OnBallStruck.Invoke(byPlayer ? BallStriker::Player : BallStriker::Opponent);
+    for (bool byPlayer : c.strokes)
+        GameModel::OnBallStruck.Invoke(byPlayer ? BallStriker::Player : BallStriker::Opponent);
     const bool lastByPlayer = c.strokes.empty() ? c.playerServes : c.strokes.back();
     (lastByPlayer ? opponent : player)->SetPosition({0, 0, c.receiverZ});
     switch (c.stop) {
@@ -72,30 +73,98 @@ TEST_P(PointEndingKinds, AreTold) {
     EXPECT_EQ(p.playerServed, c.playerServes) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fixtures, PointEndingKinds,
-    ::testing::Values(
-        EndingCase{"the opponent's serve lands deep and is never touched", false, {false}, EndingCase::Contact, -10.0f,
-                   false, -5.0f, PointEnding::UnreturnedServe, false},
-        EndingCase{"the player's serve dies short of a receiver behind the baseline", true, {true}, EndingCase::Contact,
-                   6.0f, false, 12.0f, PointEnding::UnreturnedServe, true},
-        EndingCase{"the opponent's return is judged out", true, {true, false}, EndingCase::Out, 0, false, kPlayerZ,
-                   PointEnding::BallOut, false},
-        EndingCase{"the player's serve is judged out", true, {true}, EndingCase::Out, 0, false, kOpponentZ,
-                   PointEnding::BallOut, true},
-        EndingCase{"the player's drive first lands behind the opponent", true, {true, false, true}, EndingCase::Contact,
-                   12.5f, false, 9.0f, PointEnding::WinnerPastReceiver, true},
-        EndingCase{"the opponent's ball drops in front of the player, who is deep", true, {true, false},
-                   EndingCase::Contact, -6.0f, false, -11.5f, PointEnding::SecondBounce, false},
-        EndingCase{"the opponent's ball drops beside the player, level with him", false, {false, true, false},
-                   EndingCase::Contact, -11.0f, false, -11.0f, PointEnding::SecondBounce, false},
-        EndingCase{"the player's free ball meets the net", true, {true, false, true}, EndingCase::Contact, 0.02f, true,
-                   kOpponentZ, PointEnding::Net, true},
-        EndingCase{"the opponent's ball never crosses and lands on its own half", true, {true, false},
-                   EndingCase::Contact, 3.0f, false, kPlayerZ, PointEnding::Net, false},
-        EndingCase{"the player runs across the net after his serve", true, {true}, EndingCase::Invasion, 0, false,
-                   kOpponentZ, PointEnding::CourtInvasion, true}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+INSTANTIATE_TEST_SUITE_P(Fixtures, PointEndingKinds,
+                         ::testing::Values(EndingCase{"the opponent's serve lands deep and is never touched",
+                                                      false,
+                                                      {false},
+                                                      EndingCase::Contact,
+                                                      -10.0f,
+                                                      false,
+                                                      -5.0f,
+                                                      PointEnding::UnreturnedServe,
+                                                      false},
+                                           EndingCase{"the player's serve dies short of a receiver behind the baseline",
+                                                      true,
+                                                      {true},
+                                                      EndingCase::Contact,
+                                                      6.0f,
+                                                      false,
+                                                      12.0f,
+                                                      PointEnding::UnreturnedServe,
+                                                      true},
+                                           EndingCase{"the opponent's return is judged out",
+                                                      true,
+                                                      {true, false},
+                                                      EndingCase::Out,
+                                                      0,
+                                                      false,
+                                                      kPlayerZ,
+                                                      PointEnding::BallOut,
+                                                      false},
+                                           EndingCase{"the player's serve is judged out",
+                                                      true,
+                                                      {true},
+                                                      EndingCase::Out,
+                                                      0,
+                                                      false,
+                                                      kOpponentZ,
+                                                      PointEnding::BallOut,
+                                                      true},
+                                           EndingCase{"the player's drive first lands behind the opponent",
+                                                      true,
+                                                      {true, false, true},
+                                                      EndingCase::Contact,
+                                                      12.5f,
+                                                      false,
+                                                      9.0f,
+                                                      PointEnding::WinnerPastReceiver,
+                                                      true},
+                                           EndingCase{"the opponent's ball drops in front of the player, who is deep",
+                                                      true,
+                                                      {true, false},
+                                                      EndingCase::Contact,
+                                                      -6.0f,
+                                                      false,
+                                                      -11.5f,
+                                                      PointEnding::SecondBounce,
+                                                      false},
+                                           EndingCase{"the opponent's ball drops beside the player, level with him",
+                                                      false,
+                                                      {false, true, false},
+                                                      EndingCase::Contact,
+                                                      -11.0f,
+                                                      false,
+                                                      -11.0f,
+                                                      PointEnding::SecondBounce,
+                                                      false},
+                                           EndingCase{"the player's free ball meets the net",
+                                                      true,
+                                                      {true, false, true},
+                                                      EndingCase::Contact,
+                                                      0.02f,
+                                                      true,
+                                                      kOpponentZ,
+                                                      PointEnding::Net,
+                                                      true},
+                                           EndingCase{"the opponent's ball never crosses and lands on its own half",
+                                                      true,
+                                                      {true, false},
+                                                      EndingCase::Contact,
+                                                      3.0f,
+                                                      false,
+                                                      kPlayerZ,
+                                                      PointEnding::Net,
+                                                      false},
+                                           EndingCase{"the player runs across the net after his serve",
+                                                      true,
+                                                      {true},
+                                                      EndingCase::Invasion,
+                                                      0,
+                                                      false,
+                                                      kOpponentZ,
+                                                      PointEnding::CourtInvasion,
+                                                      true}),
+                         [](const auto& p) { return "Case" + std::to_string(p.index); });
 
 // A short match, scripted point by point, and the figures the match-over screen shows.
 TEST_F(PointEndingsTest, MatchFiguresFollowThePoints) {
@@ -105,16 +174,17 @@ TEST_F(PointEndingsTest, MatchFiguresFollowThePoints) {
         bool out;
         float contactZ;
     } const points[] = {
-        {true, true, {true}, false, 10.0f},                      // the player's unreturned serve
-        {true, true, {true, false}, true, 0},                    // the opponent's return out
-        {true, false, {true}, true, 0},                          // the player's serve out
-        {false, true, {false, true, false, true}, false, 12.5f}, // the player's winner past, 4 strokes
-        {false, false, {false, true, false}, false, -6.0f},      // the opponent's ball drops short
+        {true, true, {true}, false, 10.0f},                       // the player's unreturned serve
+        {true, true, {true, false}, true, 0},                     // the opponent's return out
+        {true, false, {true}, true, 0},                           // the player's serve out
+        {false, true, {false, true, false, true}, false, 12.5f},  // the player's winner past, 4 strokes
+        {false, false, {false, true, false}, false, -6.0f},       // the opponent's ball drops short
         {false, false, {false, true, false, true, false, true, false}, false, -12.5f},  // 7 strokes, past the player
     };
     for (const Scripted& s : points) {
         endings->BeginPoint(s.playerServes);
-        for (bool byPlayer : s.strokes) GameModel::OnBallStruck.Invoke(byPlayer ? BallStriker::Player : BallStriker::Opponent);
+        for (bool byPlayer : s.strokes)
+            GameModel::OnBallStruck.Invoke(byPlayer ? BallStriker::Player : BallStriker::Opponent);
         if (s.out)
             GameModel::OnBallOut.Invoke(!s.strokes.back());
         else
