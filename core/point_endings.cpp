@@ -87,6 +87,11 @@ void PointEndings::EndPoint(bool playerWon) {
     _seen = Seen{};
 }
 
+const std::vector<PointRecord>& PointEndings::MatchPoints() {
+    static const std::vector<PointRecord> kNone;
+    return Instance ? Instance->points() : kNone;
+}
+
 PointEndings::SideFigures PointEndings::Figures(const std::vector<PointRecord>& points, bool player) {
     SideFigures f;
     for (const PointRecord& p : points) {

@@ -61,6 +61,8 @@ public:
     static PointEnding Classify(const Seen& seen);
 
     const std::vector<PointRecord>& points() const { return _points; }
+    // The points of the match in the scene, or none when there is no match.
+    static const std::vector<PointRecord>& MatchPoints();
 
     struct SideFigures {
         int pointsWon = 0, pointsWonOnServe = 0, ballsOut = 0;

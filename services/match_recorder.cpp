@@ -28,8 +28,7 @@ std::string Pair(int a, int b) { return "[" + std::to_string(a) + "," + std::to_
 
 // The match-over screen's figures, for both sides.
 std::string MatchFigures() {
-    static const std::vector<PointRecord> kNone;
-    const std::vector<PointRecord>& points = PointEndings::Instance ? PointEndings::Instance->points() : kNone;
+    const std::vector<PointRecord>& points = PointEndings::MatchPoints();
     auto side = [&](bool player) {
         const PointEndings::SideFigures f = PointEndings::Figures(points, player);
         return "{\"points_won\":" + std::to_string(f.pointsWon) + ",\"points_won_on_serve\":" +

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/point_endings.h"
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
 #include "core/tournament_registry.h"
@@ -185,6 +186,10 @@ TEST_F(MatchFlow, AMatchWonInATieBreakRecordsTheSetForItsWinnerInTheEvents) {
     EXPECT_NE(last.find("\"winner\":\"opponent\",\"sets\":[0,1],\"set_games\":[[1,2]],\"set_tiebreaks\":[[5,7]]"),
               std::string::npos)
         << last;
+    // The match figures go with it: 9 points to 11 here, every one of them on the record.
+    ASSERT_EQ(PointEndings::MatchPoints().size(), 20u);
+    EXPECT_NE(last.find("\"stats\":{\"player\":{\"points_won\":9,"), std::string::npos) << last;
+    EXPECT_NE(last.find("\"opponent\":{\"points_won\":11,"), std::string::npos) << last;
 }
 
 TEST_F(MatchFlow, QuickMatchEndShowsTheMatchOverScreen) {

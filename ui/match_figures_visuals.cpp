@@ -16,8 +16,7 @@ void MatchFiguresVisuals::OnEnable() {
 }
 
 void MatchFiguresVisuals::UpdateFigures() {
-    static const std::vector<PointRecord> kNone;
-    const std::vector<PointRecord>& points = PointEndings::Instance ? PointEndings::Instance->points() : kNone;
+    const std::vector<PointRecord>& points = PointEndings::MatchPoints();
     for (int side = 0; side < 2; ++side) {
         const PointEndings::SideFigures f = PointEndings::Figures(points, side == 0);
         const int values[] = {f.pointsWon, f.pointsWonOnServe, f.ballsOut, f.winners};
