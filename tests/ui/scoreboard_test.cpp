@@ -66,7 +66,9 @@ TEST_F(Scoreboard, InATieBreakTheServeBallShowsWhoServesTheNextPoint) {
         EXPECT_EQ(ballOnPlayer(), servers[point]) << "during tie-break point " << point + 1;
         Point(point % 2 == 0);  // alternate winners: the tie-break goes on
         ASSERT_TRUE(score().TieBreak);
-        if (point + 1 < 7) EXPECT_EQ(ballOnPlayer(), servers[point + 1]) << "after tie-break point " << point + 1;
+        if (point + 1 < 7) {
+            EXPECT_EQ(ballOnPlayer(), servers[point + 1]) << "after tie-break point " << point + 1;
+        }
         StepSeconds(2.1f);
     }
     // 4:3 so far; the player takes the next three and the set (second set: the player serves).
