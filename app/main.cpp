@@ -63,14 +63,16 @@ void PrintFinalScore() {
     const TennisScore* s = GameModel::TennisGameScoring.get();
     if (!s) return;
     std::string sets;
+    // A tie-break set as tennis writes it, the loser's tie-break points in brackets: 7-6(5).
     for (const SetStatistic& st : GameModel::SetStatistics)
-        sets += (sets.empty() ? "" : ", ") + std::to_string(st.Player1WonGames) + "-" + std::to_string(st.Player2WonGames);
+        sets += (sets.empty() ? "" : ", ") + std::to_string(st.Player1WonGames) + "-" + std::to_string(st.Player2WonGames) +
+                (st.WonInTieBreak() ? "(" + std::to_string(st.TieBreakLoserPoints()) + ")" : "");
     std::printf("Final score: sets %d-%d (%s)%s\n", s->SetsPlayer1, s->SetsPlayer2, sets.c_str(),
                 MatchRecorder::MatchOverCount() ? (MatchRecorder::LastWinnerIsPlayer() ? ", won by the player" : ", won by the opponent") : "");
 }
 
 // What the menu would have set before loading the match scene.
-void ApplyMatchOptions(const Options& o) {
+void ApplyMatchOptions(const Options& o, uint32_t seed) {
     if (o.mode.empty()) return;
     GameModel::StartedFromGameScene = false;
     if (o.difficulty >= 0) GameModel::SetDifficulty(static_cast<float>(o.difficulty));
@@ -78,16 +80,17 @@ void ApplyMatchOptions(const Options& o) {
         MatchSetup::Training();
         return;
     }
-    TennisBackground::SelectRandom();
     if (o.mode == "tournament") {
+        TennisBackground::SelectRandom();
         MatchSetup::Tournament();
         // The tree scene names the stage's opponent before a match; a run that starts in the
         // match scene does it here.
         TournamentRegistry::SetCurrentOpponent();
     } else {
-        MatchSetup::QuickMatch(o.format == "three-short-sets"  ? QuickMatchType::ThreeShortSets
-                               : o.format == "three-full-sets" ? QuickMatchType::ThreeFullSets
-                                                               : QuickMatchType::OneShortSet);
+        MatchSetup::SeededQuickMatch(o.format == "three-short-sets"  ? QuickMatchType::ThreeShortSets
+                                     : o.format == "three-full-sets" ? QuickMatchType::ThreeFullSets
+                                                                     : QuickMatchType::OneShortSet,
+                                     seed);
     }
 }
 
@@ -264,6 +267,8 @@ int main(int argc, char** argv) {
     // Unseeded, every launch draws afresh; the log names the seed, so any run can be repeated.
     const uint32_t seed = o.seeded ? o.seed : Random::ClockAndProcessSeed();
     Random::InitState(seed);
+    // A match scene opened without a mode's set-up plays from the launch's own seed.
+    GameModel::MatchSeed = seed;
     std::string dir = o.dataDir.empty() ? PlayerPrefs::DefaultDirectory() : o.dataDir;
     // A headless run with no data folder of its own leaves the player's saved settings alone.
     if (o.headless && o.dataDir.empty())
@@ -285,7 +290,7 @@ int main(int argc, char** argv) {
     Application::dataPath = dir;
     TrainingSession::BallsPerSession = std::max(1, o.serves);
     if (o.skill >= 0) AutoplayBot::DefaultSkill = static_cast<float>(o.skill);
-    ApplyMatchOptions(o);
+    ApplyMatchOptions(o, seed);
 
     Engine& engine = Engine::Get();
     engine.isEditor = o.dev;

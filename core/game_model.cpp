@@ -74,6 +74,7 @@ void GameModel::ResetProcessState() {
     Player1Lost = false;
     StartedFromGameScene = true;
     LostTournamentMatch = false;
+    MatchSeed = Random::kStartSeed;
     health = 100.0f;
     armor = ArmorMax = 0.0f;
     GameOver = false;

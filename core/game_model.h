@@ -11,6 +11,8 @@
 #include "core/game_enums.h"
 #include "core/tennis_score.h"
 #include "platform/event.h"
+#include "platform/mathf.h"
+#include "platform/random.h"
 
 class Transform;
 class GameObject;
@@ -49,6 +51,9 @@ public:
     static inline bool Player1Lost = false;
     static inline bool StartedFromGameScene = true;
     static inline bool LostTournamentMatch = false;
+    // The seed every match scene restarts the random source from when its match is set up, so a
+    // match plays the same whatever ran before it in the process (a replay plays it again).
+    static inline uint32_t MatchSeed = Random::kStartSeed;
     // The smoothed rate of drawn frames, in frames per second (FPSCounter publishes it).
     static inline float Framerate = 0.0f;
 
@@ -67,6 +72,9 @@ public:
     // A stroke has sent the ball off (a swing that misses or comes too late sends nothing): the
     // training count and the first-match hints follow the rally by it.
     static inline Event<BallStriker> OnBallStruck;
+    // The free ball's first contact that settles a point, just before the point is added: where
+    // it happened, and whether it met the net.
+    static inline Event<Vector3, bool> OnBallContact;
 
     static void OnTennisScoreChangeInvoke();
     static void OnPlayerServeInvoke() { OnPlayerServe.Invoke(); }

@@ -259,7 +259,7 @@ void TennisBall::OnPlayer2Win() {
     Reset();
 }
 
-void TennisBall::OnCollisionEnter(const Collision& /*collision*/) {
+void TennisBall::OnCollisionEnter(const Collision& collision) {
     const float now = Time::timeSinceLevelLoad;
     if (now - kTrainingContactGuard < _lastCollisionTime) return;
     if (Training()) {
@@ -273,6 +273,9 @@ void TennisBall::OnCollisionEnter(const Collision& /*collision*/) {
     if (!_rigidbody || !_rigidbody->useGravity()) return;  // still flying along its chain
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     const float netZ = court && court->FieldCenter ? court->FieldCenter->position().z : 0.0f;
+    // The net and its posts are the court's objects named so.
+    const bool net = collision.gameObject && collision.gameObject->name.rfind("Net", 0) == 0;
+    GameModel::OnBallContact.Invoke(transform()->position(), net);
     if (transform()->position().z > netZ) {
         if (GameModel::TennisGameScoring) GameModel::TennisGameScoring->AddPointPlayer1();
     } else {

@@ -44,14 +44,19 @@ TennisScore::PointResult TennisScore::ApplyEndOfPoint(int32_t M, int32_t S) {
         r.afterTieBreak = true;
         if (TieBreakPointsPlayer1 >= 7 && TieBreakPointsPlayer1 >= TieBreakPointsPlayer2 + 2) {
             ++SetsPlayer1;
+            ++GamesPlayer1;
             r.player1Won = true;
         } else if (TieBreakPointsPlayer2 >= 7 && TieBreakPointsPlayer2 >= TieBreakPointsPlayer1 + 2) {
             ++SetsPlayer2;
+            ++GamesPlayer2;
             r.player1Won = false;
         } else {
             r.outcome = Outcome::TieBreakGoesOn;
             return r;
         }
+        ++GamesCount;
+        r.tieBreakPointsPlayer1 = TieBreakPointsPlayer1;
+        r.tieBreakPointsPlayer2 = TieBreakPointsPlayer2;
         // A won tie-break is a won game: the next set starts from a clean serve count and a
         // second tie-break from 0-0.
         TieBreak = false;
@@ -101,6 +106,11 @@ bool TennisScore::Player1ServesNextPoint() const {
     // serve changes after every two points.
     if (!TieBreak || TieBreakTotalServeCounter == 0) return GamesCount % 2 == 0;
     return TieBreakServeCounter + 1 >= 2 ? !TieBreakPlayer1IsServing : TieBreakPlayer1IsServing;
+}
+
+bool TennisScore::Player1ServesCurrentPoint() const {
+    if (TieBreak && TieBreakTotalServeCounter > 0) return TieBreakPlayer1IsServing;
+    return GamesCount % 2 == 0;
 }
 
 bool TennisScore::NextServeIsPlayer1() {

@@ -5,6 +5,7 @@
 
 #include "core/game_model.h"
 #include "core/gold_awards.h"
+#include "core/point_endings.h"
 #include "core/shadow_tennis_ball.h"
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
@@ -20,6 +21,7 @@
 #include "platform/game_factory.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "platform/time.h"
 #include "platform/wiring.h"
 #include "scenery/tennis_background.h"
@@ -41,6 +43,15 @@ void SetActiveIf(GameObject* o, bool on) {
 Vector3 PositionOf(Transform* t) { return t ? t->position() : Vector3(0); }
 }  // namespace
 
+void csGameManager::Awake() {
+    // The statics of a point still hold the last match's end (RoundOver, a pending out, the last
+    // striker); a new match scene starts with no point in play, whatever came before it.
+    GameModel::TennisGameState = TennisGameState::PlayerServe;
+    GameModel::Player1Lost = false;
+    GameModel::PlayerWasLastToServe = false;
+    TennisBall::OutOfBounds = false;
+}
+
 void csGameManager::Start() { Invoke(&csGameManager::Init, 0.2f); }
 
 void csGameManager::OnEnable() {
@@ -59,6 +70,10 @@ void csGameManager::OnDestroy() {
 }
 
 void csGameManager::Init() {
+    // Everything before this (the menu, earlier matches, first-time set-ups, the scenery's own
+    // draws) has used the source as it pleased; the match itself starts from its seed.
+    Random::InitState(GameModel::MatchSeed);
+    Log::Write("Match seed " + std::to_string(GameModel::MatchSeed));
     SetActiveIf(_servePosA, false);
     SetActiveIf(_servePosB, false);
     AnalyticsIntegration::LogEvent("Started Game Mode " + ModeName());
@@ -114,6 +129,7 @@ void csGameManager::CreateOpponent() {
     GameObject* o = GameFactory::Create("TennisGame/Opponent", {0, 1.5f, 0});
     REQUIRE_WIRED(o, "opponent from \"TennisGame/Opponent\"");
     if (auto* ai = o->GetComponent<TennisOpponentAI>()) ai->Init(TargetCube);
+    if (PointEndings::Instance) PointEndings::Instance->_opponent = o->transform();
 }
 
 void csGameManager::CreateTrainingMachine() {
@@ -131,6 +147,7 @@ void csGameManager::CreatePlayer() {
     player = GameObject::Find("Player");
     if (!player) return;
     playerTransform = player->transform();
+    if (PointEndings::Instance) PointEndings::Instance->_player = playerTransform;
     myPlayer = player->GetComponent<csPlayer>();
     myPlayerAttack = player->GetComponent<csPlayerAttack>();
     // The serve aims at the flow's targets, as the opponent's serve is handed its own.
@@ -172,6 +189,7 @@ void csGameManager::ParentBallTo(Transform* hand) {
 void csGameManager::StartActionPlayer1Serve() {
     _tennisMatchAction = &csGameManager::NoAction;
     GameModel::TennisGameState = TennisGameState::PlayerServe;
+    if (PointEndings::Instance) PointEndings::Instance->BeginPoint(true);
     ParentBallTo(myPlayer && myPlayer->Visuals ? myPlayer->Visuals->BallHandTransform : nullptr);
     const TennisScore* score = GameModel::TennisGameScoring.get();
     if (score && score->RoundCount % 2 != 0)
@@ -222,6 +240,7 @@ void csGameManager::SetPlayerRecievePosB() {
 void csGameManager::StartActionOpponentServe() {
     _tennisMatchAction = &csGameManager::NoAction;
     GameModel::TennisGameState = TennisGameState::OpponentServe;
+    if (PointEndings::Instance) PointEndings::Instance->BeginPoint(false);
     TennisOpponentAI* ai = TennisOpponentAI::Instance;
     ParentBallTo(ai && ai->Visuals ? ai->Visuals->BallHandTransform : nullptr);
     const TennisScore* score = GameModel::TennisGameScoring.get();
@@ -255,6 +274,7 @@ void csGameManager::ActionBallFly() {
     if (!playerTransform || !court || !court->FieldCenter) return;
     if (playerTransform->position().z <= court->FieldCenter->position().z) return;
     GameModel::Player1Lost = true;
+    if (PointEndings::Instance) PointEndings::Instance->OnCourtInvasion();
     if (GameModel::TennisGameScoring) GameModel::TennisGameScoring->AddPointPlayer2();
     GameModel::OnTennisScoreChangeInvoke();
     GameModel::TennisGameState = TennisGameState::RoundOver;
@@ -301,7 +321,9 @@ void csGameManager::TennisMatchActionTrainingMachineServe() {
 
 void csGameManager::AddSetToStatistics() {
     const TennisScore* s = GameModel::TennisGameScoring.get();
-    if (s) GameModel::SetStatistics.emplace_back(s->GamesPlayer1, s->GamesPlayer2);
+    if (s)
+        GameModel::SetStatistics.emplace_back(s->GamesPlayer1, s->GamesPlayer2, _lastPoint.tieBreakPointsPlayer1,
+                                              _lastPoint.tieBreakPointsPlayer2);
 }
 
 void csGameManager::OnRoundEnd() {
@@ -316,8 +338,11 @@ void csGameManager::OnRoundEnd() {
     TennisScore* score = GameModel::TennisGameScoring.get();
     if (!score) return;
     const bool w = !GameModel::Player1Lost;
+    // The point is kept first, so a match-over record below counts it.
+    if (PointEndings::Instance) PointEndings::Instance->EndPoint(w);
     NotificationUI* ui = NotificationUI::Instance;
-    TennisScore::PointResult r = score->ApplyEndOfPoint(GameModel::GamesInSetMax, GameModel::SetsCountMax);
+    const TennisScore::PointResult r = score->ApplyEndOfPoint(GameModel::GamesInSetMax, GameModel::SetsCountMax);
+    _lastPoint = r;
     RecordScore(r);
     AwardGold(r);
     auto next = [this] {

@@ -46,6 +46,7 @@ public:
     // transformation, which the tennis flow never starts.
     static inline bool bIsPlayerTransformation = false;
 
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -111,6 +112,7 @@ private:
     void RecordScore(const TennisScore::PointResult& r);
     void StartRacketTrail();
 
+    TennisScore::PointResult _lastPoint;  // what the latest point decided, for the set's record
     Action _gameAction = nullptr;
     Action _tennisMatchAction = nullptr;
     bool _matchDecided = false;  // the last point has been played

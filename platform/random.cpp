@@ -26,6 +26,8 @@ uint32_t Random::ClockAndProcessSeed() {
     return static_cast<uint32_t>(x ^ (x >> 32));
 }
 
+uint32_t Random::NextSeed() { return Engine()(); }
+
 float Random::value() {
     // 24 bits of mantissa, divided by 2^24 - 1, so that 1.0 itself can come up.
     uint32_t bits = Engine()() >> 8;

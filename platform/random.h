@@ -10,6 +10,8 @@ public:
     // A seed of this moment and this process: two launches, even in the same instant, draw
     // different sequences.
     static uint32_t ClockAndProcessSeed();
+    // A whole 32-bit draw, to seed something that keeps a sequence of its own.
+    static uint32_t NextSeed();
     // A float in [0, 1], both ends included.
     static float value();
     // A float in [min, max], both ends included.

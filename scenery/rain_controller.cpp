@@ -5,7 +5,9 @@
 #include "platform/time.h"
 
 void RainController::Start() {
-    if (Random::value() > 0.7f)
+    const bool wet = Random::value() > 0.7f;
+    _spells.seed(Random::NextSeed());
+    if (wet)
         StartActionRain();
     else
         StartActionNoRain();
@@ -26,7 +28,7 @@ void RainController::StartActionNoRain() { Enter(&RainController::ActionNoRain, 
 void RainController::Enter(void (RainController::*action)(), bool rain) {
     _action = action;
     _timer = 0;
-    _timerNext = static_cast<float>(Random::Range(40, 80));
+    _timerNext = static_cast<float>(std::uniform_int_distribution<int>(40, 79)(_spells));
     SetRainEnabled(rain);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Showers that come and go: raining or dry, each for 40 to 79 seconds, starting wet in about
 // three matches in ten.
+#include <random>
 #include <vector>
 
 #include "platform/component.h"
@@ -30,4 +31,7 @@ private:
     void (RainController::*_action)() = nullptr;
     float _timer = 0;
     float _timerNext = 0;
+    // The spells' lengths come from a sequence of the shower's own, seeded once at start: a spell
+    // turning mid-match never shifts the match's draws.
+    std::minstd_rand _spells;
 };

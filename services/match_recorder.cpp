@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/game_model.h"
+#include "core/point_endings.h"
 #include "platform/time.h"
 
 namespace {
@@ -24,6 +25,19 @@ void Line(const std::string& body) {
 }
 
 std::string Pair(int a, int b) { return "[" + std::to_string(a) + "," + std::to_string(b) + "]"; }
+
+// The match-over screen's figures, for both sides.
+std::string MatchFigures() {
+    const std::vector<PointRecord>& points = PointEndings::MatchPoints();
+    auto side = [&](bool player) {
+        const PointEndings::SideFigures f = PointEndings::Figures(points, player);
+        return "{\"points_won\":" + std::to_string(f.pointsWon) + ",\"points_won_on_serve\":" +
+               std::to_string(f.pointsWonOnServe) + ",\"balls_out\":" + std::to_string(f.ballsOut) +
+               ",\"winners\":" + std::to_string(f.winners) + "}";
+    };
+    return "{\"player\":" + side(true) + ",\"opponent\":" + side(false) +
+           ",\"longest_rally\":" + std::to_string(PointEndings::LongestRally(points)) + "}";
+}
 }  // namespace
 
 bool MatchRecorder::Open(const std::string& path) {
@@ -117,12 +131,17 @@ void MatchRecorder::MatchOver(bool playerWon) {
     g_lastWinnerPlayer = playerWon;
     const TennisScore* s = GameModel::TennisGameScoring.get();
     if (!g_out || !s) return;
-    std::string games = "[";
+    // One entry per set in both lists; a set without a tie-break has null in the second.
+    std::string games = "[", tieBreaks = "[";
     for (size_t i = 0; i < GameModel::SetStatistics.size(); ++i) {
-        if (i) games += ",";
-        games += Pair(GameModel::SetStatistics[i].Player1WonGames, GameModel::SetStatistics[i].Player2WonGames);
+        const SetStatistic& set = GameModel::SetStatistics[i];
+        if (i) games += ",", tieBreaks += ",";
+        games += Pair(set.Player1WonGames, set.Player2WonGames);
+        tieBreaks += set.WonInTieBreak() ? Pair(set.TieBreakPointsPlayer1, set.TieBreakPointsPlayer2) : "null";
     }
     games += "]";
+    tieBreaks += "]";
     Line(std::string("\"type\":\"match_over\",\"winner\":\"") + (playerWon ? "player" : "opponent") +
-         "\",\"sets\":" + Pair(s->SetsPlayer1, s->SetsPlayer2) + ",\"set_games\":" + games);
+         "\",\"sets\":" + Pair(s->SetsPlayer1, s->SetsPlayer2) + ",\"set_games\":" + games +
+         ",\"set_tiebreaks\":" + tieBreaks + ",\"stats\":" + MatchFigures());
 }

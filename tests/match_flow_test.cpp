@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <vector>
 
+#include "core/point_endings.h"
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
 #include "core/tournament_registry.h"
@@ -148,14 +150,46 @@ TEST_F(MatchFlow, TieBreakStartPointsAndSetRecording) {
     for (int i = 0; i < 5; ++i) Points(true, 1);
     Point(true);  // 7:0 wins the tie-break and the first set
     EXPECT_EQ(Banner(), "Player1 Won\nthe Set!");
+    // Recorded for its winner, 2-1, with the tie-break's 7:0 kept beside it.
     ASSERT_EQ(GameModel::SetStatistics.size(), 1u);
-    EXPECT_EQ(GameModel::SetStatistics[0].Player1WonGames, 1);
+    EXPECT_EQ(GameModel::SetStatistics[0].Player1WonGames, 2);
     EXPECT_EQ(GameModel::SetStatistics[0].Player2WonGames, 1);
+    EXPECT_EQ(GameModel::SetStatistics[0].TieBreakPointsPlayer1, 7);
+    EXPECT_EQ(GameModel::SetStatistics[0].TieBreakPointsPlayer2, 0);
     EXPECT_EQ(score().GamesPlayer1, 0);
     EXPECT_EQ(score().SetsPlayer1, 1);
     StepSeconds(2.1f);
     Points(true, 4);  // the next game's end clears the tie-break points, so a later one starts at 0
     EXPECT_EQ(score().TieBreakPointsPlayer1, 0);
+}
+
+TEST_F(MatchFlow, AMatchWonInATieBreakRecordsTheSetForItsWinnerInTheEvents) {
+    const auto events = dir / "events.jsonl";
+    ASSERT_TRUE(MatchRecorder::Open(events.string()));
+    StartMatch(TennisGameMode::QuickMatch, 1, 1);
+    Points(true, 4);
+    Points(false, 4);  // 1-1: the tie-break
+    ASSERT_TRUE(score().TieBreak);
+    Points(true, 5);
+    Points(false, 6);
+    Point(false);  // 5:7
+    MatchRecorder::Close();
+    ASSERT_EQ(GameModel::SetStatistics.size(), 1u);
+    const SetStatistic& set = GameModel::SetStatistics[0];
+    EXPECT_EQ(set.Player1WonGames, 1);
+    EXPECT_EQ(set.Player2WonGames, 2);
+    EXPECT_EQ(set.TieBreakLoserPoints(), 5);
+    std::ifstream in(events);
+    std::string line, last;
+    while (std::getline(in, line))
+        if (line.find("\"match_over\"") != std::string::npos) last = line;
+    EXPECT_NE(last.find("\"winner\":\"opponent\",\"sets\":[0,1],\"set_games\":[[1,2]],\"set_tiebreaks\":[[5,7]]"),
+              std::string::npos)
+        << last;
+    // The match figures go with it: 9 points to 11 here, every one of them on the record.
+    ASSERT_EQ(PointEndings::MatchPoints().size(), 20u);
+    EXPECT_NE(last.find("\"stats\":{\"player\":{\"points_won\":9,"), std::string::npos) << last;
+    EXPECT_NE(last.find("\"opponent\":{\"points_won\":11,"), std::string::npos) << last;
 }
 
 TEST_F(MatchFlow, QuickMatchEndShowsTheMatchOverScreen) {

@@ -28,7 +28,9 @@ protected:
     }
     static bool ValidSet(const SetStatistic& s, int M) {
         int a = s.Player1WonGames, b = s.Player2WonGames;
-        return (a == M + 1 && b <= M - 1) || (b == M + 1 && a <= M - 1) || (a == M && b == M);
+        // Straight, or through the tie-break at M all, which its winner takes M + 1 to M.
+        if (s.WonInTieBreak()) return (a == M + 1 && b == M) || (b == M + 1 && a == M);
+        return (a == M + 1 && b <= M - 1) || (b == M + 1 && a <= M - 1);
     }
 };
 

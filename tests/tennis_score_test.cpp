@@ -109,7 +109,7 @@ TEST(TennisScoreRules, GameWonResetsPointsAndCountsTheGame) {
     EXPECT_EQ(s.TieBreakServeCounter, 0);
 }
 
-TEST(TennisScoreRules, TieBreakKeepsGamesAtMAllAndASecondOneStartsFromZero) {
+TEST(TennisScoreRules, AWonTieBreakIsTheSetsLastGameAndASecondOneStartsFromZero) {
     TennisScore s;
     s.GamesPlayer1 = 6;
     s.GamesPlayer2 = 5;
@@ -117,9 +117,13 @@ TEST(TennisScoreRules, TieBreakKeepsGamesAtMAllAndASecondOneStartsFromZero) {
     EXPECT_EQ(s.ApplyEndOfPoint(6, 2).outcome, O::TieBreakStarts);
     EXPECT_TRUE(s.TieBreak);
     for (int i = 0; i < 7; ++i) s.AddPointPlayer1();
-    EXPECT_EQ(s.ApplyEndOfPoint(6, 2).outcome, O::TieBreakWon);
-    EXPECT_EQ(s.GamesPlayer1, 6);
+    const TennisScore::PointResult r = s.ApplyEndOfPoint(6, 2);
+    EXPECT_EQ(r.outcome, O::TieBreakWon);
+    // Recorded 7-6, the tie-break's 7-0 kept with it.
+    EXPECT_EQ(s.GamesPlayer1, 7);
     EXPECT_EQ(s.GamesPlayer2, 6);
+    EXPECT_EQ(r.tieBreakPointsPlayer1, 7);
+    EXPECT_EQ(r.tieBreakPointsPlayer2, 0);
     EXPECT_EQ(s.SetsPlayer1, 1);
     EXPECT_FALSE(s.TieBreak);
     // The won tie-break itself clears its points and counters, so the next set's serves and a
@@ -153,4 +157,67 @@ TEST(TennisScoreServe, TieBreakRotationIsOneThenTwoEach) {
         }
         EXPECT_EQ(s.TieBreakTotalServeCounter, 7);
     }
+}
+
+// Tie-break scores, both sides: first to 7 with two clear points, and a won tie-break is
+// recorded as the set's last game with its own points kept.
+struct TieBreakEnd {
+    int tb1, tb2;
+    enum { GoesOn, PlayerWins, OpponentWins } result;
+};
+
+class TieBreakEnds : public ::testing::TestWithParam<TieBreakEnd> {};
+
+TEST_P(TieBreakEnds, FirstToSevenByTwoAndTheSetIsRecordedForItsWinner) {
+    const TieBreakEnd& c = GetParam();
+    for (int M : {4, 6}) {
+        TennisScore s;
+        s.GamesPlayer1 = s.GamesPlayer2 = M;
+        s.GamesCount = 2 * M;
+        s.TieBreak = true;
+        s.TieBreakPointsPlayer1 = c.tb1;
+        s.TieBreakPointsPlayer2 = c.tb2;
+        const TennisScore::PointResult r = s.ApplyEndOfPoint(M, 2);
+        const std::string what = std::to_string(c.tb1) + "-" + std::to_string(c.tb2) + " with M = " + std::to_string(M);
+        if (c.result == TieBreakEnd::GoesOn) {
+            EXPECT_EQ(r.outcome, O::TieBreakGoesOn) << what;
+            EXPECT_TRUE(s.TieBreak) << what;
+            EXPECT_EQ(s.SetsPlayer1 + s.SetsPlayer2, 0) << what;
+            EXPECT_EQ(s.GamesPlayer1, M) << what;
+            EXPECT_EQ(s.GamesPlayer2, M) << what;
+            continue;
+        }
+        const bool playerWins = c.result == TieBreakEnd::PlayerWins;
+        EXPECT_EQ(r.outcome, O::TieBreakWon) << what;
+        EXPECT_EQ(r.player1Won, playerWins) << what;
+        EXPECT_FALSE(s.TieBreak) << what;
+        EXPECT_EQ(s.SetsPlayer1, playerWins ? 1 : 0) << what;
+        EXPECT_EQ(s.SetsPlayer2, playerWins ? 0 : 1) << what;
+        EXPECT_EQ(s.GamesPlayer1, playerWins ? M + 1 : M) << what;
+        EXPECT_EQ(s.GamesPlayer2, playerWins ? M : M + 1) << what;
+        EXPECT_EQ(r.tieBreakPointsPlayer1, c.tb1) << what;
+        EXPECT_EQ(r.tieBreakPointsPlayer2, c.tb2) << what;
+        const SetStatistic set(s.GamesPlayer1, s.GamesPlayer2, r.tieBreakPointsPlayer1, r.tieBreakPointsPlayer2);
+        EXPECT_TRUE(set.WonInTieBreak()) << what;
+        EXPECT_EQ(set.TieBreakLoserPoints(), std::min(c.tb1, c.tb2)) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothSides, TieBreakEnds,
+    ::testing::Values(TieBreakEnd{6, 0, TieBreakEnd::GoesOn}, TieBreakEnd{0, 6, TieBreakEnd::GoesOn},
+                      TieBreakEnd{6, 4, TieBreakEnd::GoesOn}, TieBreakEnd{4, 6, TieBreakEnd::GoesOn},
+                      TieBreakEnd{6, 5, TieBreakEnd::GoesOn}, TieBreakEnd{5, 6, TieBreakEnd::GoesOn},
+                      TieBreakEnd{7, 6, TieBreakEnd::GoesOn}, TieBreakEnd{6, 7, TieBreakEnd::GoesOn},
+                      TieBreakEnd{9, 8, TieBreakEnd::GoesOn}, TieBreakEnd{8, 9, TieBreakEnd::GoesOn},
+                      TieBreakEnd{7, 0, TieBreakEnd::PlayerWins}, TieBreakEnd{0, 7, TieBreakEnd::OpponentWins},
+                      TieBreakEnd{7, 5, TieBreakEnd::PlayerWins}, TieBreakEnd{5, 7, TieBreakEnd::OpponentWins},
+                      TieBreakEnd{8, 6, TieBreakEnd::PlayerWins}, TieBreakEnd{6, 8, TieBreakEnd::OpponentWins},
+                      TieBreakEnd{12, 10, TieBreakEnd::PlayerWins}, TieBreakEnd{10, 12, TieBreakEnd::OpponentWins}),
+    [](const auto& p) { return std::to_string(p.param.tb1) + "to" + std::to_string(p.param.tb2); });
+
+TEST(SetStatistic, AStraightSetHasNoTieBreak) {
+    const SetStatistic set(5, 3);
+    EXPECT_FALSE(set.WonInTieBreak());
+    EXPECT_EQ(set.TieBreakLoserPoints(), 0);
 }

@@ -56,4 +56,16 @@ void MatchStatisticsVisuals::UpdateStatistics() {
         if (p1) p1->text = std::to_string(g1);
         if (p2) p2->text = std::to_string(g2);
     }
+    for (size_t i = 0; i < _tieBreakPlayer1.size() || i < _tieBreakPlayer2.size(); ++i) {
+        const bool tieBreak = i < sets.size() && sets[i].WonInTieBreak();
+        const bool player1Lost = tieBreak && sets[i].TieBreakPointsPlayer1 < sets[i].TieBreakPointsPlayer2;
+        Text* small1 = i < _tieBreakPlayer1.size() ? _tieBreakPlayer1[i] : nullptr;
+        Text* small2 = i < _tieBreakPlayer2.size() ? _tieBreakPlayer2[i] : nullptr;
+        Text* loser = !tieBreak ? nullptr : player1Lost ? small1 : small2;
+        for (Text* t : {small1, small2}) {
+            if (!t) continue;
+            t->gameObject()->SetActive(t == loser);
+            if (t == loser) t->text = std::to_string(sets[i].TieBreakLoserPoints());
+        }
+    }
 }

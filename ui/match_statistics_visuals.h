@@ -1,6 +1,7 @@
 #pragma once
 // The set panel: both names, a heading per set column and the games each side won in every
-// finished set, then, while the match goes on, in the set being played. Shown on the pause and
+// finished set (a tie-break set with its loser's tie-break points small beside it), then, while
+// the match goes on, in the set being played. Shown on the pause and
 // match-over screens; hidden in training.
 #include <vector>
 
@@ -12,6 +13,10 @@ class MatchStatisticsVisuals : public Component {
 public:
     std::vector<Text*> _winsPlayer1;  // one per set column, each inside its own cell object
     std::vector<Text*> _winsPlayer2;  // as many as _winsPlayer1
+    // A small raised figure beside each cell: in a set won in a tie-break, the tie-break points
+    // of its loser, as broadcasts show 7-6 with a small 5. One per cell; may be left empty.
+    std::vector<Text*> _tieBreakPlayer1;
+    std::vector<Text*> _tieBreakPlayer2;
     Text* _namePlayers = nullptr;
     Text* _textNumbers = nullptr;
 

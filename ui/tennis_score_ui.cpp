@@ -42,8 +42,11 @@ void TennisScoreUI::UpdateScore() {
     Set(_gamesPlayer2, std::to_string(s->GamesPlayer2));
     Set(_setsPlayer1, std::to_string(s->SetsPlayer1));
     Set(_setsPlayer2, std::to_string(s->SetsPlayer2));
-    // The server alternates by game: the opponent serves the odd games of a set.
-    const bool opponentServes = s->GamesCount % 2 != 0;
+    // The ball marks who serves: between points the next point's server, during a point its
+    // own. Game by game that is the games' parity; in a tie-break it changes every two points.
+    const bool playerServes = GameModel::TennisGameState == TennisGameState::RoundOver ? s->Player1ServesNextPoint()
+                                                                                        : s->Player1ServesCurrentPoint();
+    const bool opponentServes = !playerServes;
     Show(_arrowPlayer1Serve, !opponentServes);
     Show(_arrowPlayer2Serve, opponentServes);
 }

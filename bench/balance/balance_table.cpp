@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "content/content.h"
 #include "core/game_model.h"
+#include "core/point_endings.h"
 #include "frontend/match_setup.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -28,9 +31,26 @@ namespace {
 constexpr float kSkills[] = {0.2f, 0.5f, 0.8f};
 constexpr float kDifficulties[] = {0.0f, 0.3f, 0.5f, 0.7f, 1.0f};
 
+constexpr int kLongRally = 4;        // strokes, serve included, for the share of long points
+constexpr int kStrokeBuckets = 64;   // points of more strokes count in the last
 struct Cell {
     int matches = 0, matchesWon = 0, points = 0, pointsWon = 0, strokes = 0, unfinished = 0;
+    int endings[2][kPointEndingKinds] = {};  // by whose ball ended the point: the player's, the opponent's
+    int strokesPerPoint[kStrokeBuckets] = {};
 };
+
+// The middle of the points' stroke counts (the lower middle for an even count).
+int MedianStrokes(const Cell& c) {
+    int seen = 0;
+    for (int n = 0; n < kStrokeBuckets; ++n)
+        if ((seen += c.strokesPerPoint[n]) * 2 >= c.points && c.points > 0) return n;
+    return 0;
+}
+int PointsOfAtLeast(const Cell& c, int strokes) {
+    int n = 0;
+    for (int k = strokes; k < kStrokeBuckets; ++k) n += c.strokesPerPoint[k];
+    return n;
+}
 
 struct PointCounter {
     int points = 0, won = 0;
@@ -44,14 +64,10 @@ struct PointCounter {
 void PlayMatch(float skill, float difficulty, unsigned seed, Cell& cell) {
     Engine& e = Engine::Get();
     e.Reset();
-    Random::InitState(seed);
     AutoplayBot::DefaultSkill = skill;
     GameModel::StartedFromGameScene = false;
     GameModel::SetDifficulty(difficulty);
-    GameModel::TennisGameState = TennisGameState::PlayerServe;
-    GameModel::Player1Lost = false;
-    GameModel::PlayerWasLastToServe = false;
-    MatchSetup::QuickMatch(QuickMatchType::OneShortSet);
+    MatchSetup::SeededQuickMatch(QuickMatchType::OneShortSet, seed);
     PointCounter counter;
     GameModel::OnTennisScoreChanged.Subscribe(&counter, &PointCounter::OnPoint);
     const int over = MatchRecorder::MatchOverCount();
@@ -60,6 +76,11 @@ void PlayMatch(float skill, float difficulty, unsigned seed, Cell& cell) {
     // An hour of play at most; a one-short-set match takes five or six minutes.
     for (int i = 0; i < 60 * 3600 && MatchRecorder::MatchOverCount() == over; ++i) e.Frame(1.0f / 60.0f);
     GameModel::OnTennisScoreChanged.Unsubscribe(&counter);
+    if (PointEndings::Instance)
+        for (const PointRecord& point : PointEndings::Instance->points()) {
+            ++cell.endings[point.endedByPlayersBall ? 0 : 1][static_cast<int>(point.ending)];
+            ++cell.strokesPerPoint[std::min(point.strokes, kStrokeBuckets - 1)];
+        }
     ++cell.matches;
     if (MatchRecorder::MatchOverCount() == over) {
         ++cell.unfinished;
@@ -167,6 +188,23 @@ int main(int argc, char** argv) {
             std::snprintf(b, sizeof b, "%.2f", c.points > 0 ? static_cast<double>(c.strokes) / c.points : 0.0);
             return std::string(b);
         });
+        row("median strokes", [](const Cell& c) { return std::to_string(MedianStrokes(c)); });
+    }
+
+    // How points end, at the middle difficulty: the share of all points ended each way by the
+    // player's ball and by the opponent's (a court invasion is the player's).
+    const int mid = static_cast<int>(std::find(std::begin(kDifficulties), std::end(kDifficulties), 0.5f) - std::begin(kDifficulties));
+    std::printf("\nHow points end at difficulty 0.5: share of points, the player's ball / the opponent's\n\n| skill |");
+    for (int k = 0; k < kPointEndingKinds; ++k) std::printf(" %s |", ToString(static_cast<PointEnding>(k)));
+    std::printf(" median strokes | %d strokes or more |\n|---|", kLongRally);
+    for (int k = 0; k < kPointEndingKinds + 2; ++k) std::printf("---|");
+    std::printf("\n");
+    for (int i = 0; i < nS; ++i) {
+        const Cell& c = cells[static_cast<size_t>(i * nD + mid)];
+        std::printf("| %.1f |", static_cast<double>(kSkills[i]));
+        for (int k = 0; k < kPointEndingKinds; ++k)
+            std::printf(" %s / %s |", Percent(c.endings[0][k], c.points).c_str(), Percent(c.endings[1][k], c.points).c_str());
+        std::printf(" %d | %s |\n", MedianStrokes(c), Percent(PointsOfAtLeast(c, kLongRally), c.points).c_str());
     }
     int unfinished = 0;
     for (const Cell& c : cells) unfinished += c.unfinished;

@@ -16,6 +16,7 @@
 #include "content/scenes/tennis_court_physics.h"
 #include "content/sounds/match_sounds_builder.h"
 #include "match/cs_game_manager.h"
+#include "core/point_endings.h"
 #include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
 #include "players/arrow_bleep.h"
@@ -109,6 +110,7 @@ void BuildGameTennisScene() {
     BuildPlayerSceneObjects();
 
     GameObject* gmObj = GameObject::Create("GameManager");
+    gmObj->AddComponent<PointEndings>();  // before the flow: its records are there for the flow's set-up
     auto* gm = gmObj->AddComponent<csGameManager>();
     gm->_servePosA = BuildServeMarker("ServePosA", {1.5f, 0, -HalfLength - 0.5f});
     gm->_servePosB = BuildServeMarker("ServePosB", {-1.5f, 0, -HalfLength - 0.5f});

@@ -30,6 +30,7 @@
 #include "ui/gold_earned_label.h"
 #include "ui/match_hint_card.h"
 #include "ui/training_session.h"
+#include "ui/match_figures_visuals.h"
 #include "ui/match_over_ui.h"
 #include "ui/match_statistics_visuals.h"
 #include "ui/notification_ui.h"
@@ -377,15 +378,23 @@ MatchStatisticsVisuals* BuildSetPanel(Transform* parent, Vector2 pos) {
             t->outlineWidth = 0;
             t->wrap = false;
             (row == 0 ? stats->_winsPlayer1 : stats->_winsPlayer2).push_back(t);
+            // The tie-break's small figure, raised at the cell's upper right corner.
+            RectTransform* small = Node("TieBreak", cell->transform(), {1, 1}, {0, -4}, {28, 26});
+            small->pivot = {0.5f, 0.5f};
+            Text* tb = AddText(small, "", 26, true, HudPalette::Accent);
+            tb->outlineWidth = 0;
+            tb->wrap = false;
+            small->gameObject()->SetActive(false);
+            (row == 0 ? stats->_tieBreakPlayer1 : stats->_tieBreakPlayer2).push_back(tb);
         }
     }
     return stats;
 }
 
 // A full-screen dimming behind a centred panel with a title; returns the panel.
-RectTransform* Screen(RectTransform* root, const char* title, float panelHeight) {
+RectTransform* Screen(RectTransform* root, const char* title, float panelHeight, float panelWidth = 820) {
     AddImage(Fill("Scrim", root->transform()), {0, 0, 0, 0.45f});  // also keeps pointers off the game
-    RectTransform* panel = Node("Panel", root->transform(), kCentre, {0, 0}, {820, panelHeight});
+    RectTransform* panel = Node("Panel", root->transform(), kCentre, {0, 0}, {panelWidth, panelHeight});
     panel->pivot = kCentre;
     Panel(Fill("Shadow", panel->transform(), -10, -18, -10, 2), {0, 0, 0, 0.3f}, HudPalette::CornerRadius + 10);
     Panel(panel, HudPalette::ModalFace, HudPalette::CornerRadius);
@@ -469,16 +478,53 @@ GameObject* BuildTrainingResult(Transform* canvas, csGameManager* gm, TrainingSe
     return root->gameObject();
 }
 
-// Top to bottom: the title, who won and by how many sets, the games of every set, the gold the
-// match earned, then the two ways on; the back key leaves for the menu.
+// The match's figures for both sides, a row each, the longest rally below.
+void BuildMatchFigures(Transform* parent, Vector2 pos) {
+    const float w = 640, rowH = 50, top = 22, labelX = 26, col1 = 380, col2 = 540, colW = 150;
+    static const char* const kRows[] = {"Points won", "Won on serve", "Balls out", "Winners"};
+    const int rows = static_cast<int>(std::size(kRows));
+    const float h = top * 2 + rowH * (rows + 2);
+    RectTransform* root = Node("MatchFigures", parent, kCentre, pos, {w, h});
+    root->pivot = kCentre;
+    Panel(root, {1, 1, 1, 0.08f}, 18)->raycastTarget = false;
+    auto* figures = root->gameObject()->AddComponent<MatchFiguresVisuals>();
+    Transform* t = root->transform();
+    auto rowY = [&](int row) { return -top - rowH * (row + 0.5f); };
+    // Every text of the table is placed by its middle (labels by their left end), so a row's
+    // label and values share one line.
+    auto centred = [&](const char* name, float x, float y, float width, int size, Color color) {
+        Text* text = Cell(name, t, kTopLeft, {x, y}, {width, rowH}, size, true, color);
+        text->GetComponent<RectTransform>()->pivot = kCentre;
+        return text;
+    };
+    auto label = [&](const char* s, float y) {
+        Text* text = Cell("Label", t, kTopLeft, {labelX, y}, {320, rowH}, 32, true, Color::White(), TextAnchor::MiddleLeft);
+        text->GetComponent<RectTransform>()->pivot = {0, 0.5f};
+        text->text = s;
+    };
+    figures->_namePlayer1 = centred("NamePlayer1", col1, rowY(0), colW, 28, HudPalette::TextDim);
+    figures->_namePlayer2 = centred("NamePlayer2", col2, rowY(0), colW, 28, HudPalette::TextDim);
+    for (int i = 0; i < rows; ++i) {
+        label(kRows[i], rowY(i + 1));
+        figures->_valuesPlayer1.push_back(centred("ValuePlayer1", col1, rowY(i + 1), colW, 36, Color::White()));
+        figures->_valuesPlayer2.push_back(centred("ValuePlayer2", col2, rowY(i + 1), colW, 36, Color::White()));
+    }
+    label("Longest rally", rowY(rows + 1));
+    figures->_longestRally = centred("LongestRally", (col1 + col2) * 0.5f, rowY(rows + 1), colW * 2, 36, HudPalette::Accent);
+}
+
+// Top to bottom: the title, who won and by how many sets; then side by side the games of every
+// set and the match's figures; the gold the match earned, then the two ways on; the back key
+// leaves for the menu.
 MatchOverUI* BuildMatchOverScreen(Transform* canvas, csGameManager* gm) {
     RectTransform* root = Fill("MatchOverUI", canvas);
     auto* over = root->gameObject()->AddComponent<MatchOverUI>();
-    RectTransform* panel = Screen(root, "MATCH OVER", 740);
-    over->_winnerText = Cell("WinnerText", panel->transform(), {0.5f, 1}, {0, -165}, {760, 60}, 40, true, HudPalette::Won);
+    RectTransform* panel = Screen(root, "MATCH OVER", 800, 1500);
+    over->_winnerText = Cell("WinnerText", panel->transform(), {0.5f, 1}, {0, -165}, {1200, 60}, 40, true, HudPalette::Won);
     over->_wonColor = HudPalette::Won;
     over->_lostColor = HudPalette::Lost;
-    BuildSetPanel(panel->transform(), {0, 25});
+    BuildSetPanel(panel->transform(), {-365, 10});
+    BuildMatchFigures(panel->transform(), {365, 10});
     auto* gold = panel->gameObject()->AddComponent<GoldEarnedLabel>();
     gold->_text = Label("GoldEarned", panel->transform(), {0.5f, 0}, {0, 205}, {700, 56}, "", 40, true, HudPalette::Gold);
     Button* replay = PillButton("ButtonReplay", panel->transform(), {0.5f, 0}, {-195, 90}, {360, 96}, HudPalette::Accent,

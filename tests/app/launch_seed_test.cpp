@@ -4,21 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
+#include "tests/file_support.h"
 #include "tests/test_support.h"
-
-namespace {
-std::string Slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-}  // namespace
 
 class LaunchSeed : public EngineTest {
 protected:
@@ -57,4 +47,20 @@ TEST_F(LaunchSeed, AGivenSeedRepeatsByteForByte) {
     ASSERT_FALSE(a.events.empty());
     EXPECT_EQ(a.events, b.events);
     EXPECT_NE(a.log.find("Random seed 3\n"), std::string::npos);
+}
+
+// The match scene opened without a mode's set-up (no menu, no --mode) plays from the launch's
+// seed too: two seeds, two matches; one seed, one match.
+TEST_F(LaunchSeed, TheMatchSceneOpenedDirectlyPlaysFromTheLaunchSeed) {
+    auto play = [&](const std::string& name, int seed) {
+        const auto events = dir / (name + ".jsonl");
+        const std::string cmd = std::string(COURTSIDE_GAME_BINARY) + " --headless --autoplay --scene GameTennis --seed " +
+                                std::to_string(seed) + " --events '" + events.string() + "' > /dev/null 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        return Slurp(events);
+    };
+    const std::string one = play("one", 1), two = play("two", 2), oneAgain = play("one-again", 1);
+    ASSERT_NE(one.find("\"type\":\"match_over\""), std::string::npos);
+    EXPECT_NE(one, two);
+    EXPECT_EQ(one, oneAgain);
 }

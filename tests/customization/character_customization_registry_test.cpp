@@ -92,6 +92,19 @@ TEST_F(CustomizationRegistry, NothingStoredReadsAsTheDefaults) {
     }
 }
 
+// A slider position is a fraction of the colour bar: a stored one outside 0 to 1 (an edited or
+// damaged save) reads as the nearest end, for every part, so the picker never reads past the bar.
+TEST_F(CustomizationRegistry, AStoredSliderPositionReadsWithinZeroToOne) {
+    const struct {
+        float stored, read;
+    } cases[] = {{0.0f, 0.0f}, {0.4f, 0.4f}, {1.0f, 1.0f}, {1.0001f, 1.0f}, {7.5f, 1.0f}, {-0.25f, 0.0f}, {-1e9f, 0.0f}};
+    for (Types part : {Types::Hat, Types::Arms, Types::Shirt, Types::Shoes, Types::Shorts})
+        for (const auto& c : cases) {
+            PlayerPrefs::SetFloat(Registry::SliderKey(part), c.stored);
+            EXPECT_FLOAT_EQ(Registry::GetItemSliderValue(part), c.read) << ToString(part) << " stored " << c.stored;
+        }
+}
+
 TEST_F(CustomizationRegistry, StoredColourIsBase64OfATypeByteAndFourLittleEndianFloats) {
     EXPECT_EQ(Registry::EncodeColor(Color(1, 0, 0, 1)), "AAAAgD8AAAAAAAAAAAAAgD8=");
     // Read back bit for bit, through the store.

@@ -18,7 +18,10 @@
 #include "tests/offscreen_game.h"
 #include "ui/game_paused_ui.h"
 #include "ui/game_ui_manager.h"
+#include "core/point_endings.h"
+#include "ui/match_figures_visuals.h"
 #include "ui/match_hint_card.h"
+#include "ui/tennis_score_ui.h"
 #include "ui/match_over_ui.h"
 #include "ui/match_statistics_visuals.h"
 #include "ui/notification_ui.h"
@@ -264,4 +267,60 @@ TEST_F(OffscreenMatchHud, TheFormatCardsAreDrawnWithTheirSetRule) {
             EXPECT_LE(text->PreferredSize().x, text->GetComponent<RectTransform>()->CanvasRect().width) << text->text;
         }
     }
+}
+
+// A tie-break in pixels: the scoreboard's serve ball on the opponent for the tie-break's second
+// point, the pause table's tie-break set with its small figure, and the match-over screen with
+// the tie-break set and the match's figures at 1280x720 and 800x480.
+TEST_F(OffscreenMatchHud, TieBreakSetsServeBallAndMatchFiguresAreDrawn) {
+    StartMatch(TennisGameMode::QuickMatch, 2, 1);
+    Undrawn([&] {
+        Points(true, 4);
+        Points(false, 4);  // 1-1: tie-break, the player serves its first point
+        Points(true, 1);   // the opponent serves the next two
+        StepSeconds(0.6f);
+    });
+    Step(2);
+    Shot("tiebreak_serve_ball");
+    TennisScoreUI* board = GameObject::Find("ScoreUI")->GetComponent<TennisScoreUI>();
+    ASSERT_EQ(GameModel::TennisGameState, TennisGameState::OpponentServe);
+    EXPECT_TRUE(board->_arrowPlayer2Serve->activeSelf());
+    EXPECT_FALSE(board->_arrowPlayer1Serve->activeSelf());
+    Undrawn([&] {
+        Points(true, 4);
+        Points(false, 5);
+        Points(true, 2);  // 7:5 to the player: the first set, 2-1
+        StepSeconds(1.0f);
+    });
+    gm->OnButtonPause();
+    Step(2);
+    Shot("pause_tiebreak_set");
+    auto* paused = gm->_gameUIManager->_gamePausedUI->GetComponentInChildren<MatchStatisticsVisuals>();
+    ASSERT_NE(paused, nullptr);
+    ASSERT_TRUE(paused->_tieBreakPlayer2[0]->gameObject()->activeInHierarchy());
+    EXPECT_EQ(paused->_tieBreakPlayer2[0]->text, "5");
+    auto accent = [](const Color& c) { return Near(c, HudPalette::Accent, 0.2f); };
+    EXPECT_GT(PixelsIn(paused->_tieBreakPlayer2[0], accent), 3) << "the small tie-break figure is drawn";
+    gm->OnButtonResume();
+    Undrawn([&] {
+        for (int g = 0; g < 2; ++g) Points(true, 4);  // 2-0 in the second set: the match
+        StepSeconds(2.4f);
+    });
+    Step(2);
+    Shot("match_over_tiebreak_figures");
+    MatchOverUI* over = gm->_gameUIManager->_matchOverUI;
+    ASSERT_TRUE(over->gameObject()->activeSelf());
+    auto* figures = over->GetComponentInChildren<MatchFiguresVisuals>();
+    ASSERT_NE(figures, nullptr);
+    ASSERT_EQ(figures->_valuesPlayer1.size(), 4u);
+    EXPECT_EQ(figures->_valuesPlayer1[0]->text, std::to_string(PointEndings::Figures(PointEndings::Instance->points(), true).pointsWon));
+    auto light = [](const Color& c) { return std::min({c.r, c.g, c.b}) > 0.8f; };
+    EXPECT_GT(PixelsIn(figures->_valuesPlayer1[0], light), 5);
+    EXPECT_GT(PixelsIn(figures->_valuesPlayer2[0], light), 5);
+    auto* sets = over->GetComponentInChildren<MatchStatisticsVisuals>();
+    EXPECT_GT(PixelsIn(sets->_tieBreakPlayer2[0], accent), 3);
+    Screen::SetResolution(800, 480, false);
+    Step(2);
+    Shot("match_over_tiebreak_figures_800x480");
+    EXPECT_GT(PixelsIn(figures->_valuesPlayer2[3], light), 2) << "the last row still on screen at 800x480";
 }

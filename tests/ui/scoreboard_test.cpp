@@ -42,6 +42,42 @@ TEST_F(Scoreboard, ServeMarkerFollowsTheGamesParity) {
     }
 }
 
+// In a tie-break the serve changes after the first point and then every two: the ball follows
+// it, between points (the next point's server) and during each point (its own server), and
+// comes back to the games' parity once the tie-break is over.
+TEST_F(Scoreboard, InATieBreakTheServeBallShowsWhoServesTheNextPoint) {
+    StartMatch(TennisGameMode::QuickMatch, 2, 1);
+    TennisScoreUI* board = Board();
+    ASSERT_NE(board, nullptr);
+    auto ballOnPlayer = [&] {
+        EXPECT_NE(board->_arrowPlayer1Serve->activeSelf(), board->_arrowPlayer2Serve->activeSelf());
+        return board->_arrowPlayer1Serve->activeSelf();
+    };
+    Points(true, 4);
+    Points(false, 4);  // 1-1: the tie-break; the player serves its first point
+    ASSERT_TRUE(score().TieBreak);
+    // Who serves tie-break points 1 to 7: P, O, O, P, P, O, O.
+    const bool servers[] = {true, false, false, true, true, false, false};
+    for (int point = 0; point < 7; ++point) {
+        EXPECT_EQ(GameModel::TennisGameState,
+                  servers[point] ? TennisGameState::PlayerServe : TennisGameState::OpponentServe)
+            << "point " << point + 1;
+        board->UpdateScore();  // as after a pause, mid-point
+        EXPECT_EQ(ballOnPlayer(), servers[point]) << "during tie-break point " << point + 1;
+        Point(point % 2 == 0);  // alternate winners: the tie-break goes on
+        ASSERT_TRUE(score().TieBreak);
+        if (point + 1 < 7) {
+            EXPECT_EQ(ballOnPlayer(), servers[point + 1]) << "after tie-break point " << point + 1;
+        }
+        StepSeconds(2.1f);
+    }
+    // 4:3 so far; the player takes the next three and the set (second set: the player serves).
+    Points(true, 2);
+    Point(true);
+    ASSERT_FALSE(score().TieBreak);
+    EXPECT_TRUE(ballOnPlayer());
+}
+
 TEST_F(Scoreboard, PointsGamesAndSetsAndTieBreakPointsAsNumbers) {
     StartMatch(TennisGameMode::QuickMatch, 2, 6);
     TennisScoreUI* board = Board();
@@ -62,14 +98,21 @@ TEST_F(Scoreboard, PointsGamesAndSetsAndTieBreakPointsAsNumbers) {
     EXPECT_EQ(board->_pointsPlayer2->text, "11");
 }
 
-// The games of every set shown, as "g1-g2" per visible column, left to right.
+// The games of every set shown, as "g1-g2" per visible column, left to right; a shown small
+// tie-break figure follows its side's games in brackets: "2(5)-1" or "1-2(5)".
 std::string SetTable(const MatchStatisticsVisuals* panel) {
+    auto small = [](const std::vector<Text*>& figures, size_t i) {
+        const Text* f = i < figures.size() ? figures[i] : nullptr;
+        return f && f->gameObject()->activeInHierarchy() ? "(" + f->text + ")" : std::string();
+    };
     std::string t;
     for (size_t i = 0; i < panel->_winsPlayer1.size(); ++i) {
         const bool p1 = panel->_winsPlayer1[i]->transform()->parent()->gameObject()->activeSelf();
         const bool p2 = panel->_winsPlayer2[i]->transform()->parent()->gameObject()->activeSelf();
         if (p1 != p2) return "cells of set " + std::to_string(i + 1) + " shown apart";
-        if (p1) t += (t.empty() ? "" : " ") + panel->_winsPlayer1[i]->text + "-" + panel->_winsPlayer2[i]->text;
+        if (p1)
+            t += (t.empty() ? "" : " ") + panel->_winsPlayer1[i]->text + small(panel->_tieBreakPlayer1, i) + "-" +
+                 panel->_winsPlayer2[i]->text + small(panel->_tieBreakPlayer2, i);
     }
     return t;
 }
@@ -147,6 +190,34 @@ TEST_F(Scoreboard, MatchOverScreenNamesTheWinnerAndShowsEverySet) {
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(SetTable(panel), c.table);
     }
+}
+
+// A set won in a tie-break reads 2-1 for its winner (one-game sets), with the loser's tie-break
+// points small beside the loser's games; sets without one show no small figure.
+TEST_F(Scoreboard, TieBreakSetsShowTheLosersTieBreakPointsSmallBesideTheirGames) {
+    GameModel::OpponentInfo = std::make_shared<EnemyTennisPlayerInfo>("Nadia");
+    StartMatch(TennisGameMode::QuickMatch, 2, 1);
+    Points(true, 4);
+    Points(false, 4);  // 1-1: tie-break
+    Points(true, 5);
+    Points(false, 5);
+    Points(true, 2);  // 7:5 to the player
+    gm->OnButtonPause();
+    auto* paused = gm->_gameUIManager->_gamePausedUI->GetComponentInChildren<MatchStatisticsVisuals>();
+    ASSERT_NE(paused, nullptr);
+    EXPECT_EQ(SetTable(paused), "2-1(5) 0-0");
+    gm->OnButtonResume();
+    Points(false, 8);  // 0-2 in the second set
+    Points(true, 4);
+    Points(false, 4);  // 1-1 in the third: tie-break
+    Points(false, 6);
+    Points(true, 3);
+    Point(false);  // 3:7 to the opponent: the match
+    StepSeconds(2.1f);
+    MatchOverUI* over = gm->_gameUIManager->_matchOverUI;
+    ASSERT_TRUE(over->gameObject()->activeSelf());
+    auto* panel = over->GetComponentInChildren<MatchStatisticsVisuals>();
+    EXPECT_EQ(SetTable(panel), "2-1(5) 0-2 1(3)-2");
 }
 
 TEST_F(Scoreboard, TrainingHidesTheSetPanel) {
