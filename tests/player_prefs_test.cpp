@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "tests/test_support.h"
 
@@ -16,8 +17,16 @@ TEST_F(PrefsTest, DefaultsKindsAndOverwrite) {
     EXPECT_EQ(PlayerPrefs::GetInt("A", 0), 3);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("B", 0), 0.25f);
     EXPECT_EQ(PlayerPrefs::GetString("C"), "it's \"quoted\"; DROP TABLE prefs;");
-    // A key read as another kind than it holds yields the default.
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("A", -1.0f), -1.0f);
+    // A number reads as that number whichever numeric kind holds it; a text read as a number
+    // yields the default, and says so.
+    Log::StartCapture();
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("A", -1.0f), 3.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("B", -1), 0) << "0.25 read as a whole number";
+    EXPECT_EQ(PlayerPrefs::GetInt("C", -1), -1);
+    EXPECT_TRUE(Log::Contains("Stored C is not a number; reading the default"));
+    EXPECT_EQ(PlayerPrefs::GetString("A", "d"), "d");
+    EXPECT_TRUE(Log::Contains("Stored A is not a text; reading the default"));
+    Log::StopCapture();
     PlayerPrefs::SetFloat("A", 1.5f);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("A", 0), 1.5f);
     PlayerPrefs::DeleteKey("A");

@@ -169,7 +169,7 @@ TEST_F(PrefsStore, ADatabaseThatIsNotOursIsKeptByteForByte) {
     }
     const std::string original = Bytes(file());
     PlayerPrefs::Open(file().string());
-    EXPECT_TRUE(Log::Contains("is not the game's store (it holds other tables than the game's)"));
+    EXPECT_TRUE(Log::Contains("is not the game's store (it holds the table 'scores', which is not the game's)"));
     PlayerPrefs::SetInt("X", 1);
     EXPECT_EQ(PlayerPrefs::GetInt("X"), 1);
     PlayerPrefs::Close();
