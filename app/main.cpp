@@ -1,5 +1,6 @@
 // Courtside: command line, backend choice and the frame loop.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -277,7 +278,11 @@ int main(int argc, char** argv) {
     }
     if (!o.dataDir.empty()) {
         std::error_code ec;
-        std::filesystem::create_directories(o.dataDir, ec);
+        // A name the system cannot hold is refused before any folder of it is made.
+        bool fits = o.dataDir.size() < PATH_MAX - 32;
+        for (const auto& part : std::filesystem::path(o.dataDir)) fits = fits && part.native().size() <= NAME_MAX;
+        if (fits) std::filesystem::create_directories(o.dataDir, ec);
+        if (!fits) ec = std::make_error_code(std::errc::filename_too_long);
         if (!std::filesystem::is_directory(o.dataDir, ec)) {
             std::fprintf(stderr, "courtside: cannot use the --data-dir folder '%s' (%s)\n",
                          ShownArgument(o.dataDir).c_str(), ec ? ec.message().c_str() : "not a folder");

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "platform/player_prefs.h"
 #include "tests/process_support.h"
@@ -129,6 +130,52 @@ TEST_F(PrefsStore, ChangesWaitingForAHeldFileGoInAtALaterSetOnceItIsFree) {
     Raw raw(file());
     EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'A';"), "2");
     EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'B';"), "3");
+}
+
+// Gold earned while another copy holds the file goes in as an addition, onto what the other copy
+// saved meanwhile, not as the total this run read before.
+TEST_F(PrefsStore, AnAdditionWaitingForAHeldFileAddsToWhatTheOtherCopySaved) {
+    PlayerPrefs::SetFloat("GOLD", 100.0f);
+    PlayerPrefs::Close();
+    ChildProcess holder;
+    ASSERT_TRUE(holder.Start({COURTSIDE_PREFS_CHILD, "hold-add", file().string(), "GOLD", "1000"}));
+    ASSERT_EQ(holder.ReadLine(), "held");
+    PlayerPrefs::Open(file().string());
+    ASSERT_TRUE(PlayerPrefs::inMemory());
+    PlayerPrefs::AddFloat("GOLD", 5.0f, 0.0f, 0.0f, 1e6f);
+    PlayerPrefs::AddFloat("GOLD", 3.0f, 0.0f, 0.0f, 1e6f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("GOLD", 0), 108.0f) << "this run sees its own gold at once";
+    EXPECT_EQ(holder.Wait(), 0);  // the other copy's +1000 commits
+    PlayerPrefs::Close();
+    Raw raw(file());
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'GOLD';"), "1108.0");
+}
+
+// The last flush at exit waits up to 2 s for the file, its write included.
+TEST_F(PrefsStore, ChangesWaitingAtExitGoInWhenTheFileIsFreedWithinTheWait) {
+    PlayerPrefs::SetInt("A", 1);
+    PlayerPrefs::Close();
+    ChildProcess holder;
+    ASSERT_TRUE(holder.Start({COURTSIDE_PREFS_CHILD, "hold", file().string()}));
+    ASSERT_EQ(holder.ReadLine(), "held");
+    PlayerPrefs::Open(file().string());
+    PlayerPrefs::SetInt("A", 2);
+    ASSERT_TRUE(PlayerPrefs::savePending());
+    // Now another copy is in the middle of a write: reads go on, writes wait.
+    EXPECT_EQ(holder.Wait(), 0);
+    ChildProcess writer;
+    ASSERT_TRUE(writer.Start({COURTSIDE_PREFS_CHILD, "hold-write", file().string()}));
+    ASSERT_EQ(writer.ReadLine(), "held");
+    std::thread release([&writer] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        writer.CloseInput();
+    });
+    PlayerPrefs::Close();
+    release.join();
+    EXPECT_EQ(writer.Wait(), 0);
+    EXPECT_TRUE(Log::Contains("can be written again; this run's changes are saved"));
+    Raw raw(file());
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'A';"), "2");
 }
 
 TEST_F(PrefsStore, AFileCutByOneByteIsSetAsideWholeAndEveryReadableKeyCarriesOver) {
