@@ -1,6 +1,7 @@
 #include "platform/player_prefs.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -261,6 +263,20 @@ Check Precheck(const std::string& path, std::string& why) {
         why = "it is empty";
         return Check::Damaged;
     }
+    // Header fields SQLite takes as they stand: a write version it does not know makes the file
+    // read-only to it, wrong payload fractions make it unreadable, and a text encoding that is
+    // none garbles every key. The game writes none of these.
+    unsigned char header[kHeaderBytes] = {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const bool read = fd >= 0 && ::read(fd, header, sizeof header) == static_cast<ssize_t>(sizeof header);
+    if (fd >= 0) ::close(fd);
+    static const char kMagic[] = "SQLite format 3";
+    if (read && std::memcmp(header, kMagic, sizeof kMagic) == 0 &&
+        (header[18] < 1 || header[18] > 2 || header[19] < 1 || header[19] > 2 || header[21] != 64 || header[22] != 32 ||
+         header[23] != 32 || header[56] != 0 || header[57] != 0 || header[58] != 0 || header[59] > 3)) {
+        why = "its header is damaged";
+        return Check::Damaged;
+    }
     return Check::Ok;
 }
 
@@ -269,7 +285,10 @@ Check Precheck(const std::string& path, std::string& why) {
 // for a busy file stays waitMs for the caller's first write too.
 Check OpenChecked(const std::string& path, int waitMs, sqlite3** out, std::string& why, PrefsSalvage* salvage) {
     *out = nullptr;
-    if (const Check pre = Precheck(path, why); pre != Check::Ok) return pre;
+    if (const Check pre = Precheck(path, why); pre != Check::Ok) {
+        if (pre == Check::Damaged && salvage) Salvage(nullptr, path, pre, false, *salvage);
+        return pre;
+    }
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -320,7 +339,12 @@ std::string Uri(const std::string& path, const char* query) {
 // gives what can still be read. Returns what was found.
 Check ReadInto(const std::string& path, sqlite3* mem, std::string& why, size_t* salvaged) {
     if (const Check pre = Precheck(path, why); pre != Check::Ok) {
-        if (pre == Check::Damaged && salvaged) *salvaged = 0;
+        if (pre == Check::Damaged) {
+            PrefsSalvage rows;
+            Salvage(nullptr, path, pre, false, rows);
+            InsertRows(mem, rows);
+            if (salvaged) *salvaged = rows.size();
+        }
         return pre;
     }
     sqlite3* src = nullptr;

@@ -104,14 +104,16 @@ bool PrefsSalvage::Keep(sqlite3_stmt* st, int first) {
 
 void PrefsSalvage::FromTable(sqlite3* db) {
     sqlite3_stmt* st = nullptr;
-    // Walked by rowid through the table itself (a damaged index is the common case), stepping
-    // over pages that cannot be read.
+    // A view, or a table without rowids, gives its rows to a plain read; a damaged table gives
+    // what it can before the first bad page.
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs;", -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW) Keep(st, 0);
+    sqlite3_finalize(st);
+    st = nullptr;
+    // Then walked by rowid through the table itself (a damaged index is the common case),
+    // stepping over pages that cannot be read.
     if (sqlite3_prepare_v2(db, "SELECT rowid, key, kind, value FROM prefs WHERE rowid > ?1 ORDER BY rowid;", -1, &st,
                            nullptr) != SQLITE_OK) {
-        // A view, or a table without rowids: whatever a plain read gives.
-        sqlite3_finalize(st);
-        if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs;", -1, &st, nullptr) == SQLITE_OK)
-            while (sqlite3_step(st) == SQLITE_ROW) Keep(st, 0);
         sqlite3_finalize(st);
         return;
     }
