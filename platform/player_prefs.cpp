@@ -432,9 +432,9 @@ void EnsureOpen() {
 std::string HeldNotice(int rc) {
     switch (rc & 0xFF) {
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return "The save is in use by another copy of the game: progress is kept and saved when it is free.";
-        case SQLITE_FULL: return "The disk is full: progress is kept and saved when there is room.";
-        default: return "The save cannot be written just now: progress is kept and saved when it can be.";
+        case SQLITE_LOCKED: return "Save in use by another copy: progress kept, saved when it is free.";
+        case SQLITE_FULL: return "Disk full: progress kept, saved when there is room.";
+        default: return "Save cannot be written now: progress kept, saved when it can be.";
     }
 }
 
@@ -561,8 +561,8 @@ bool Flush(int waitMs) {
         const std::string aside = SetAside(g.path, inspected);
         if (!aside.empty()) {
             Log::Warning("PlayerPrefs: " + g.path + " was damaged (" + why + "); it was kept as " + aside);
-            Notice("The save was damaged and kept aside: progress and " + std::to_string(rows.size()) +
-                   " readable settings carried over.");
+            Notice("Save was damaged and kept aside: progress and " + std::to_string(rows.size()) +
+                   " settings carried over.");
             c = OpenChecked(g.path, waitMs, &file, why, nullptr);
         }
     }
@@ -687,7 +687,7 @@ void PlayerPrefs::Open(const std::string& path) {
     if (exists && !S_ISREG(found.st_mode)) {
         // A pipe or a device under the store's name: opening it could block or read anything.
         Use(NewMemory(), Mode::Memory);
-        Notice("The save cannot be opened (it is not a file): progress is not saved this run.");
+        Notice("Save is not a file: nothing is saved this run.");
         Log::Warning("PlayerPrefs: " + path + " is not a regular file; running on defaults, nothing is saved and it is left as it is");
         return;
     }
@@ -697,7 +697,7 @@ void PlayerPrefs::Open(const std::string& path) {
         size_t salvaged = 0;
         const Check c = ReadInto(path, mem, why, &salvaged);
         Use(mem, Mode::Memory);
-        Notice("The save file is read-only: settings are read from it, progress is not saved.");
+        Notice("Save file is read-only: settings read, progress not saved.");
         if (c == Check::Ok)
             Log::Warning("PlayerPrefs: " + path + " is read-only; settings are read from it but changes are not saved");
         else if (c == Check::Damaged || c == Check::Foreign)
@@ -729,8 +729,7 @@ void PlayerPrefs::Open(const std::string& path) {
             InsertRows(db, rows);
             Use(db, Mode::File);
             Committed();
-            Notice("The save was damaged and kept aside: " + std::to_string(rows.size()) +
-                   " readable settings carried over to a fresh one.");
+            Notice("Save was damaged and kept aside: " + std::to_string(rows.size()) + " settings carried over.");
             Log::Warning("PlayerPrefs: " + path + (c == Check::Foreign ? " is not the game's store" : " was damaged") +
                        " (" + why + "); it was kept as " + aside + " and a fresh store was started with the " +
                        std::to_string(rows.size()) + " keys that could be read");
@@ -739,8 +738,7 @@ void PlayerPrefs::Open(const std::string& path) {
         sqlite3* mem = NewMemory();
         if (mem) InsertRows(mem, rows);
         Use(mem, Mode::Memory);
-        Notice("The save is damaged and could not be kept aside: " + std::to_string(rows.size()) +
-               " settings read, progress is not saved.");
+        Notice("Save is damaged: " + std::to_string(rows.size()) + " settings read, progress not saved.");
         Log::Warning("PlayerPrefs: " + path + " is damaged (" + why + ") and could not be set aside; running on the " +
                    std::to_string(rows.size()) + " keys that could be read, nothing is saved this run");
         return;
@@ -753,7 +751,7 @@ void PlayerPrefs::Open(const std::string& path) {
     const Check read = exists && mem ? ReadInto(path, mem, readWhy, &salvaged) : Check::Failed;
     if (!exists && c == Check::Failed) {
         Use(mem, Mode::Memory);
-        Notice("The save cannot be created: progress is not saved this run.");
+        Notice("Save cannot be created: nothing is saved this run.");
         Log::Warning("PlayerPrefs: cannot open " + path + " (" + why + "); running on defaults, nothing is saved this run");
         return;
     }
