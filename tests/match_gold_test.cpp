@@ -152,10 +152,11 @@ TEST_F(MatchGold, EveryCommitOfAWonTournamentMatchHoldsItsGoldAndItsStageTogethe
         }
         EXPECT_TRUE(moved) << "the match's end reached the file";
         const auto& last = commits.snapshots.back();
-        if (c.stage == 3)
+        if (c.stage == 3) {
             EXPECT_EQ(CommitSnapshots::Value(last, "TOURNAMENT_IN_PROGRESS"), 0) << "the tournament ended";
-        else
+        } else {
             EXPECT_EQ(CommitSnapshots::Value(last, "CURRENT_STAGE"), c.stage + 1);
+        }
         Engine::Get().Reset();
     }
 }

@@ -120,7 +120,9 @@ TEST_F(Shop, EveryCommitOfAPurchaseHoldsTheGoldAndTheItemTogether) {
         const bool owned = CommitSnapshots::Value(s, "PURCHASEDHat1") == 1;
         const double gold = CommitSnapshots::Value(s, "GOLD");
         EXPECT_DOUBLE_EQ(gold, owned ? 5.5 : 12.5) << "commit " << k;
-        if (owned) EXPECT_EQ(CommitSnapshots::Value(s, "ACTIVEHat"), 1) << "commit " << k << ": bought and worn at once";
+        if (owned) {
+            EXPECT_EQ(CommitSnapshots::Value(s, "ACTIVEHat"), 1) << "commit " << k << ": bought and worn at once";
+        }
     }
     EXPECT_EQ(CommitSnapshots::Value(commits.snapshots.back(), "PURCHASEDHat1"), 1);
 }
