@@ -662,6 +662,18 @@ bool StepGet(const std::string& key) {
     return false;
 }
 
+Op Addition(const std::string& key, Kind kind, double delta, double base, double lo, double hi) {
+    Op op;
+    op.what = OpKind::Add;
+    op.key = key;
+    op.kind = kind;
+    op.d = delta;
+    op.base = base;
+    op.lo = lo;
+    op.hi = hi;
+    return op;
+}
+
 void NotANumber(const std::string& key) { StoredValueCheck::Report(key, "is not a number; reading the default"); }
 
 // Where the file lives and whether this run may write it. The file's own mode counts, not only
@@ -879,27 +891,11 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
 }
 
 void PlayerPrefs::AddInt(const std::string& key, int delta, int defaultValue, int min, int max) {
-    Op op;
-    op.lo = min;
-    op.hi = max;
-    op.what = OpKind::Add;
-    op.key = key;
-    op.kind = KIND_INT;
-    op.d = delta;
-    op.base = defaultValue;
-    Write(std::move(op));
+    Write(Addition(key, KIND_INT, delta, defaultValue, min, max));
 }
 
 void PlayerPrefs::AddFloat(const std::string& key, float delta, float defaultValue, float min, float max) {
-    Op op;
-    op.lo = min;
-    op.hi = max;
-    op.what = OpKind::Add;
-    op.key = key;
-    op.kind = KIND_FLOAT;
-    op.d = static_cast<double>(delta);
-    op.base = static_cast<double>(defaultValue);
-    Write(std::move(op));
+    Write(Addition(key, KIND_FLOAT, delta, defaultValue, min, max));
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {

@@ -131,7 +131,7 @@ void PrefsSalvage::FromTable(sqlite3* db) {
         if (after == INT64_MIN) after = 0;
         if (after > INT64_MAX - jump) break;
         after += jump;
-        jump *= 2;
+        if (jump <= INT64_MAX / 2) jump *= 2;
     }
     sqlite3_finalize(st);
 }

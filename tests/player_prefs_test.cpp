@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/log.h"
@@ -74,4 +76,24 @@ TEST_F(PrefsTest, UnwritableFolderFallsBackToMemory) {
     EXPECT_TRUE(Log::Contains("cannot open"));
     PlayerPrefs::SetInt("K", 5);
     EXPECT_EQ(PlayerPrefs::GetInt("K", 0), 5);
+}
+
+// With neither XDG_DATA_HOME nor HOME the store lands in the working folder; the log says where.
+TEST_F(PrefsTest, WithoutAHomeTheStoreIsInTheWorkingFolderAndTheLogNamesIt) {
+    const char* names[] = {"XDG_DATA_HOME", "HOME"};
+    std::string saved[2];
+    bool had[2];
+    for (int k = 0; k < 2; ++k) {
+        const char* v = std::getenv(names[k]);
+        had[k] = v != nullptr;
+        saved[k] = v ? v : "";
+        unsetenv(names[k]);
+    }
+    Log::StartCapture();
+    const std::string where = PlayerPrefs::DefaultDirectory();
+    Log::StopCapture();
+    for (int k = 0; k < 2; ++k)
+        if (had[k]) setenv(names[k], saved[k].c_str(), 1);
+    EXPECT_EQ(where, std::filesystem::current_path().string());
+    EXPECT_TRUE(Log::Contains("neither XDG_DATA_HOME nor HOME is set; settings and progress are kept in " + where));
 }

@@ -72,6 +72,15 @@ int SetAsideCount(const fs::path& dir) {
 class PrefsStore : public EngineTest {
 protected:
     fs::path file() const { return dir / "prefs.sqlite"; }
+    // The store saved with A = 1, then opened while the holder has the file, and A set to 2.
+    void SetWhileHeld(ChildProcess& holder) {
+        PlayerPrefs::SetInt("A", 1);
+        PlayerPrefs::Close();
+        ASSERT_TRUE(holder.Start({COURTSIDE_PREFS_CHILD, "hold", file().string()}));
+        ASSERT_EQ(holder.ReadLine(), "held");
+        PlayerPrefs::Open(file().string());
+        PlayerPrefs::SetInt("A", 2);
+    }
 };
 
 TEST_F(PrefsStore, ALockedStoreIsReadNeverSetAsideAndItsChangesWaitForTheFile) {
@@ -117,13 +126,8 @@ TEST_F(PrefsStore, ALockedStoreIsReadNeverSetAsideAndItsChangesWaitForTheFile) {
 }
 
 TEST_F(PrefsStore, ChangesWaitingForAHeldFileGoInAtALaterSetOnceItIsFree) {
-    PlayerPrefs::SetInt("A", 1);
-    PlayerPrefs::Close();
     ChildProcess holder;
-    ASSERT_TRUE(holder.Start({COURTSIDE_PREFS_CHILD, "hold", file().string()}));
-    ASSERT_EQ(holder.ReadLine(), "held");
-    PlayerPrefs::Open(file().string());
-    PlayerPrefs::SetInt("A", 2);
+    ASSERT_NO_FATAL_FAILURE(SetWhileHeld(holder));
     PlayerPrefs::Poll();
     EXPECT_TRUE(PlayerPrefs::savePending());  // still held
     EXPECT_EQ(holder.Wait(), 0);
@@ -158,13 +162,8 @@ TEST_F(PrefsStore, AnAdditionWaitingForAHeldFileAddsToWhatTheOtherCopySaved) {
 
 // The last flush at exit waits up to 2 s for the file, its write included.
 TEST_F(PrefsStore, ChangesWaitingAtExitGoInWhenTheFileIsFreedWithinTheWait) {
-    PlayerPrefs::SetInt("A", 1);
-    PlayerPrefs::Close();
     ChildProcess holder;
-    ASSERT_TRUE(holder.Start({COURTSIDE_PREFS_CHILD, "hold", file().string()}));
-    ASSERT_EQ(holder.ReadLine(), "held");
-    PlayerPrefs::Open(file().string());
-    PlayerPrefs::SetInt("A", 2);
+    ASSERT_NO_FATAL_FAILURE(SetWhileHeld(holder));
     ASSERT_TRUE(PlayerPrefs::savePending());
     // Now another copy is in the middle of a write: reads go on, writes wait.
     EXPECT_EQ(holder.Wait(), 0);
