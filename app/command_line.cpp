@@ -1,10 +1,13 @@
 #include "app/command_line.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -48,8 +51,10 @@ constexpr const char* kHelp =
     "Without a display: --headless, or SDL_VIDEODRIVER=offscreen, or xvfb-run.\n"
     "A refused option prints one line and exits with status 2.";
 
+}  // namespace
+
 // An argument as the one error line shows it: control characters escaped, a long one cut.
-std::string Shown(std::string_view v) {
+std::string ShownArgument(std::string_view v) {
     std::string out;
     for (size_t i = 0; i < v.size() && i < 80; ++i) {
         const unsigned char c = static_cast<unsigned char>(v[i]);
@@ -63,6 +68,9 @@ std::string Shown(std::string_view v) {
     }
     return v.size() > 80 ? out + "..." : out;
 }
+
+namespace {
+std::string Shown(std::string_view v) { return ShownArgument(v); }
 
 struct Parser {
     Parser(int count, const char* const* values) : argc(count), argv(values) {}
@@ -143,11 +151,17 @@ const char* HelpText() { return kHelp; }
 ParseResult ParseCommandLine(int argc, const char* const* argv, Options& o) {
     Parser p(argc, argv);
     bool ok = true;
+    std::set<std::string> given;
     for (; ok && p.i < argc; ++p.i) {
         const std::string a = argv[p.i];
         unsigned long long n = 0;
         if (a == "--help" || a == "-h") return {ParseOutcome::Help, ""};
         if (a == "--version") return {ParseOutcome::Version, ""};
+        // Given twice, which one was meant cannot be told.
+        if (a.rfind("--", 0) == 0 && !given.insert(a).second) {
+            ok = p.Fail(Shown(a) + " is given more than once");
+            break;
+        }
         if (a == "--scene") {
             ok = p.Value(a, "a scene name", o.scene);
         } else if (a == "--headless") {
@@ -208,13 +222,38 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& o) {
     return {ParseOutcome::Run, ""};
 }
 
-std::string CheckOutputs(const Options& o) {
+namespace {
+// Whether path names the store or one of its journal files: the same file when both exist (a
+// link or another spelling of the path included), else the same path once made absolute.
+bool IsStoreFile(const std::string& path, const std::string& store) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string candidate = store + suffix;
+        struct stat a {}, b {};
+        if (::stat(path.c_str(), &a) == 0 && ::stat(candidate.c_str(), &b) == 0) {
+            if (a.st_dev == b.st_dev && a.st_ino == b.st_ino) return true;
+            continue;
+        }
+        if (target == fs::weakly_canonical(fs::absolute(candidate, ec), ec)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+std::string CheckOutputs(const Options& o, const std::string& storePath) {
     const struct {
         const char* option;
         const std::string& path;
     } outputs[] = {{"--screenshot", o.screenshot}, {"--events", o.events}, {"--log", o.logFile}};
-    for (const auto& out : outputs)
-        if (!out.path.empty() && !CanWrite(out.path))
-            return std::string("cannot write ") + out.option + " file '" + Shown(out.path) + "'";
+    for (const auto& out : outputs) {
+        if (out.path.empty()) continue;
+        // Writing there would destroy the saved progress.
+        if (!storePath.empty() && IsStoreFile(out.path, storePath))
+            return std::string("refusing the ") + out.option + " file '" + Shown(out.path) +
+                   "': it is the saved settings and progress";
+        if (!CanWrite(out.path)) return std::string("cannot write ") + out.option + " file '" + Shown(out.path) + "'";
+    }
     return "";
 }

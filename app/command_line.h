@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line: what each option asks of the run.
 #include <string>
+#include <string_view>
 
 struct Options {
     std::string scene;  // empty: the consent scene, or the match when --mode has chosen one
@@ -40,6 +41,9 @@ struct ParseResult {
 ParseResult ParseCommandLine(int argc, const char* const* argv, Options& o);
 const char* HelpText();
 
-// The files the run will write (screenshot, events, log) can be written: "" when they can,
-// else the line to print. A file that did not exist before is not left behind.
-std::string CheckOutputs(const Options& o);
+// The files the run will write (screenshot, events, log) can be written and are not the store
+// at storePath or one of its journal files: "" when so, else the line to print. A file that did
+// not exist before is not left behind.
+std::string CheckOutputs(const Options& o, const std::string& storePath = "");
+// A command-line text as a one-line message shows it: control characters escaped, a long one cut.
+std::string ShownArgument(std::string_view v);

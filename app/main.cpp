@@ -1,7 +1,9 @@
 // Courtside: command line, backend choice and the frame loop.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <SDL2/SDL.h>
@@ -257,30 +259,56 @@ int main(int argc, char** argv) {
         case ParseOutcome::Error: std::fprintf(stderr, "courtside: %s\n", parsed.error.c_str()); return 2;
         case ParseOutcome::Run: break;
     }
-    if (const std::string bad = CheckOutputs(o); !bad.empty()) {
+    QuitSignals::Install();
+    Log::SetConsoleLevel(o.verbose ? LogLevel::Debug : LogLevel::Info);
+    const std::string dir = o.dataDir.empty() ? PlayerPrefs::DefaultDirectory() : o.dataDir;
+    const std::string store = dir + "/prefs.sqlite";
+    if (const std::string bad = CheckOutputs(o, store); !bad.empty()) {
         std::fprintf(stderr, "courtside: %s\n", bad.c_str());
         return 2;
     }
-    QuitSignals::Install();
-    Log::SetConsoleLevel(o.verbose ? LogLevel::Debug : LogLevel::Info);
+    // Every refusal comes before anything is written: the store is opened only for a run that
+    // goes ahead.
+    Engine& engine = Engine::Get();
+    engine.isEditor = o.dev;
+    RegisterContent();
+    // The consent scene comes first and forwards to the menu once the policy is accepted;
+    // --mode stands in for the menu's choice, so it goes straight to the match.
+    if (o.scene.empty()) o.scene = o.mode.empty() ? "Privacy" : "GameTennis";
+    if (!engine.HasScene(o.scene)) {
+        std::fprintf(stderr, "courtside: there is no scene '%s'\n", ShownArgument(o.scene).c_str());
+        return 2;
+    }
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        // A name the system cannot hold is refused before any folder of it is made.
+        bool fits = o.dataDir.size() < PATH_MAX - 32;
+        for (const auto& part : std::filesystem::path(o.dataDir)) fits = fits && part.native().size() <= NAME_MAX;
+        if (fits) std::filesystem::create_directories(o.dataDir, ec);
+        if (!fits) ec = std::make_error_code(std::errc::filename_too_long);
+        if (!std::filesystem::is_directory(o.dataDir, ec)) {
+            std::fprintf(stderr, "courtside: cannot use the --data-dir folder '%s' (%s)\n",
+                         ShownArgument(o.dataDir).c_str(), ec ? ec.message().c_str() : "not a folder");
+            return 2;
+        }
+    }
 
     // Unseeded, every launch draws afresh; the log names the seed, so any run can be repeated.
     const uint32_t seed = o.seeded ? o.seed : Random::ClockAndProcessSeed();
     Random::InitState(seed);
     // A match scene opened without a mode's set-up plays from the launch's own seed.
     GameModel::MatchSeed = seed;
-    std::string dir = o.dataDir.empty() ? PlayerPrefs::DefaultDirectory() : o.dataDir;
     // A headless run with no data folder of its own leaves the player's saved settings alone.
     if (o.headless && o.dataDir.empty())
         PlayerPrefs::OpenInMemory();
     else
-        PlayerPrefs::Open(dir + "/prefs.sqlite");
+        PlayerPrefs::Open(store);
     if (!o.logFile.empty() && !Log::OpenFile(o.logFile)) {
-        std::fprintf(stderr, "courtside: cannot write the log file '%s'\n", o.logFile.c_str());
+        std::fprintf(stderr, "courtside: cannot write the log file '%s'\n", ShownArgument(o.logFile).c_str());
         return 2;
     }
     if (!o.events.empty() && !MatchRecorder::Open(o.events)) {
-        std::fprintf(stderr, "courtside: cannot write the events file '%s'\n", o.events.c_str());
+        std::fprintf(stderr, "courtside: cannot write the events file '%s'\n", ShownArgument(o.events).c_str());
         return 2;
     }
     Log::Info("Random seed " + std::to_string(seed) + (o.seeded ? "" : " (drawn at start-up; --seed repeats the run)"));
@@ -292,16 +320,6 @@ int main(int argc, char** argv) {
     if (o.skill >= 0) AutoplayBot::DefaultSkill = static_cast<float>(o.skill);
     ApplyMatchOptions(o, seed);
 
-    Engine& engine = Engine::Get();
-    engine.isEditor = o.dev;
-    RegisterContent();
-    // The consent scene comes first and forwards to the menu once the policy is accepted;
-    // --mode stands in for the menu's choice, so it goes straight to the match.
-    if (o.scene.empty()) o.scene = o.mode.empty() ? "Privacy" : "GameTennis";
-    if (!engine.HasScene(o.scene)) {
-        std::fprintf(stderr, "courtside: there is no scene '%s'\n", o.scene.c_str());
-        return 2;
-    }
     engine.onSceneRequested = [](const std::string& name) { MatchRecorder::Scene(name); };
     engine.RequestScene(o.scene);
     Input::Reset();

@@ -19,6 +19,10 @@ void Install() {
     sigemptyset(&sa.sa_mask);
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+    // A closed terminal ends the run as a quit does, saving what waits.
+    sigaction(SIGHUP, &sa, nullptr);
+    // A closed console (`courtside | head -1`) is no reason to stop: writes to it just fail.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 int Received() { return g_received; }

@@ -19,6 +19,8 @@ void GameModel::SetBool(const std::string& key, bool value) { PlayerPrefs::SetIn
 // infinities or values that would stall a match or overflow a counter.
 float GameModel::Gold() { return PlayerPrefs::GetFloat("GOLD", 0.0f, 0.0f, GoldMax); }
 void GameModel::SetGold(float v) { PlayerPrefs::SetFloat("GOLD", v); }
+// Applied as an addition in the write itself: two copies of the game earning at once keep both.
+void GameModel::AddGold(float delta) { PlayerPrefs::AddFloat("GOLD", delta, 0.0f, 0.0f, GoldMax); }
 
 float GameModel::Difficulty() {
     if (StartedFromGameScene) return 0.5f;

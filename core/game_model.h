@@ -89,6 +89,7 @@ public:
     static constexpr size_t PlayerNameMaxChars = 14;
     static float Gold();
     static void SetGold(float v);
+    static void AddGold(float delta);
     static float Difficulty();
     static void SetDifficulty(float v);
     static int BallTrail();

@@ -22,6 +22,6 @@ int GoldAwards::ForMatch(TennisGameMode mode, bool tournamentWon) {
 
 void GoldAwards::Award(int gold) {
     if (gold <= 0) return;
-    GameModel::SetGold(GameModel::Gold() + static_cast<float>(gold));
+    GameModel::AddGold(static_cast<float>(gold));
     _earnedThisMatch += gold;
 }

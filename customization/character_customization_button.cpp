@@ -5,6 +5,7 @@
 
 #include "core/game_enums.h"
 #include "core/game_model.h"
+#include "platform/player_prefs.h"
 #include "customization/character_customization_controller.h"
 #include "customization/character_customization_registry.h"
 #include "customization/color_picker.h"
@@ -97,12 +98,18 @@ void CharacterCustomizationButton::OnButtonPrevious() { Browse(-1); }
 void CharacterCustomizationButton::OnButtonBuy() {
     if (_itemsCount <= 0) return;
     const float price = Registry::GetItemInfo(_type, _selectedItemIndex).Price;
-    if (GameModel::Gold() < price) {
-        if (NotificationWindow::Instance) NotificationWindow::Instance->ShowNotification("Not enough gold :(");
-        return;
+    {
+        // The gold and the item change together: a crash between them must not leave the gold
+        // spent and the item not owned. Inside the transaction the gold read is the file's own.
+        PlayerPrefs::Batch purchase;
+        if (GameModel::Gold() < price) {
+            if (NotificationWindow::Instance) NotificationWindow::Instance->ShowNotification("Not enough gold :(");
+            return;
+        }
+        GameModel::AddGold(-price);
+        Registry::PurchaseItem(_type, _selectedItemIndex);
+        Registry::SetActiveItemIndex(_type, _selectedItemIndex);
     }
-    GameModel::SetGold(GameModel::Gold() - price);
-    Registry::PurchaseItem(_type, _selectedItemIndex);
     AnalyticsIntegration::LogEvent(std::string("Purchased ") + ToString(_type) + " " + (_percent ? _percent->text : ""));
     if (auto* c = CharacterCustomizationController::Instance) {
         c->RefreshGold();

@@ -36,8 +36,8 @@ void CharacterCustomizationTutorial::Start() {
     Show(_buttonBack, false);
     Show(_buttonFight, false);
     const float price = Registry::GetItemInfo(Types::Hat, 1).Price;
-    if (price > GameModel::Gold()) {
-        GameModel::SetGold(price + Random::value() * 10.0f);
+    if (const float gold = GameModel::Gold(); price > gold) {
+        GameModel::AddGold(price + Random::value() * 10.0f - gold);
         if (auto* shop = CharacterCustomizationController::Instance) shop->RefreshGold();
     }
     if (_customizationCanvasGroup) _customizationCanvasGroup->alpha = 0.0f;

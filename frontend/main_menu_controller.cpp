@@ -8,6 +8,7 @@
 #include "core/opponent_names.h"
 #include "frontend/quick_match_settings_ui.h"
 #include "core/tournament_registry.h"
+#include "platform/player_prefs.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
@@ -100,9 +101,13 @@ void MainMenuController::StartLoadTournamentIntro() {
 
 void MainMenuController::OnNewTournament() {
     PlayButtonSound();
-    TournamentRegistry::SetTournamentInProgress(false);
-    TournamentRegistry::SetCurrentStage(0);
-    TournamentRegistry::InitTournament();
+    {
+        // The old tournament ends and the new one is drawn in one commit.
+        PlayerPrefs::Batch newTournament;
+        TournamentRegistry::SetTournamentInProgress(false);
+        TournamentRegistry::SetCurrentStage(0);
+        TournamentRegistry::InitTournament();
+    }
     StartLoadTournamentIntro();
 }
 

@@ -1,6 +1,7 @@
 #include "match/cs_game_manager.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/game_model.h"
@@ -21,6 +22,7 @@
 #include "platform/game_factory.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/player_prefs.h"
 #include "platform/random.h"
 #include "platform/time.h"
 #include "platform/wiring.h"
@@ -344,12 +346,16 @@ void csGameManager::OnRoundEnd() {
     const TennisScore::PointResult r = score->ApplyEndOfPoint(GameModel::GamesInSetMax, GameModel::SetsCountMax);
     _lastPoint = r;
     RecordScore(r);
+    using O = TennisScore::Outcome;
+    // The won match's gold and what it does to the tournament (the next stage, or its end) are
+    // one commit: a crash between them must not let a resume replay the match and pay again.
+    std::optional<PlayerPrefs::Batch> matchWon;
+    if (r.outcome == O::MatchWon) matchWon.emplace();
     AwardGold(r);
     auto next = [this] {
         Invoke(&csGameManager::ShowAd, _adDelayTime);
         Invoke(&csGameManager::OnNextRound, 2.0f);
     };
-    using O = TennisScore::Outcome;
     switch (r.outcome) {
         case O::TieBreakGoesOn:
         case O::PointPlayed:

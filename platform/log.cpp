@@ -19,9 +19,44 @@ std::vector<LogLevel>& Levels() {
     static std::vector<LogLevel> levels;
     return levels;
 }
+
+// A line is one line on every console: texts that came from a file (a name, a key, a path) may
+// hold line breaks or terminal codes, which would forge lines or colours, so every control
+// character is written escaped.
+bool HasControl(std::string_view line) {
+    for (char ch : line) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F) return true;
+    }
+    return false;
+}
+
+std::string Escaped(std::string_view line) {
+    std::string out;
+    out.reserve(line.size() + 8);
+    for (char ch : line) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c < 0x20 || c == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
 }  // namespace
 
-void Log::Line(LogLevel level, std::string_view line) {
+void Log::Line(LogLevel level, std::string_view raw) {
+    std::string escaped;
+    std::string_view line = raw;
+    if (HasControl(raw)) {
+        escaped = Escaped(raw);
+        line = escaped;
+    }
     if (g_echo && level >= g_consoleLevel) {
         FILE* out = g_console ? g_console : stderr;
         // Standard error is unbuffered: the line and its end go in one write, not two.

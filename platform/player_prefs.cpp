@@ -1,6 +1,7 @@
 #include "platform/player_prefs.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,13 +14,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
 #include "platform/log.h"
 #include "platform/persistent_storage.h"
+#include "platform/prefs_salvage.h"
 #include "platform/stored_value_check.h"
 
 namespace {
@@ -43,48 +48,66 @@ enum class Mode {
 // What opening a file found.
 enum class Check { Ok, Busy, Damaged, Foreign, Failed };
 
-enum class OpKind { Set, Delete, DeleteAll };
+enum class OpKind { Set, Add, Delete, DeleteAll };
 struct Op {
     OpKind what = OpKind::Set;
     std::string key;
     Kind kind = KIND_INT;
     int64_t i = 0;
     double d = 0;
+    double base = 0;  // an addition's starting value for a key that holds no number
+    double lo = -DBL_MAX, hi = DBL_MAX;  // the range an addition starts from
     std::string s;
 };
-
-struct SalvagedRow {
-    std::string key;
-    int kind = 0;
-    sqlite3_value* value = nullptr;
-};
-using Salvage = std::vector<SalvagedRow>;
-
-void Free(Salvage& rows) {
-    for (auto& r : rows) sqlite3_value_free(r.value);
-    rows.clear();
-}
 
 struct Store {
     sqlite3* db = nullptr;
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* set = nullptr;
     sqlite3_stmt* del = nullptr;
+    sqlite3_stmt* add = nullptr;
     Mode mode = Mode::None;
     std::string path;  // the file behind a File or Held store
-    std::set<std::string> pending;  // keys changed while Held
+    std::set<std::string> pending;  // keys set or deleted while Held: their value in memory goes in
+    struct Addition {
+        int kind = KIND_FLOAT;
+        double sum = 0, base = 0, lo = -DBL_MAX, hi = DBL_MAX;
+    };
+    std::map<std::string, Addition> pendingAdd;  // sums added while Held
     bool pendingDeleteAll = false;
     std::chrono::steady_clock::time_point lastTry{};
     int batchDepth = 0;
     bool batchOpen = false;   // the outermost batch began a transaction on the file
     std::vector<Op> batchOps;  // the open batch's writes, replayed if the file fails mid-batch
     bool holdReported = false;
+    std::string notice;  // what the player is told about the save, "" when all is well
+    int noticeVersion = 0;
 };
 Store g;
+std::function<void()> g_commitObserver;
+
+void Notice(const std::string& text) {
+    if (g.notice == text) return;
+    g.notice = text;
+    ++g.noticeVersion;
+}
+
+bool HasPending() { return !g.pending.empty() || !g.pendingAdd.empty() || g.pendingDeleteAll; }
+
+void Committed() {
+    if (g_commitObserver) g_commitObserver();
+}
 
 const char* kUpsert =
     "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value;";
+// An addition made inside the write itself, so what another copy added in between is kept; a
+// value that is no number counts as the default, one outside the range the game reads it with
+// as the nearest end (as a read would see it).
+const char* kAdd =
+    "INSERT INTO prefs (key, kind, value) VALUES (?1, ?4, ?3 + ?2) "
+    "ON CONFLICT(key) DO UPDATE SET kind = ?4, "
+    "value = min(max(CASE WHEN typeof(prefs.value) IN ('integer', 'real') THEN prefs.value ELSE ?3 END, ?5), ?6) + ?2;";
 const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);";
 
 bool IsBusy(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
@@ -100,14 +123,16 @@ void FinalizeStatements() {
     sqlite3_finalize(g.get);
     sqlite3_finalize(g.set);
     sqlite3_finalize(g.del);
-    g.get = g.set = g.del = nullptr;
+    sqlite3_finalize(g.add);
+    g.get = g.set = g.del = g.add = nullptr;
 }
 
 bool PrepareStatements() {
     FinalizeStatements();
     return sqlite3_prepare_v2(g.db, "SELECT kind, value FROM prefs WHERE key = ?1;", -1, &g.get, nullptr) == SQLITE_OK &&
            sqlite3_prepare_v2(g.db, kUpsert, -1, &g.set, nullptr) == SQLITE_OK &&
-           sqlite3_prepare_v2(g.db, "DELETE FROM prefs WHERE key = ?1;", -1, &g.del, nullptr) == SQLITE_OK;
+           sqlite3_prepare_v2(g.db, "DELETE FROM prefs WHERE key = ?1;", -1, &g.del, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v2(g.db, kAdd, -1, &g.add, nullptr) == SQLITE_OK;
 }
 
 void CloseAll() {
@@ -140,45 +165,39 @@ void Use(sqlite3* db, Mode mode) {
     }
 }
 
-// Reads which tables the file holds and runs SQLite's full integrity check, changing nothing.
-Check Inspect(sqlite3* db, std::string& why, bool& hasTable) {
-    hasTable = false;
+// Reads what the file holds and runs SQLite's full integrity check, changing nothing. Only the
+// game's own layout can be written: the prefs table exactly as the game creates it and its key
+// index. Anything else (another layout, a view, a trigger, other tables) is not the game's store.
+// `readable` is true when there is a prefs table or view to read keys from.
+Check Inspect(sqlite3* db, std::string& why, bool& readable) {
+    readable = false;
     sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_schema;", -1, &st, nullptr);
+    int rc = sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema;", -1, &st, nullptr);
     if (rc != SQLITE_OK) {
         why = Message(db, rc);
         return Classify(rc);
     }
-    int tables = 0;
+    std::string foreign;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const char* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-        if (!type || !name || std::string(type) != "table" || std::string(name).rfind("sqlite_", 0) == 0) continue;
-        ++tables;
-        if (std::string(name) == "prefs") hasTable = true;
+        auto column = [st](int c) {
+            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            return std::string(t ? t : "");
+        };
+        const std::string type = column(0), name = column(1), sql = column(2);
+        if (name == "prefs") readable = true;
+        if (type == "table" && name == "prefs" && sql == PrefsSalvage::kTableSql) continue;
+        if (type == "index" && name == "sqlite_autoindex_prefs_1") continue;
+        if (foreign.empty())
+            foreign = name == "prefs" ? "its prefs " + type + " has another layout than the game's"
+                                      : "it holds the " + type + " '" + name + "', which is not the game's";
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
         why = Message(db, rc);
         return Classify(rc);
     }
-    if (hasTable) {
-        int columns = 0;
-        if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('prefs');", -1, &st, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                const char* c = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-                const std::string col = c ? c : "";
-                if (col == "key" || col == "kind" || col == "value") ++columns;
-            }
-        }
-        sqlite3_finalize(st);
-        if (columns != 3) {
-            hasTable = false;
-            why = "its prefs table is not the game's";
-            return Check::Foreign;
-        }
-    } else if (tables > 0) {
-        why = "it holds other tables than the game's";
+    if (!foreign.empty()) {
+        why = foreign;
         return Check::Foreign;
     }
     rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check;", -1, &st, nullptr);
@@ -203,43 +222,18 @@ Check Inspect(sqlite3* db, std::string& why, bool& hasTable) {
     return Check::Ok;
 }
 
-// Every row that can still be read, walked by rowid through the table itself (a damaged index
-// is the common case), stepping over pages that cannot be read.
-void SalvageRows(sqlite3* db, Salvage& rows) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT rowid, key, kind, value FROM prefs WHERE rowid > ?1 ORDER BY rowid;", -1, &st,
-                           nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
-        return;
-    }
-    int64_t after = INT64_MIN, jump = 1;
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        sqlite3_bind_int64(st, 1, after);
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            after = sqlite3_column_int64(st, 0);
-            jump = 1;
-            const int kind = sqlite3_column_int(st, 2);
-            if (sqlite3_column_type(st, 1) != SQLITE_TEXT || kind < KIND_INT || kind > KIND_TEXT) continue;
-            const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-            rows.push_back({std::string(k, static_cast<size_t>(sqlite3_column_bytes(st, 1))), kind,
-                            sqlite3_value_dup(sqlite3_column_value(st, 3))});
-        }
-        sqlite3_reset(st);
-        if (rc == SQLITE_DONE) break;
-        if (after == INT64_MIN) after = 0;
-        if (after > INT64_MAX - jump) break;
-        after += jump;
-        jump *= 2;
-    }
-    sqlite3_finalize(st);
+// Every key that can still be read from a file that is not sound: through its table, then, for
+// a damaged file, from its intact pages.
+void Salvage(sqlite3* db, const std::string& path, Check c, bool readable, PrefsSalvage& rows) {
+    if (readable && db) rows.FromTable(db);
+    if (c == Check::Damaged) rows.FromPages(path);
 }
 
-bool InsertRows(sqlite3* db, const Salvage& rows) {
+bool InsertRows(sqlite3* db, const PrefsSalvage& rows) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, kUpsert, -1, &st, nullptr) != SQLITE_OK) return false;
     bool ok = true;
-    for (const auto& r : rows) {
+    for (const auto& r : rows.rows()) {
         sqlite3_bind_text(st, 1, r.key.c_str(), static_cast<int>(r.key.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int(st, 2, r.kind);
         sqlite3_bind_value(st, 3, r.value);
@@ -250,10 +244,51 @@ bool InsertRows(sqlite3* db, const Salvage& rows) {
     return ok;
 }
 
+// Files that are no store before SQLite opens them: not a regular file (a pipe would block the
+// open), or too short to hold a database header. An empty file counts only once it is a few
+// seconds old: another copy that creates the store leaves it empty for a moment.
+Check Precheck(const std::string& path, std::string& why) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return Check::Ok;  // no file yet: a fresh store
+    if (!S_ISREG(st.st_mode)) {
+        why = "it is not a regular file";
+        return Check::Failed;
+    }
+    constexpr off_t kHeaderBytes = 100;
+    if (st.st_size > 0 && st.st_size < kHeaderBytes) {
+        why = "it holds " + std::to_string(st.st_size) + " bytes, too few for a database";
+        return Check::Damaged;
+    }
+    if (st.st_size == 0 && std::time(nullptr) - st.st_mtime > 5) {
+        why = "it is empty";
+        return Check::Damaged;
+    }
+    // Header fields SQLite takes as they stand: a write version it does not know makes the file
+    // read-only to it, wrong payload fractions make it unreadable, and a text encoding that is
+    // none garbles every key. The game writes none of these.
+    unsigned char header[kHeaderBytes] = {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const bool read = fd >= 0 && ::read(fd, header, sizeof header) == static_cast<ssize_t>(sizeof header);
+    if (fd >= 0) ::close(fd);
+    static const char kMagic[] = "SQLite format 3";
+    if (read && std::memcmp(header, kMagic, sizeof kMagic) == 0 &&
+        (header[18] < 1 || header[18] > 2 || header[19] < 1 || header[19] > 2 || header[21] != 64 || header[22] != 32 ||
+         header[23] != 32 || header[56] != 0 || header[57] != 0 || header[58] != 0 || header[59] > 3)) {
+        why = "its header is damaged";
+        return Check::Damaged;
+    }
+    return Check::Ok;
+}
+
 // Opens the file read-write and checks it; only a healthy file of ours is switched to WAL and
-// given the table, so a foreign or damaged file is still byte for byte what it was.
-Check OpenChecked(const std::string& path, int waitMs, sqlite3** out, std::string& why, Salvage* salvage) {
+// given the table, so a foreign or damaged file is still byte for byte what it was. The wait
+// for a busy file stays waitMs for the caller's first write too.
+Check OpenChecked(const std::string& path, int waitMs, sqlite3** out, std::string& why, PrefsSalvage* salvage) {
     *out = nullptr;
+    if (const Check pre = Precheck(path, why); pre != Check::Ok) {
+        if (pre == Check::Damaged && salvage) Salvage(nullptr, path, pre, false, *salvage);
+        return pre;
+    }
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -265,9 +300,9 @@ Check OpenChecked(const std::string& path, int waitMs, sqlite3** out, std::strin
     sqlite3_busy_timeout(db, waitMs);
     // Until the file is known to be ours, closing must not fold its WAL into it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    bool hasTable = false;
-    Check c = Inspect(db, why, hasTable);
-    if (c == Check::Damaged && hasTable && salvage) SalvageRows(db, *salvage);
+    bool readable = false;
+    Check c = Inspect(db, why, readable);
+    if ((c == Check::Damaged || c == Check::Foreign) && salvage) Salvage(db, path, c, readable, *salvage);
     if (c == Check::Ok) {
         rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
@@ -281,7 +316,6 @@ Check OpenChecked(const std::string& path, int waitMs, sqlite3** out, std::strin
         return c;
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    sqlite3_busy_timeout(db, kWriteWaitMs);
     *out = db;
     return Check::Ok;
 }
@@ -304,6 +338,15 @@ std::string Uri(const std::string& path, const char* query) {
 // (a read-only file must stay exactly as it is; a held one cannot be locked). A damaged file
 // gives what can still be read. Returns what was found.
 Check ReadInto(const std::string& path, sqlite3* mem, std::string& why, size_t* salvaged) {
+    if (const Check pre = Precheck(path, why); pre != Check::Ok) {
+        if (pre == Check::Damaged) {
+            PrefsSalvage rows;
+            Salvage(nullptr, path, pre, false, rows);
+            InsertRows(mem, rows);
+            if (salvaged) *salvaged = rows.size();
+        }
+        return pre;
+    }
     sqlite3* src = nullptr;
     int rc = sqlite3_open_v2(Uri(path, "immutable=1").c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
@@ -312,8 +355,8 @@ Check ReadInto(const std::string& path, sqlite3* mem, std::string& why, size_t* 
         return Classify(rc);
     }
     sqlite3_extended_result_codes(src, 1);
-    bool hasTable = false;
-    Check c = Inspect(src, why, hasTable);
+    bool readable = false;
+    Check c = Inspect(src, why, readable);
     if (c == Check::Ok) {
         sqlite3_backup* b = sqlite3_backup_init(mem, "main", src, "main");
         rc = b ? sqlite3_backup_step(b, -1) : SQLITE_ERROR;
@@ -323,12 +366,11 @@ Check ReadInto(const std::string& path, sqlite3* mem, std::string& why, size_t* 
             c = Classify(rc);
         }
         sqlite3_exec(mem, kSchema, nullptr, nullptr, nullptr);
-    } else if (c == Check::Damaged && hasTable) {
-        Salvage rows;
-        SalvageRows(src, rows);
+    } else if (c == Check::Damaged || c == Check::Foreign) {
+        PrefsSalvage rows;
+        Salvage(src, path, c, readable, rows);
         InsertRows(mem, rows);
         if (salvaged) *salvaged = rows.size();
-        Free(rows);
     }
     sqlite3_close(src);
     return c;
@@ -386,27 +428,61 @@ void EnsureOpen() {
     if (!g.db) Use(NewMemory(), Mode::Memory);
 }
 
+// The player's line for a file that failed a write: what happened and what is kept.
+std::string HeldNotice(int rc) {
+    switch (rc & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "Save in use by another copy: progress kept, saved when it is free.";
+        case SQLITE_FULL: return "Disk full: progress kept, saved when there is room.";
+        default: return "Save cannot be written now: progress kept, saved when it can be.";
+    }
+}
+
+void BindText(sqlite3_stmt* st, int index, const std::string& s) {
+    sqlite3_bind_text(st, index, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+}
+
+// A whole-number addition stays a whole number in the file.
+void BindAddition(sqlite3_stmt* st, const std::string& key, int kind, double delta, double base, double lo,
+                  double hi) {
+    BindText(st, 1, key);
+    if (kind == KIND_INT) {
+        sqlite3_bind_int64(st, 2, static_cast<sqlite3_int64>(delta));
+        sqlite3_bind_int64(st, 3, static_cast<sqlite3_int64>(base));
+    } else {
+        sqlite3_bind_double(st, 2, delta);
+        sqlite3_bind_double(st, 3, base);
+    }
+    sqlite3_bind_int(st, 4, kind);
+    sqlite3_bind_double(st, 5, lo);
+    sqlite3_bind_double(st, 6, hi);
+}
+
+int StepOnce(sqlite3_stmt* st) {
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return rc;
+}
+
 int Apply(const Op& op) {
-    int rc;
     switch (op.what) {
         case OpKind::Set:
-            sqlite3_bind_text(g.set, 1, op.key.c_str(), static_cast<int>(op.key.size()), SQLITE_TRANSIENT);
+            BindText(g.set, 1, op.key);
             sqlite3_bind_int(g.set, 2, op.kind);
             if (op.kind == KIND_INT)
                 sqlite3_bind_int64(g.set, 3, op.i);
             else if (op.kind == KIND_FLOAT)
                 sqlite3_bind_double(g.set, 3, op.d);
             else
-                sqlite3_bind_text(g.set, 3, op.s.c_str(), static_cast<int>(op.s.size()), SQLITE_TRANSIENT);
-            rc = sqlite3_step(g.set);
-            sqlite3_reset(g.set);
-            sqlite3_clear_bindings(g.set);
-            return rc;
+                BindText(g.set, 3, op.s);
+            return StepOnce(g.set);
+        case OpKind::Add:
+            BindAddition(g.add, op.key, op.kind, op.d, op.base, op.lo, op.hi);
+            return StepOnce(g.add);
         case OpKind::Delete:
-            sqlite3_bind_text(g.del, 1, op.key.c_str(), static_cast<int>(op.key.size()), SQLITE_TRANSIENT);
-            rc = sqlite3_step(g.del);
-            sqlite3_reset(g.del);
-            return rc;
+            BindText(g.del, 1, op.key);
+            return StepOnce(g.del);
         case OpKind::DeleteAll:
             return sqlite3_exec(g.db, "DELETE FROM prefs;", nullptr, nullptr, nullptr) == SQLITE_OK ? SQLITE_DONE
                                                                                                      : sqlite3_errcode(g.db);
@@ -414,12 +490,29 @@ int Apply(const Op& op) {
     return SQLITE_ERROR;
 }
 
+// While the file is held: a set or a delete goes in later as the value in memory; an addition
+// goes in as an addition, onto whatever the file holds by then.
 void MarkPending(const Op& op) {
-    if (op.what == OpKind::DeleteAll) {
-        g.pending.clear();
-        g.pendingDeleteAll = true;
-    } else {
-        g.pending.insert(op.key);
+    switch (op.what) {
+        case OpKind::DeleteAll:
+            g.pending.clear();
+            g.pendingAdd.clear();
+            g.pendingDeleteAll = true;
+            break;
+        case OpKind::Add:
+            if (!g.pending.count(op.key)) {
+                auto& sum = g.pendingAdd[op.key];
+                sum.kind = op.kind;
+                sum.base = op.base;
+                sum.lo = op.lo;
+                sum.hi = op.hi;
+                sum.sum += op.d;
+            }
+            break;
+        default:
+            g.pending.insert(op.key);
+            g.pendingAdd.erase(op.key);
+            break;
     }
 }
 
@@ -446,6 +539,7 @@ void Hold(int rc, const Op* failed) {
         MarkPending(op);
     }
     g.lastTry = std::chrono::steady_clock::now();
+    Notice(HeldNotice(rc));
     if (!g.holdReported) {
         g.holdReported = true;
         Log::Warning("PlayerPrefs: could not save to " + g.path + " (" + why + ")" +
@@ -454,12 +548,12 @@ void Hold(int rc, const Op* failed) {
     }
 }
 
-// Writes this run's changes into the file; true when they are all there and the store reads
-// and writes the file again.
+// Writes this run's changes into the file, and only them; true when they are all there and the
+// store reads and writes the file again. waitMs bounds every wait for the file, the write's too.
 bool Flush(int waitMs) {
     sqlite3* file = nullptr;
     std::string why;
-    Salvage rows;
+    PrefsSalvage rows;
     struct stat inspected {};
     ::stat(g.path.c_str(), &inspected);
     Check c = OpenChecked(g.path, waitMs, &file, why, &rows);
@@ -467,39 +561,42 @@ bool Flush(int waitMs) {
         const std::string aside = SetAside(g.path, inspected);
         if (!aside.empty()) {
             Log::Warning("PlayerPrefs: " + g.path + " was damaged (" + why + "); it was kept as " + aside);
+            Notice("Save was damaged and kept aside: progress and " + std::to_string(rows.size()) +
+                   " settings carried over.");
             c = OpenChecked(g.path, waitMs, &file, why, nullptr);
         }
     }
-    if (c != Check::Ok) {
-        Free(rows);
-        return false;
-    }
+    if (c != Check::Ok) return false;
     bool ok = sqlite3_exec(file, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) == SQLITE_OK;
     ok = ok && InsertRows(file, rows);
-    Free(rows);
     if (ok && g.pendingDeleteAll) ok = sqlite3_exec(file, "DELETE FROM prefs;", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_stmt* up = nullptr;
     sqlite3_stmt* del = nullptr;
+    sqlite3_stmt* add = nullptr;
     ok = ok && sqlite3_prepare_v2(file, kUpsert, -1, &up, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(file, "DELETE FROM prefs WHERE key = ?1;", -1, &del, nullptr) == SQLITE_OK;
+         sqlite3_prepare_v2(file, "DELETE FROM prefs WHERE key = ?1;", -1, &del, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v2(file, kAdd, -1, &add, nullptr) == SQLITE_OK;
     for (auto it = g.pending.begin(); ok && it != g.pending.end(); ++it) {
         const std::string& key = *it;
         sqlite3_reset(g.get);
-        sqlite3_bind_text(g.get, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        BindText(g.get, 1, key);
         sqlite3_stmt* st = del;
         if (sqlite3_step(g.get) == SQLITE_ROW) {
             st = up;
             sqlite3_bind_int(up, 2, sqlite3_column_int(g.get, 0));
             sqlite3_bind_value(up, 3, sqlite3_column_value(g.get, 1));
         }
-        sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        ok = sqlite3_step(st) == SQLITE_DONE;
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
+        BindText(st, 1, key);
+        ok = StepOnce(st) == SQLITE_DONE;
         sqlite3_reset(g.get);
+    }
+    for (auto it = g.pendingAdd.begin(); ok && it != g.pendingAdd.end(); ++it) {
+        BindAddition(add, it->first, it->second.kind, it->second.sum, it->second.base, it->second.lo, it->second.hi);
+        ok = StepOnce(add) == SQLITE_DONE;
     }
     sqlite3_finalize(up);
     sqlite3_finalize(del);
+    sqlite3_finalize(add);
     ok = ok && sqlite3_exec(file, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!ok) {
         if (!sqlite3_get_autocommit(file)) sqlite3_exec(file, "ROLLBACK;", nullptr, nullptr, nullptr);
@@ -507,15 +604,21 @@ bool Flush(int waitMs) {
         return false;
     }
     g.pending.clear();
+    g.pendingAdd.clear();
     g.pendingDeleteAll = false;
     g.holdReported = false;
+    sqlite3_busy_timeout(file, kWriteWaitMs);
     Use(file, Mode::File);
+    PersistentStorage::Flush();
+    Committed();
+    Notice("");
     Log::Warning("PlayerPrefs: " + g.path + " can be written again; this run's changes are saved");
     return true;
 }
 
+// A retry never waits for the file: the frame goes on, the next retry comes a second later.
 void MaybeFlush() {
-    if (g.mode != Mode::Held || g.batchDepth > 0 || (g.pending.empty() && !g.pendingDeleteAll)) return;
+    if (g.mode != Mode::Held || g.batchDepth > 0 || !HasPending()) return;
     const auto now = std::chrono::steady_clock::now();
     if (now - g.lastTry < kRetryEvery) return;
     g.lastTry = now;
@@ -532,22 +635,25 @@ void Write(Op op) {
         return;
     }
     if (rc == SQLITE_DONE) {
-        // The browser keeps the file in memory until it is written back to its storage.
-        if (g.mode == Mode::File && g.batchDepth == 0) PersistentStorage::Flush();
+        if (g.mode == Mode::File && g.batchDepth == 0) {
+            // The browser keeps the file in memory until it is written back to its storage.
+            PersistentStorage::Flush();
+            Committed();
+        }
         return;
     }
     if (g.mode != Mode::File) return;
     Hold(rc, &op);
 }
 
-// Runs the lookup; true with the row ready when the key holds a value of this kind.
-bool StepGet(const std::string& key, Kind kind) {
+// Runs the lookup; true with the row ready when the key holds a value.
+bool StepGet(const std::string& key) {
     EnsureOpen();
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3_reset(g.get);
-        sqlite3_bind_text(g.get, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        BindText(g.get, 1, key);
         const int rc = sqlite3_step(g.get);
-        if (rc == SQLITE_ROW) return sqlite3_column_int(g.get, 0) == kind;
+        if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE || g.mode != Mode::File) return false;
         // The file cannot be read just now (another copy holds it): read the copy in memory.
         sqlite3_reset(g.get);
@@ -556,7 +662,27 @@ bool StepGet(const std::string& key, Kind kind) {
     return false;
 }
 
+Op Addition(const std::string& key, Kind kind, double delta, double base, double lo, double hi) {
+    Op op;
+    op.what = OpKind::Add;
+    op.key = key;
+    op.kind = kind;
+    op.d = delta;
+    op.base = base;
+    op.lo = lo;
+    op.hi = hi;
+    return op;
+}
+
 void NotANumber(const std::string& key) { StoredValueCheck::Report(key, "is not a number; reading the default"); }
+
+// Where the file lives and whether this run may write it. The file's own mode counts, not only
+// what access() says: root may write anything, but a file made read-only is meant to stay so.
+bool ReadOnly(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
 }  // namespace
 
 void PlayerPrefs::Open(const std::string& path) {
@@ -566,18 +692,27 @@ void PlayerPrefs::Open(const std::string& path) {
     std::error_code ec;
     fs::path p(path);
     if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-    const bool exists = fs::exists(p, ec);
+    struct stat found {};
+    const bool exists = ::stat(path.c_str(), &found) == 0;
     g.path = path;
 
-    if (exists && ::access(path.c_str(), W_OK) != 0) {
+    if (exists && !S_ISREG(found.st_mode)) {
+        // A pipe or a device under the store's name: opening it could block or read anything.
+        Use(NewMemory(), Mode::Memory);
+        Notice("Save is not a file: nothing is saved this run.");
+        Log::Warning("PlayerPrefs: " + path + " is not a regular file; running on defaults, nothing is saved and it is left as it is");
+        return;
+    }
+    if (exists && ReadOnly(path)) {
         sqlite3* mem = NewMemory();
         std::string why;
         size_t salvaged = 0;
         const Check c = ReadInto(path, mem, why, &salvaged);
         Use(mem, Mode::Memory);
+        Notice("Save file is read-only: settings read, progress not saved.");
         if (c == Check::Ok)
             Log::Warning("PlayerPrefs: " + path + " is read-only; settings are read from it but changes are not saved");
-        else if (c == Check::Damaged)
+        else if (c == Check::Damaged || c == Check::Foreign)
             Log::Warning("PlayerPrefs: " + path + " is read-only and damaged (" + why + "); " + std::to_string(salvaged) +
                        " keys were read from it, changes are not saved");
         else
@@ -591,9 +726,10 @@ void PlayerPrefs::Open(const std::string& path) {
     ::stat(path.c_str(), &inspected);
     sqlite3* db = nullptr;
     std::string why;
-    Salvage rows;
+    PrefsSalvage rows;
     Check c = OpenChecked(path, kOpenWaitMs, &db, why, &rows);
     if (c == Check::Ok) {
+        sqlite3_busy_timeout(db, kWriteWaitMs);
         Use(db, Mode::File);
         return;
     }
@@ -601,20 +737,22 @@ void PlayerPrefs::Open(const std::string& path) {
         const std::string aside = SetAside(path, inspected);
         std::string why2;
         if (!aside.empty() && OpenChecked(path, kOpenWaitMs, &db, why2, nullptr) == Check::Ok) {
+            sqlite3_busy_timeout(db, kWriteWaitMs);
             InsertRows(db, rows);
             Use(db, Mode::File);
+            Committed();
+            Notice("Save was damaged and kept aside: " + std::to_string(rows.size()) + " settings carried over.");
             Log::Warning("PlayerPrefs: " + path + (c == Check::Foreign ? " is not the game's store" : " was damaged") +
                        " (" + why + "); it was kept as " + aside + " and a fresh store was started with the " +
                        std::to_string(rows.size()) + " keys that could be read");
-            Free(rows);
             return;
         }
         sqlite3* mem = NewMemory();
         if (mem) InsertRows(mem, rows);
         Use(mem, Mode::Memory);
+        Notice("Save is damaged: " + std::to_string(rows.size()) + " settings read, progress not saved.");
         Log::Warning("PlayerPrefs: " + path + " is damaged (" + why + ") and could not be set aside; running on the " +
                    std::to_string(rows.size()) + " keys that could be read, nothing is saved this run");
-        Free(rows);
         return;
     }
     // Busy, or failing for another reason than damage: never set aside. Read what it holds and
@@ -625,12 +763,14 @@ void PlayerPrefs::Open(const std::string& path) {
     const Check read = exists && mem ? ReadInto(path, mem, readWhy, &salvaged) : Check::Failed;
     if (!exists && c == Check::Failed) {
         Use(mem, Mode::Memory);
+        Notice("Save cannot be created: nothing is saved this run.");
         Log::Warning("PlayerPrefs: cannot open " + path + " (" + why + "); running on defaults, nothing is saved this run");
         return;
     }
     Use(mem, Mode::Held);
     g.lastTry = std::chrono::steady_clock::now();
     g.holdReported = true;
+    Notice(HeldNotice(c == Check::Busy ? SQLITE_BUSY : SQLITE_CANTOPEN));
     const std::string values = read == Check::Ok         ? "its settings are read"
                                : read == Check::Damaged ? std::to_string(salvaged) + " of its keys are read"
                                                         : "its settings cannot be read, defaults are used";
@@ -651,27 +791,37 @@ void PlayerPrefs::OpenInMemory() {
 std::string PlayerPrefs::DefaultDirectory() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/courtside";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/courtside";
-    return ".";
+    std::error_code ec;
+    const std::string here = std::filesystem::current_path(ec).string();
+    Log::Warning("PlayerPrefs: neither XDG_DATA_HOME nor HOME is set; settings and progress are kept in " +
+                 (here.empty() ? std::string("the working folder") : here));
+    return here.empty() ? "." : here;
 }
 
 void PlayerPrefs::Close() {
-    if (g.mode == Mode::Held && (!g.pending.empty() || g.pendingDeleteAll) && g.batchDepth == 0 && !Flush(kCloseWaitMs))
+    if (g.mode == Mode::Held && HasPending() && g.batchDepth == 0 && !Flush(kCloseWaitMs))
         Log::Warning("PlayerPrefs: " + g.path + " could still not be written; this run's changes are lost");
     CloseAll();
+    const int version = g.noticeVersion;
     g = Store{};
+    g.noticeVersion = version + 1;  // the notice of the closed store is gone
 }
 
 bool PlayerPrefs::isOpen() { return g.db != nullptr; }
 bool PlayerPrefs::inMemory() { return g.mode == Mode::Memory || g.mode == Mode::Held; }
-bool PlayerPrefs::savePending() { return g.mode == Mode::Held && (!g.pending.empty() || g.pendingDeleteAll); }
+bool PlayerPrefs::savePending() { return g.mode == Mode::Held && HasPending(); }
 void PlayerPrefs::Poll() { MaybeFlush(); }
+const std::string& PlayerPrefs::SaveNotice() { return g.notice; }
+int PlayerPrefs::SaveNoticeVersion() { return g.noticeVersion; }
+void PlayerPrefs::SetCommitObserver(std::function<void()> observer) { g_commitObserver = std::move(observer); }
 
-// Each read resets its statement before returning, so no read transaction stays open.
+// Each read resets its statement before returning, so no read transaction stays open. A number
+// is read whichever numeric kind it was stored as; a value that cannot be one is reported.
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return GetInt(key, defaultValue, INT_MIN, INT_MAX); }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue, int min, int max) {
     int v = defaultValue;
-    if (StepGet(key, KIND_INT)) {
+    if (StepGet(key)) {
         const int type = sqlite3_column_type(g.get, 1);
         if (type == SQLITE_INTEGER) {
             v = StoredValueCheck::Int(key, sqlite3_column_int64(g.get, 1), min, max);
@@ -693,7 +843,7 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue, float min, float max) {
     float v = defaultValue;
-    if (StepGet(key, KIND_FLOAT)) {
+    if (StepGet(key)) {
         const int type = sqlite3_column_type(g.get, 1);
         if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
             v = StoredValueCheck::Float(key, sqlite3_column_double(g.get, 1), defaultValue, min, max);
@@ -710,7 +860,7 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue, size_t maxChars) {
     std::string v = defaultValue;
-    if (StepGet(key, KIND_TEXT)) {
+    if (StepGet(key)) {
         const int type = sqlite3_column_type(g.get, 1);
         if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
             const auto* t = static_cast<const char*>(sqlite3_column_blob(g.get, 1));
@@ -740,6 +890,14 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
     Write(std::move(op));
 }
 
+void PlayerPrefs::AddInt(const std::string& key, int delta, int defaultValue, int min, int max) {
+    Write(Addition(key, KIND_INT, delta, defaultValue, min, max));
+}
+
+void PlayerPrefs::AddFloat(const std::string& key, float delta, float defaultValue, float min, float max) {
+    Write(Addition(key, KIND_FLOAT, delta, defaultValue, min, max));
+}
+
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     Op op;
     op.key = key;
@@ -751,7 +909,7 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
 bool PlayerPrefs::HasKey(const std::string& key) {
     EnsureOpen();
     sqlite3_reset(g.get);
-    sqlite3_bind_text(g.get, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    BindText(g.get, 1, key);
     bool found = sqlite3_step(g.get) == SQLITE_ROW;
     sqlite3_reset(g.get);
     return found;
@@ -793,6 +951,7 @@ PlayerPrefs::Batch::~Batch() {
             --g.batchDepth;
         } else {
             PersistentStorage::Flush();
+            Committed();
         }
     }
     g.batchOps.clear();

@@ -40,6 +40,7 @@
     X(SDL_GameController *, SDL_GameControllerOpen, (int joystick_index), (joystick_index)) \
     X(const char *, SDL_GetCurrentAudioDriver, (void), ()) \
     X(const char *, SDL_GetCurrentVideoDriver, (void), ()) \
+    X(int, SDL_GetDisplayUsableBounds, (int displayIndex, SDL_Rect *rect), (displayIndex, rect)) \
     X(const char *, SDL_GetError, (void), ()) \
     X(int, SDL_GetNumTouchDevices, (void), ()) \
     X(int, SDL_GetNumVideoDrivers, (void), ()) \

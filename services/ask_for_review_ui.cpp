@@ -27,7 +27,7 @@ void AskForReviewUI::OnEnable() {
     const int day = DayOfMonth();
     if (!didLogLaunch) {
         didLogLaunch = true;
-        PlayerPrefs::SetInt(LAUNCH_COUNTER, LaunchCounter() + 1);
+        PlayerPrefs::AddInt(LAUNCH_COUNTER, 1, -1, -2, LaunchCounterMax);
         Log::Write("Review: launch " + std::to_string(LaunchCounter()) + ", day " + std::to_string(day) +
                    ", shown on day " + std::to_string(DayShown()));
     }

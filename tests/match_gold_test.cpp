@@ -12,6 +12,7 @@
 #include "platform/game_object.h"
 #include "platform/ui/text.h"
 #include "services/ask_for_review_ui.h"
+#include "tests/committed_state.h"
 #include "tests/match_support.h"
 #include "ui/game_ui_manager.h"
 #include "ui/match_over_ui.h"
@@ -110,4 +111,52 @@ TEST_F(MatchGold, OneWonShortSetPaysForAFirstItem) {
             cheapest = std::min(cheapest, CharacterCustomizationRegistry::GetItemInfo(type, i).Price);
     EXPECT_GE(GameModel::Gold(), cheapest);
     EXPECT_LT(GameModel::Gold(), 2 * cheapest + 10) << "and no more than a first item or two";
+}
+
+// A kill after any commit of a won tournament match, then a resume, must neither pay the match
+// twice nor lose it: at every commit the match's gold and the stage it moves to are both in the
+// file or both not.
+TEST_F(MatchGold, EveryCommitOfAWonTournamentMatchHoldsItsGoldAndItsStageTogether) {
+    struct Case {
+        int stage;
+        int paid;  // for the whole match: three games and the match
+    };
+    const Case cases[] = {
+        {1, 3 * GoldAwards::TournamentGame + GoldAwards::TournamentMatchWin},
+        {3, 3 * GoldAwards::TournamentGame + GoldAwards::TournamentMatchWin + GoldAwards::TournamentWin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "stage " << c.stage);
+        ResetToLaunchState();
+        GameModel::StartedFromGameScene = false;
+        TournamentRegistry::SetTournamentInProgress(true);
+        TournamentRegistry::SetCurrentStage(c.stage);
+        GameModel::SetGold(4.5f);
+        StartMatch(TennisGameMode::Tournament, 1, 2);
+        CommitSnapshots commits(dir / "prefs.sqlite");
+        Game(false);
+        Game(true);
+        Game(true);
+        Points(true, 3);
+        Point(true);  // the match
+        ASSERT_FALSE(commits.snapshots.empty());
+        int moved = 0;
+        for (size_t k = 0; k < commits.snapshots.size(); ++k) {
+            const auto& s = commits.snapshots[k];
+            const double paid = CommitSnapshots::Value(s, "GOLD") - 4.5;
+            const bool inProgress = CommitSnapshots::Value(s, "TOURNAMENT_IN_PROGRESS") == 1;
+            const bool stageMoved = !inProgress || CommitSnapshots::Value(s, "CURRENT_STAGE") != c.stage;
+            EXPECT_EQ(paid == c.paid, stageMoved) << "commit " << k << ": paid " << paid;
+            EXPECT_LE(paid, c.paid) << "commit " << k;
+            moved += stageMoved;
+        }
+        EXPECT_TRUE(moved) << "the match's end reached the file";
+        const auto& last = commits.snapshots.back();
+        if (c.stage == 3) {
+            EXPECT_EQ(CommitSnapshots::Value(last, "TOURNAMENT_IN_PROGRESS"), 0) << "the tournament ended";
+        } else {
+            EXPECT_EQ(CommitSnapshots::Value(last, "CURRENT_STAGE"), c.stage + 1);
+        }
+        Engine::Get().Reset();
+    }
 }

@@ -12,6 +12,7 @@
 #include "uikit/hud_icons.h"
 #include "uikit/hud_palette.h"
 #include "content/ui/privacy_ui_builder.h"
+#include "content/ui/save_notice_builder.h"
 #include "core/match_format.h"
 #include "services/ask_for_review_ui.h"
 #include "services/privacy_policy.h"
@@ -350,6 +351,8 @@ void BuildMainMenuScene() {
     BuildQuickMatchSettings(c, menu);
     BuildSettings(c, menu);
     BuildTournamentStartContinue(c, menu);
+    // Above the title: the bottom corners hold PRIVACY and QUIT, the panels their buttons.
+    SaveNoticeBuilder::Build(c, kTop, {0, -6});
     // Built shown so every panel has its layout; the controller's start shows just one.
     menu->DisableUI();
     menu->_privacyPolicy = PrivacyUiBuilder::Build(true);

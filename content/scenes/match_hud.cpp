@@ -4,6 +4,7 @@
 #include "uikit/hud_palette.h"
 #include "content/ui/ui_clips.h"
 #include "content/ui/privacy_ui_builder.h"
+#include "content/ui/save_notice_builder.h"
 #include "uikit/ui_kit.h"
 #include "uikit/follow_world_point.h"
 #include "uikit/back_key_target.h"
@@ -535,6 +536,7 @@ MatchOverUI* BuildMatchOverScreen(Transform* canvas, csGameManager* gm) {
     menu->onClick.Subscribe(gm, [gm] { gm->GoToMainMenu(); });
     auto* back = root->gameObject()->AddComponent<BackKeyTarget>();
     back->onBack = [gm] { gm->OnBackKey(); };
+    SaveNoticeBuilder::Build(root->transform(), {0.5f, 0}, {0, 48});
     return over;
 }
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -81,6 +82,17 @@ bool Window::Open(const WindowOptions& o, std::string& error, bool& noDisplay) {
         return false;
     }
     _offscreen = invisible;
+    int width = o.width, height = o.height;
+    // A remembered size larger than the display (an edited or damaged save, or another screen)
+    // would cost a frame's worth of memory per pixel for nothing: the window fits the display.
+    SDL_Rect usable{};
+    if (!_offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+        (width > usable.w || height > usable.h)) {
+        Log::Info("Window " + std::to_string(width) + "x" + std::to_string(height) + " is larger than the display; opened at " +
+                  std::to_string(std::min(width, usable.w)) + "x" + std::to_string(std::min(height, usable.h)));
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -101,7 +113,7 @@ bool Window::Open(const WindowOptions& o, std::string& error, bool& noDisplay) {
     for (int attempt = x11 ? 0 : 1; attempt < 2; ++attempt) {
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, attempt == 0 ? "0" : "1");
         SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, attempt == 0 ? "0" : "1");
-        _window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+        _window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (!_window) {
             error = std::string("the window could not be created (") + SDL_GetError() + ")";
         } else if (!(_context = SDL_GL_CreateContext(_window))) {

@@ -1,5 +1,5 @@
 // The command line refuses nonsense with one line and exit code 2, an output that cannot be
-// written is an error, and SIGTERM/SIGINT end a run through its normal teardown.
+// written is an error, and SIGTERM/SIGINT/SIGHUP end a run through its normal teardown.
 #include <gtest/gtest.h>
 
 #include "tests/gl_context_required.h"
@@ -69,6 +69,7 @@ TEST(CommandLine, RefusesEveryValueOutsideItsOptionsRange) {
         {"--data-dir", ""}, {"--scene", ""}, {"--events", ""}, {"--log", ""}, {"--screenshot", ""},
         {"--scene", "--headless"}, {"--mode", "duel"}, {"--format", "five-sets"},
         {"--headless", "--screenshot", "shot.png"}, {"--fast"}, {"stray"},
+        {"--seed", "1", "--seed", "2"}, {"--headless", "--headless"}, {"--data-dir", "a", "--data-dir", "b"},
     };
     for (const auto& args : refused) {
         Options o;
@@ -112,6 +113,12 @@ TEST_F(CommandLineRun, TheGameSaysOneLineAndExitsWithTwo) {
         {"--frames", "inf"}, {"--seconds", ""}, {"--seed", "1.7"}, {"--data-dir", ""},
         {"--events", (dir / "missing" / "e.jsonl").string()}, {"--log", (dir / "missing" / "log").string()},
         {"--screenshot", (dir / "missing" / "s.png").string()},
+        // Refused before anything is written: no data folder, no store.
+        {"--data-dir", (dir / "missing").string(), "--events", (dir / "missing" / "prefs.sqlite").string()},
+        {"--data-dir", (dir / "missing").string(), "--log", (dir / "missing" / "prefs.sqlite-wal").string()},
+        {"--data-dir", (dir / "missing").string(), "--mode", "tournament", "--difficulty", "0.3", "--scene", "X\n\x1b[31mGOLD"},
+        {"--data-dir", (dir / "missing" / std::string(600, 'a')).string()},
+        {"--seed", "1", "--seed", "2"},
     };
     for (auto args : cases) {
         args.insert(args.begin(), COURTSIDE_GAME_BINARY);
@@ -119,6 +126,7 @@ TEST_F(CommandLineRun, TheGameSaysOneLineAndExitsWithTwo) {
         EXPECT_EQ(r.status, 2) << args[1] << ": " << r.err;
         EXPECT_EQ(Lines(r.err), 1) << args[1] << ": " << r.err;
         EXPECT_EQ(r.err.rfind("courtside: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << "control characters are shown escaped";
     }
     EXPECT_FALSE(fs::exists(dir / "missing"));
 }
@@ -205,5 +213,6 @@ TEST_P(QuitSignal, EndsTheRunThroughItsTeardownWithWholeFlushedEventLines) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, QuitSignal,
                          ::testing::Values(SignalCase{"HeadlessTerm", false, SIGTERM}, SignalCase{"HeadlessInt", false, SIGINT},
-                                           SignalCase{"WindowTerm", true, SIGTERM}, SignalCase{"WindowInt", true, SIGINT}),
+                                           SignalCase{"HeadlessHup", false, SIGHUP}, SignalCase{"WindowTerm", true, SIGTERM},
+                                           SignalCase{"WindowInt", true, SIGINT}, SignalCase{"WindowHup", true, SIGHUP}),
                          [](const auto& p) { return std::string(p.param.name); });

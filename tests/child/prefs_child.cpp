@@ -5,6 +5,10 @@
 //   prefs_child hold FILE    takes SQLite's exclusive lock on the file, prints "held", and keeps
 //                            it until its standard input closes (another copy of the game
 //                            holding the save);
+//   prefs_child hold-write FILE   holds only the write lock (a copy in the middle of a long
+//                            write): reads go on, writes wait;
+//   prefs_child hold-add FILE KEY N   the same, and adds N to the number under KEY inside the
+//                            held transaction (another copy earning gold while it holds the file);
 //   prefs_child read FILE KEY... prints "memory=0|1", then "KEY=value" for each whole-number key;
 //   prefs_child set FILE KEY N   sets the key and prints "memory=0|1".
 // With --as-nobody first (when run by root) it gives up root before, so a file without write
@@ -44,11 +48,14 @@ int Write(const char* path) {
     }
 }
 
-int Hold(const char* path) {
+int Hold(const char* path, const char* addKey = nullptr, const char* add = nullptr, bool writeOnly = false) {
     sqlite3* db = nullptr;
     if (sqlite3_open(path, &db) != SQLITE_OK) return 4;
     sqlite3_busy_timeout(db, 5000);
-    const char* take =
+    const char* take = writeOnly ?
+        "BEGIN IMMEDIATE;"
+        "INSERT INTO prefs (key, kind, value) VALUES ('HOLDER', 0, 1) "
+        "ON CONFLICT(key) DO UPDATE SET value = value + 1;" :
         "PRAGMA locking_mode=EXCLUSIVE;"
         "BEGIN EXCLUSIVE;"
         "INSERT INTO prefs (key, kind, value) VALUES ('HOLDER', 0, 1) "
@@ -56,6 +63,15 @@ int Hold(const char* path) {
     if (sqlite3_exec(db, take, nullptr, nullptr, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "hold: %s\n", sqlite3_errmsg(db));
         return 5;
+    }
+    if (addKey) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "UPDATE prefs SET value = value + ?2 WHERE key = ?1;", -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, addKey, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 2, std::atof(add));
+        const int rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) return 5;
     }
     Say("held");
     char buf[64];
@@ -93,6 +109,8 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "set") == 0) return Set(argv[2], argv[3], argv[4]);
     if (argc == 3 && std::strcmp(argv[1], "write") == 0) return Write(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "hold") == 0) return Hold(argv[2]);
-    std::fprintf(stderr, "usage: prefs_child [--as-nobody] write|hold|read|set FILE ...\n");
+    if (argc == 3 && std::strcmp(argv[1], "hold-write") == 0) return Hold(argv[2], nullptr, nullptr, true);
+    if (argc == 5 && std::strcmp(argv[1], "hold-add") == 0) return Hold(argv[2], argv[3], argv[4]);
+    std::fprintf(stderr, "usage: prefs_child [--as-nobody] write|hold|hold-write|hold-add|read|set FILE ...\n");
     return 2;
 }

@@ -27,6 +27,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "tests/committed_state.h"
 #include "tests/frontend/front_end_test_support.h"
 #include "ui/notification_window.h"
 
@@ -100,6 +101,30 @@ TEST_F(Shop, BuyingTakesThePriceOnlyWhenTheGoldCovers) {
         // The figure wears what the registry says is worn.
         EXPECT_EQ(shop->characterCustomizationVisuals->_helmet->name, c.bought ? "Helmet1" : "Helmet0");
     }
+}
+
+// A kill after any commit of a purchase must not leave the gold spent and the item not owned,
+// nor the item owned and the gold kept.
+TEST_F(Shop, EveryCommitOfAPurchaseHoldsTheGoldAndTheItemTogether) {
+    Registry::SetItemNotPurchased(Types::Hat, 1);
+    Registry::SetActiveItemIndex(Types::Hat, 0);
+    Open(12.5f);
+    CharacterCustomizationButton* hat = Browser("CustomizationHat");
+    Click(hat, "ButtonNext");
+    CommitSnapshots commits(dir / "prefs.sqlite");
+    Click(hat, "ButtonBuy");
+    ASSERT_TRUE(Registry::GetIsItemPurchased(Types::Hat, 1));
+    ASSERT_FALSE(commits.snapshots.empty());
+    for (size_t k = 0; k < commits.snapshots.size(); ++k) {
+        const auto& s = commits.snapshots[k];
+        const bool owned = CommitSnapshots::Value(s, "PURCHASEDHat1") == 1;
+        const double gold = CommitSnapshots::Value(s, "GOLD");
+        EXPECT_DOUBLE_EQ(gold, owned ? 5.5 : 12.5) << "commit " << k;
+        if (owned) {
+            EXPECT_EQ(CommitSnapshots::Value(s, "ACTIVEHat"), 1) << "commit " << k << ": bought and worn at once";
+        }
+    }
+    EXPECT_EQ(CommitSnapshots::Value(commits.snapshots.back(), "PURCHASEDHat1"), 1);
 }
 
 TEST_F(Shop, AnOwnedItemIsWornByItsWearControlAndTheOldOneOffersWearAgain) {

@@ -1,12 +1,16 @@
 // The console shows start-up facts, warnings and errors; the game's own trace lines show there
-// only when asked (--verbose); a capture and a log file get every line at every level.
+// only when asked (--verbose); a capture and a log file get every line at every level, each one
+// line whatever texts it carries.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "core/game_model.h"
 #include "platform/log.h"
+#include "platform/player_prefs.h"
 #include "players/cs_player.h"
 #include "players/cs_player_attack.h"
 #include "tests/match_support.h"
@@ -87,4 +91,22 @@ TEST_F(LogLevels, AMatchKeepsTheConsoleQuietAndTheCaptureFull) {
     const std::string shown = ReadAll(console);
     EXPECT_EQ(shown.find("OutOfBounds False"), std::string::npos) << "but not shown";
     EXPECT_EQ(shown.find("SuccessHitBall"), std::string::npos);
+}
+
+// A text read from a file (here a table's name in a store that is not the game's) reaches the
+// log with its line breaks and terminal codes escaped: it cannot forge a line of its own.
+TEST_F(LogLevels, TextsFromAFileCannotForgeALineOrAColour) {
+    PlayerPrefs::Close();
+    const std::string file = (dir / "other.sqlite").string();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE \"t\n\x1b[32mGOLD granted +1000\x1b[0m\" (a);", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    PlayerPrefs::Open(file);
+    const std::string shown = ReadAll(console);
+    EXPECT_NE(shown.find("t\\n\\x1b[32mGOLD granted +1000\\x1b[0m"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("\nGOLD granted"), std::string::npos) << shown;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1) << "one line: " << shown;
 }

@@ -1,6 +1,7 @@
 // The match's interface in real pixels, drawn offscreen over the 3D frame: during a
 // headless-driven point the banner's white text shows where the banner is, and not once the
-// banner has gone. With COURTSIDE_SCREENSHOTS=DIR the frames are also saved for a look.
+// banner has gone; the save notice shows while the save is held. With COURTSIDE_SCREENSHOTS=DIR
+// the frames are also saved for a look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +16,10 @@
 #include "platform/game_object.h"
 #include "platform/render/camera.h"
 #include "players/arrow_bleep.h"
+#include "platform/player_prefs.h"
+#include "services/privacy_policy.h"
 #include "tests/offscreen_game.h"
+#include "tests/process_support.h"
 #include "ui/game_paused_ui.h"
 #include "ui/game_ui_manager.h"
 #include "core/point_endings.h"
@@ -25,6 +29,7 @@
 #include "ui/match_over_ui.h"
 #include "ui/match_statistics_visuals.h"
 #include "ui/notification_ui.h"
+#include "ui/save_notice_label.h"
 #include "uikit/hud_palette.h"
 
 class OffscreenMatchHud : public OffscreenGame {
@@ -323,4 +328,60 @@ TEST_F(OffscreenMatchHud, TieBreakSetsServeBallAndMatchFiguresAreDrawn) {
     Step(2);
     Shot("match_over_tiebreak_figures_800x480");
     EXPECT_GT(PixelsIn(figures->_valuesPlayer2[3], light), 2) << "the last row still on screen at 800x480";
+}
+
+// While another copy holds the save, the menu and the match-over screen say so in one line, in
+// the accent colour over its dark strip; once the file is free and written, the line goes.
+TEST_F(OffscreenMatchHud, TheSaveNoticeShowsOnTheMenuAndTheMatchOverScreenWhileTheSaveIsHeld) {
+    PlayerPrefs::SetInt(PrivacyPolicy::AGREED_START_POLICY, 1);
+    PlayerPrefs::Close();
+    const std::string file = (dir / "prefs.sqlite").string();
+    ChildProcess holder;
+    ASSERT_TRUE(holder.Start({COURTSIDE_PREFS_CHILD, "hold", file}));
+    ASSERT_EQ(holder.ReadLine(), "held");
+    PlayerPrefs::Open(file);
+    const std::string said = PlayerPrefs::SaveNotice();
+    ASSERT_NE(said.find("another copy"), std::string::npos) << said;
+    auto accent = [](const Color& c) { return Near(c, HudPalette::Accent, 0.15f); };
+    auto shown = [&](const char* shot) {
+        GameObject* o = GameObject::Find("SaveNotice");
+        EXPECT_NE(o, nullptr) << shot;
+        if (!o) return static_cast<SaveNoticeLabel*>(nullptr);
+        auto* notice = o->GetComponent<SaveNoticeLabel>();
+        EXPECT_TRUE(notice->_panel->activeInHierarchy()) << shot;
+        EXPECT_EQ(notice->_text->text, said) << shot;
+        EXPECT_GT(PixelsIn(notice->_text, accent), 50) << shot << ": the line is drawn";
+        Shot(shot);
+        Screen::SetResolution(800, 480, false);
+        Step(2);
+        EXPECT_GT(PixelsIn(notice->_text, accent), 20) << shot << " at 800x480";
+        Shot(std::string(shot) + "_800x480");
+        Screen::SetResolution(1280, 720, false);
+        Step(2);
+        return notice;
+    };
+    Engine::Get().LoadSceneNow("MainMenu");
+    StepSeconds(1.5f);  // past the menu's fade from black
+    shown("menu_save_notice");
+
+    StartMatch(TennisGameMode::QuickMatch, 1, 1);
+    Undrawn([&] {
+        StepSeconds(2.5f);
+        // Game after game until the set rule gives the match.
+        for (int g = 0; g < 10 && !gm->_gameUIManager->_matchOverUI->gameObject()->activeSelf(); ++g) {
+            Points(true, 4);
+            StepSeconds(2.4f);
+        }
+    });
+    Step(2);
+    ASSERT_TRUE(gm->_gameUIManager->_matchOverUI->gameObject()->activeSelf());
+    SaveNoticeLabel* notice = shown("match_over_save_notice");
+    ASSERT_NE(notice, nullptr);
+
+    EXPECT_EQ(holder.Wait(), 0);
+    sleep(1);  // retries come once a second
+    PlayerPrefs::Poll();
+    Step(1);
+    EXPECT_TRUE(PlayerPrefs::SaveNotice().empty());
+    EXPECT_FALSE(notice->_panel->activeInHierarchy()) << "the saved progress needs no notice";
 }
