@@ -14,6 +14,8 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/transform.h"
+#include "platform/ui/text.h"
 #include "platform/wiring.h"
 #include "scenery/tennis_background.h"
 #include "services/privacy_policy.h"
@@ -161,6 +163,12 @@ void MainMenuController::DisableUI() {
 
 void MainMenuController::OnButtonQuit() {
     PlayButtonSound();
+    // The question says whether leaving now keeps everything: while the save cannot be
+    // written, the last changes are only in memory, and a quit may lose them.
+    if (_quitDialog)
+        if (Transform* t = _quitDialog->transform()->FindDeep("Message"))
+            if (Text* message = t->gameObject()->GetComponent<Text>())
+                message->text = PlayerPrefs::SaveNotice().empty() ? kQuitSaved : kQuitUnsaved;
     Show(_quitDialog, true);
 }
 

@@ -26,6 +26,9 @@ public:
     AudioSource* _buttonSound = nullptr;  // the click
 
     static constexpr const char* FADE_ANIM_NAME = "FadeWhiteInOut";
+    // The quit question's line, as the save stands.
+    static constexpr const char* kQuitSaved = "Your settings and progress are saved.";
+    static constexpr const char* kQuitUnsaved = "The save is not written yet: quitting now may lose your latest progress.";
 
     void Start() override;
 

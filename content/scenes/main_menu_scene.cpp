@@ -360,7 +360,7 @@ void BuildMainMenuScene() {
     BuildReviewWindow();
     GameObject* dialogs = UiKit::Canvas("DialogCanvas", 70);
     menu->_quitDialog = ConfirmDialog::Build(dialogs->transform(), "QuitDialog",
-                                             {"QUIT COURTSIDE?", "Your settings and progress are saved.", "CANCEL", "QUIT"},
+                                             {"QUIT COURTSIDE?", MainMenuController::kQuitSaved, "CANCEL", "QUIT"},
                                              [] { Application::Quit(); });
 
     GameObject* top = UiKit::Canvas("FadeCanvas", 100);

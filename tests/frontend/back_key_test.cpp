@@ -16,6 +16,7 @@
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
 #include "services/ask_for_review_ui.h"
 #include "services/privacy_policy.h"
 #include "tests/frontend/front_end_test_support.h"
@@ -89,6 +90,7 @@ TEST_F(BackKey, TheQuitQuestionQuitsOnlyWhenConfirmed) {
     GameObject* quit = Menu()->_quitDialog;
     Escape();
     ASSERT_TRUE(Shows(quit));
+    EXPECT_EQ(quit->transform()->FindDeep("Message")->gameObject()->GetComponent<Text>()->text, MainMenuController::kQuitSaved);
     quit->transform()->Find("Card/ButtonConfirm")->gameObject()->GetComponent<Button>()->onClick.Invoke();
     EXPECT_TRUE(Engine::Get().quitRequested);
 }

@@ -363,6 +363,12 @@ TEST_F(OffscreenMatchHud, TheSaveNoticeShowsOnTheMenuAndTheMatchOverScreenWhileT
     Engine::Get().LoadSceneNow("MainMenu");
     StepSeconds(1.5f);  // past the menu's fade from black
     shown("menu_save_notice");
+    // Nor does the quit question claim that all is saved.
+    MainMenuController* menu = GameObject::Find("MainMenuController")->GetComponent<MainMenuController>();
+    menu->OnButtonQuit();
+    const Text* question = menu->_quitDialog->transform()->FindDeep("Message")->gameObject()->GetComponent<Text>();
+    EXPECT_EQ(question->text, MainMenuController::kQuitUnsaved);
+    menu->_quitDialog->SetActive(false);
 
     StartMatch(TennisGameMode::QuickMatch, 1, 1);
     Undrawn([&] {
