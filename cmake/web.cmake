@@ -44,7 +44,7 @@ set(CMAKE_CXX_FLAGS_RELEASE "${COURTSIDE_WEB_OPTIMIZE} -DNDEBUG")
 # The page: the game's .js, .wasm and .data beside our own index.html. The fonts are cut down
 # from Debian's DejaVu to what the game can draw: its texts (ASCII, the dash, the key hints'
 # arrows) and the letters players type in names (Latin-1 and Latin Extended-A); a letter outside
-# them is drawn as the font's empty box.
+# them is drawn as a question mark.
 set(COURTSIDE_WEB_GLYPHS "U+0020-007E,U+00A0-017F,U+2013-2014,U+2018-201D,U+2022,U+2026,U+20AC,U+2190-2193")
 function(courtside_web_fonts out)
   set(fonts /usr/share/fonts/truetype/dejavu)
