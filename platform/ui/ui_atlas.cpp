@@ -312,8 +312,8 @@ const UiGlyph& UiAtlas::Glyph(uint32_t codepoint, bool bold) {
     // A letter the font lacks (a name typed in another script, where the browser's fonts are cut
     // down) shows as a question mark, not as the font's empty box: the player sees it was not drawn.
     if (index == 0 && codepoint > ' ' && codepoint != kMissingLetter) {
-        const UiGlyph stand_in = Glyph(kMissingLetter, bold);
-        return f->glyphs[codepoint] = stand_in;
+        const UiGlyph mark = Glyph(kMissingLetter, bold);
+        return f->glyphs[codepoint] = mark;
     }
     UiGlyph g;
     int adv = 0, lsb = 0;

@@ -1,5 +1,6 @@
 // The UI atlas: what the game's screens paint into it fits with room to spare, its pictures never
-// share texels, and a full atlas starts afresh without losing anything from the frame drawn.
+// share texels, a full atlas starts afresh without losing anything from the frame drawn, and a
+// letter the font lacks shows as a question mark.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -210,13 +211,12 @@ TEST_F(UiAtlasTest, AScreenThatAloneOutgrowsTheAtlasKeepsWhatFitsAndSaysSoOnce) 
     EXPECT_EQ(Log::Count("UI atlas is full: further glyphs and pictures are not drawn"), 1);
     EXPECT_LE(Log::Count("UI atlas full: starting it afresh"), 1) << "no repainting every frame";
 }
-}  // namespace
 
 TEST_F(UiAtlasTest, ALetterTheFontLacksShowsAsAQuestionMark) {
     UiAtlas& atlas = UiAtlas::Get();
     for (bool bold : {false, true}) {
         SCOPED_TRACE(bold ? "bold" : "regular");
-        // Han and Devanagari letters: DejaVu has none, as the browser's cut-down fonts lack Cyrillic.
+        // Han and Devanagari: DejaVu has neither (the browser's cut-down fonts lack Cyrillic too).
         for (uint32_t cp : {0x4E2Du, 0x0915u}) {
             const UiGlyph lacking = atlas.Glyph(cp, bold);
             const UiGlyph& mark = atlas.Glyph('?', bold);
@@ -230,3 +230,4 @@ TEST_F(UiAtlasTest, ALetterTheFontLacksShowsAsAQuestionMark) {
         EXPECT_NE(atlas.Glyph(0x416, bold).rect.u0, atlas.Glyph('?', bold).rect.u0);
     }
 }
+}  // namespace
