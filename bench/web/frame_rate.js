@@ -8,7 +8,7 @@
 // the game's options (--no-adaptive-resolution keeps the world at the buffer's resolution).
 'use strict';
 const { chromium } = require('playwright-core');
-const { execFileSync } = require('child_process');
+const { chromiumPath, chromiumArgs } = require('../../tests/web/chromium');
 
 const url = process.argv[2];
 const seconds = Number(process.argv[3] || 6);
@@ -16,18 +16,8 @@ const [width, height] = (process.env.COURTSIDE_WEB_SIZE || '844x390').split('x')
 const scale = Number(process.env.COURTSIDE_WEB_SCALE || 3);
 const gameArgs = ('--autoplay --mode quick --seed 3 ' + (process.env.COURTSIDE_WEB_ARGS || '')).trim();
 
-function chromiumPath() {
-  for (const name of ['chromium', 'chromium-browser']) {
-    try { return execFileSync('sh', ['-c', 'command -v ' + name]).toString().trim(); } catch (e) { }
-  }
-  throw new Error('no chromium on PATH');
-}
-
 (async () => {
-  const args = ['--disable-background-networking', '--disable-component-update', '--no-first-run',
-    '--enable-unsafe-swiftshader'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args });
+  const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs() });
   try {
     const ctx = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale, isMobile: true, hasTouch: true });
     // Every animation-frame callback is timed: the game's main loop is one of them.

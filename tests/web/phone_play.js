@@ -5,9 +5,10 @@
 // buttons (finger ids 10 apart), waits for a banner, leaves the page hidden and comes back to the
 // pause screen with the sound suspended, then reloads and finds the consent and the setting
 // kept; history back stays in the game; a setting changed right before the tab closes is kept; a
-// second tab says another one plays; held upright, the page asks to turn the phone. Before all
-// that, a first visit over slow 4G (bytes and time to the first frame against their goals); after
-// it, in a browser profile of its own, the app is installable and plays offline.
+// second tab says another one plays; held upright, the page asks to turn the phone; with a notch
+// and a bar the game keeps to the safe area. Before all that, a first visit over slow 4G (bytes
+// and time to the first frame against their goals); after it, in a browser profile of its own,
+// the app is installable and plays offline.
 //
 //   node phone_play.js URL SHOTS_DIR        (scripts/test-web runs it; NODE_PATH finds playwright-core)
 // COURTSIDE_WEB_SIZE=740x360 COURTSIDE_WEB_SCALE=2 plays on the other phone; COURTSIDE_WEB_BRIEF=1
@@ -20,7 +21,6 @@
 const { chromium } = require('playwright-core');
 const fs = require('fs');
 const path = require('path');
-const { execFileSync } = require('child_process');
 
 const url = process.argv[2];
 const shots = process.argv[3];
@@ -35,6 +35,7 @@ const MAX_RATIO = 2;
 const GOAL_KIB = 800, GOAL_FIRST_FRAME_MS = 5000;
 const os = require('os');
 const { firstVisit, describe } = require('./slow_link');
+const { chromiumPath, chromiumArgs } = require('./chromium');
 
 // Where the game draws its controls on an 844x390 screen (CSS pixels), and the side each keeps
 // to: 'l' and 'r' for the left and right edges, 'c' for the middle.
@@ -65,13 +66,6 @@ function check(ok, what, detail) {
   return ok;
 }
 
-function chromiumPath() {
-  for (const name of ['chromium', 'chromium-browser']) {
-    try { return execFileSync('sh', ['-c', 'command -v ' + name]).toString().trim(); } catch (e) { }
-  }
-  throw new Error('no chromium on PATH');
-}
-
 // A hung browser must not hold CI: the whole run has ten minutes.
 setTimeout(() => {
   console.log('FAIL the run went past ten minutes');
@@ -80,10 +74,7 @@ setTimeout(() => {
 }, 10 * 60 * 1000).unref();
 
 (async () => {
-  const args = ['--disable-background-networking', '--disable-component-update', '--no-first-run',
-    '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
-  // Chromium's sandbox refuses to start as root (CI runs as root); elsewhere it stays on.
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const args = chromiumArgs(['--autoplay-policy=user-gesture-required']);
   const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args });
   const phone = { viewport: VIEW, deviceScaleFactor: SCALE, isMobile: true, hasTouch: true };
   if (!BRIEF) try {
