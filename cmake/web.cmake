@@ -36,14 +36,15 @@ target_link_libraries(PkgConfig::STB INTERFACE courtside_stb)
 add_library(Threads::Threads INTERFACE IMPORTED)
 
 # A phone downloads the code: the game is built for size (the frame's own work is well under a
-# millisecond, so the speed it gives up does not show).
-set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+# millisecond, so the speed it gives up does not show). -O3 here makes a build to compare with.
+set(COURTSIDE_WEB_OPTIMIZE "-Os" CACHE STRING "The browser build's optimisation flag (-Os, or -O3 to compare)")
+set(CMAKE_C_FLAGS_RELEASE "${COURTSIDE_WEB_OPTIMIZE} -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "${COURTSIDE_WEB_OPTIMIZE} -DNDEBUG")
 
 # The page: the game's .js, .wasm and .data beside our own index.html. The fonts are cut down
 # from Debian's DejaVu to what the game can draw: its texts (ASCII, the dash, the key hints'
 # arrows) and the letters players type in names (Latin-1 and Latin Extended-A); a letter outside
-# them is drawn as the font's empty box.
+# them is drawn as a question mark.
 set(COURTSIDE_WEB_GLYPHS "U+0020-007E,U+00A0-017F,U+2013-2014,U+2018-201D,U+2022,U+2026,U+20AC,U+2190-2193")
 function(courtside_web_fonts out)
   set(fonts /usr/share/fonts/truetype/dejavu)
@@ -68,7 +69,7 @@ function(courtside_web_page target)
   set(fonts /usr/share/fonts/truetype/dejavu)
   target_link_options(${target} PRIVATE
     -sFULL_ES3 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-    -Os -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMALLOC=emmalloc
+    ${COURTSIDE_WEB_OPTIMIZE} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMALLOC=emmalloc
     # SDL's browser audio resumes its context with these two JavaScript helpers (in a file, as
     # the names' dollar signs would not survive make and the shell).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl_js_helpers.json

@@ -212,6 +212,24 @@ void main() {
 }
 )";
 
+// The world drawn smaller, spread over the screen: one triangle covering it, sampling the
+// world's texture with its linear filter.
+const char* kUpscaleVs = R"(
+out vec2 v_uv;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    v_uv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+const char* kUpscaleFs = R"(
+precision mediump float;
+in vec2 v_uv;
+uniform sampler2D u_tex;
+out vec4 o_color;
+void main() { o_color = vec4(texture(u_tex, v_uv).rgb, 1.0); }
+)";
+
 void SetColor3(int loc, const Color& c, float k = 1.0f) {
     if (loc >= 0) glUniform3f(loc, c.r * k, c.g * k, c.b * k);
 }
@@ -227,6 +245,7 @@ GlRenderer::~GlRenderer() {
             for (Program& p : byTex)
                 if (p.id) glDeleteProgram(p.id);
     glDeleteProgram(_sky.id);
+    if (_upscale.id) glDeleteProgram(_upscale.id);
     glDeleteBuffers(1, &_instanceVbo);
     glDeleteVertexArrays(1, &_emptyVao);
     glDeleteTextures(1, &_whiteTex);
@@ -661,6 +680,31 @@ void GlRenderer::ResetState() {
     glDepthMask(GL_TRUE);
 }
 
+void GlRenderer::DrawUpscaled() {
+    if (!_upscale.id && !_upscale.failed) {
+        const std::string head = "#version 300 es\n";
+        if (!Build(_upscale, (head + kUpscaleVs).c_str(), (head + kUpscaleFs).c_str())) _upscale.failed = true;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _finalFbo);
+    glViewport(0, 0, _finalW, _finalH);
+    if (!_upscale.id) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+        glBlitFramebuffer(0, 0, _targetW, _targetH, 0, 0, _finalW, _finalH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        return;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(_upscale.id);
+    glUniform1i(_upscale.tex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _color);
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_stats.drawCalls;
+}
+
 void GlRenderer::Present() {
     const int w = _targetW, h = _targetH;
     const GLuint target = _direct ? 0 : _fbo;
@@ -676,14 +720,18 @@ void GlRenderer::Present() {
     const int sw = Screen::width(), sh = Screen::height();
     if (sw != w || sh != h) {
         // The world was drawn smaller: scale it up first, so the interface goes on at the
-        // screen's own resolution and stays sharp.
-        EnsureOutputTarget(sw, sh);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _outFbo);
-        glBlitFramebuffer(0, 0, w, h, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        _finalFbo = _outFbo;
+        // screen's own resolution and stays sharp. A visible window of the screen's size takes
+        // it straight into its own framebuffer: a full-screen target and copy fewer, which a
+        // software-rendered phone browser pays for with half its frame rate. The scaling is a
+        // drawn triangle, not a blit: a scaled blit is a slow path in software renderers.
+        int ww = 0, wh = 0;
+        if (_window && !_window->offscreen() && _capturePath.empty()) _window->DrawableSize(ww, wh);
+        const bool intoWindow = ww == sw && wh == sh;
+        if (!intoWindow) EnsureOutputTarget(sw, sh);
+        _finalFbo = intoWindow ? 0 : _outFbo;
         _finalW = sw;
         _finalH = sh;
+        DrawUpscaled();
     }
     // The overlay goes on the resolved frame: flat UI gains nothing from multisampling.
     if (_overlay) {
@@ -695,7 +743,7 @@ void GlRenderer::Present() {
     if (_capturing) return;  // drawn again to be read: the back buffer must stay as it is
     // Offscreen nobody sees the window's surface: no copy into it and no swap.
     if (_window && !_window->offscreen()) {
-        if (!_direct) {
+        if (_finalFbo != 0) {
             int ww = 0, wh = 0;
             _window->DrawableSize(ww, wh);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, _finalFbo);
@@ -720,7 +768,7 @@ void GlRenderer::CaptureNextFrame(const std::string& path, int superSize) {
 
 bool GlRenderer::BindFrameForReading() {
     if (!_haveFrame) return false;
-    if (_direct) {
+    if (_finalFbo == 0) {
         // The window's back buffer is undefined after a swap: draw the same frame again into it
         // (nothing has moved since) and read it before it is shown.
         _capturing = true;

@@ -71,6 +71,8 @@ private:
     void DrawSky(const Material& sky, const Matrix4x4& viewProj, float bottom);
     void SetupFrameUniforms(Program& p, const Matrix4x4& view, const Matrix4x4& viewProj, int w, int h);
     void Present();
+    // Spreads the world's target over the final frame (_finalFbo, _finalW x _finalH).
+    void DrawUpscaled();
     // Binds the last frame for glReadPixels; false when there is none.
     bool BindFrameForReading();
     // The state every pass here assumes, whatever ran before (the overlay, a tool).
@@ -82,6 +84,7 @@ private:
     int _samples = 0;
     Program _mesh[3][2][4];
     Program _sky;
+    Program _upscale;  // built the first time the world is drawn smaller
     unsigned _frame = 0;
     uint32_t _instanceVbo = 0;
     size_t _instanceBytes = 0;

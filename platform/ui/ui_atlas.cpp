@@ -47,6 +47,7 @@ constexpr int kPad = 2;  // empty texels between pictures, so filtering never bl
 const char* const kFontPaths[2] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
 const UiGlyph kNoGlyph{};
+constexpr uint32_t kMissingLetter = '?';
 
 // Texels, top row first, inclusive.
 struct TexelBox {
@@ -307,9 +308,15 @@ const UiGlyph& UiAtlas::Glyph(uint32_t codepoint, bool bold) {
     Font* f = LoadedFont(bold);
     if (!f) return kNoGlyph;
     if (auto it = f->glyphs.find(codepoint); it != f->glyphs.end()) return it->second;
+    const int index = stbtt_FindGlyphIndex(&f->info, static_cast<int>(codepoint));
+    // A letter the font lacks (a name typed in another script, where the browser's fonts are cut
+    // down) shows as a question mark, not as the font's empty box: the player sees it was not drawn.
+    if (index == 0 && codepoint > ' ' && codepoint != kMissingLetter) {
+        const UiGlyph mark = Glyph(kMissingLetter, bold);
+        return f->glyphs[codepoint] = mark;
+    }
     UiGlyph g;
     int adv = 0, lsb = 0;
-    const int index = stbtt_FindGlyphIndex(&f->info, static_cast<int>(codepoint));
     stbtt_GetGlyphHMetrics(&f->info, index, &adv, &lsb);
     g.advance = adv * f->scale;
     int w = 0, h = 0, xo = 0, yo = 0;

@@ -60,7 +60,8 @@ public:
     // their picture.
     void RegisterPainter(const std::string& name, int size, IconPainter painter);
 
-    // Glyphs; a font that cannot be read gives no glyphs (and one log line).
+    // Glyphs; a font that cannot be read gives no glyphs (and one log line), and a letter the
+    // font lacks gives the question mark's.
     const UiGlyph& Glyph(uint32_t codepoint, bool bold);
     float Kerning(uint32_t a, uint32_t b, bool bold);
     // Baked-pixel line metrics.

@@ -1,8 +1,10 @@
 // The UI atlas: what the game's screens paint into it fits with room to spare, its pictures never
-// share texels, and a full atlas starts afresh without losing anything from the frame drawn.
+// share texels, a full atlas starts afresh without losing anything from the frame drawn, and a
+// letter the font lacks shows as a question mark.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,14 +52,18 @@ protected:
         UiAtlas::Get().Forget();  // as a new launch has it: nothing painted
         MatchTest::TearDown();
     }
-    // Fills the atlas with glyphs no screen shows until one finds no room.
-    static void Fill() {
+    // Fills the atlas with glyphs no screen shows until one finds no room, or until `most`
+    // have been asked for; returns how many were.
+    static size_t Fill(size_t most = SIZE_MAX) {
         UiAtlas& atlas = UiAtlas::Get();
-        for (uint32_t cp : UnusedLetters()) {
-            if (atlas.full()) return;
-            atlas.Glyph(cp, false);
-            atlas.Glyph(cp, true);
-        }
+        size_t asked = 0;
+        for (uint32_t cp : UnusedLetters())
+            for (bool bold : {false, true}) {
+                if (atlas.full() || asked == most) return asked;
+                atlas.Glyph(cp, bold);
+                ++asked;
+            }
+        return asked;
     }
     // A screen of the test's own: a title, a line of text and a picture.
     void LoadOwnScreen() {
@@ -167,11 +173,13 @@ TEST_F(UiAtlasTest, AFullAtlasStartsAfreshAndTheFrameLosesNothing) {
             Fill();
             ASSERT_TRUE(UiAtlas::Get().full());
         } else {
-            // Room for a little, not for the whole screen: it runs out while laying out.
-            for (uint32_t cp : UnusedLetters()) {
-                if (UiAtlas::Get().usedRows() > UiAtlas::kHeight - 60) break;
-                UiAtlas::Get().Glyph(cp, true);
-            }
+            // Room for a little, not for the whole screen: the atlas one glyph short of the
+            // state where a glyph found no room, so it runs out while laying out (whatever
+            // sizes the font's glyphs have, and whichever letters it lacks).
+            const size_t untilFull = Fill();
+            ASSERT_TRUE(UiAtlas::Get().full());
+            UiAtlas::Get().Forget();
+            Fill(untilFull - 1);
             ASSERT_FALSE(UiAtlas::Get().full());
         }
         Log::StartCapture();
@@ -202,5 +210,24 @@ TEST_F(UiAtlasTest, AScreenThatAloneOutgrowsTheAtlasKeepsWhatFitsAndSaysSoOnce) 
     EXPECT_GT(mesh.quadCount(), 100u) << "what fits is drawn";
     EXPECT_EQ(Log::Count("UI atlas is full: further glyphs and pictures are not drawn"), 1);
     EXPECT_LE(Log::Count("UI atlas full: starting it afresh"), 1) << "no repainting every frame";
+}
+
+TEST_F(UiAtlasTest, ALetterTheFontLacksShowsAsAQuestionMark) {
+    UiAtlas& atlas = UiAtlas::Get();
+    for (bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "regular");
+        // Han and Devanagari: DejaVu has neither (the browser's cut-down fonts lack Cyrillic too).
+        for (uint32_t cp : {0x4E2Du, 0x0915u}) {
+            const UiGlyph lacking = atlas.Glyph(cp, bold);
+            const UiGlyph& mark = atlas.Glyph('?', bold);
+            ASSERT_TRUE(mark.valid && mark.rect.width > 0);
+            EXPECT_TRUE(lacking.valid) << cp;
+            EXPECT_EQ(lacking.rect.u0, mark.rect.u0) << cp;
+            EXPECT_EQ(lacking.rect.v0, mark.rect.v0) << cp;
+            EXPECT_EQ(lacking.advance, mark.advance) << cp;
+        }
+        // A letter it has keeps its own picture.
+        EXPECT_NE(atlas.Glyph(0x416, bold).rect.u0, atlas.Glyph('?', bold).rect.u0);
+    }
 }
 }  // namespace

@@ -5,20 +5,22 @@
 // buttons (finger ids 10 apart), waits for a banner, leaves the page hidden and comes back to the
 // pause screen with the sound suspended, then reloads and finds the consent and the setting
 // kept; history back stays in the game; a setting changed right before the tab closes is kept; a
-// second tab says another one plays; held upright, the page asks to turn the phone. Before all
-// that, a first visit over slow 4G (bytes and time to the first frame against their goals); after
-// it, in a browser profile of its own, the app is installable and plays offline.
+// second tab says another one plays; held upright, the page asks to turn the phone; with a notch
+// and a bar the game keeps to the safe area. Before all that, a first visit over slow 4G (bytes
+// and time to the first frame against their goals); after it, in a browser profile of its own,
+// the app is installable and plays offline.
 //
 //   node phone_play.js URL SHOTS_DIR        (scripts/test-web runs it; NODE_PATH finds playwright-core)
-// COURTSIDE_WEB_SCALE=2 plays at the other phone's pixel ratio (740x360 at 2 with COURTSIDE_WEB_SIZE=740x360).
+// COURTSIDE_WEB_SIZE=740x360 COURTSIDE_WEB_SCALE=2 plays on the other phone; COURTSIDE_WEB_BRIEF=1
+// plays the game's own screens only (no slow link, second tab, closed tab, install or offline).
 //
-// Taps go to the places the game's canvas draws its buttons at this viewport; what happened is
-// read from the game's log lines (the page's console) and from the screen's pixels.
+// Taps go to the places the game's canvas draws its buttons, worked out from the layout (the
+// interface scales with the screen's height and each control keeps to its side); what happened
+// is read from the game's log lines (the page's console) and from the screen's pixels.
 'use strict';
 const { chromium } = require('playwright-core');
 const fs = require('fs');
 const path = require('path');
-const { execFileSync } = require('child_process');
 
 const url = process.argv[2];
 const shots = process.argv[3];
@@ -26,33 +28,42 @@ const shots = process.argv[3];
 const [viewW, viewH] = (process.env.COURTSIDE_WEB_SIZE || '844x390').split('x').map(Number);
 const VIEW = { width: viewW, height: viewH };
 const SCALE = Number(process.env.COURTSIDE_WEB_SCALE || 3);
+const BRIEF = process.env.COURTSIDE_WEB_BRIEF === '1';
 // The drawing buffer's cap, in device pixels per CSS pixel.
 const MAX_RATIO = 2;
 // A first visit's goals on slow 4G.
 const GOAL_KIB = 800, GOAL_FIRST_FRAME_MS = 5000;
 const os = require('os');
 const { firstVisit, describe } = require('./slow_link');
+const { chromiumPath, chromiumArgs } = require('./chromium');
 
-// Where the game draws its controls at this viewport (CSS pixels).
-const AT = {
-  consentRead: [422, 209], consentTick: [296, 253], consentAccept: [422, 303],
-  menuQuick: [422, 173], menuCog: [807, 36], settingsBird: [548, 237], settingsBirdTrack: [530, 237],
-  settingsBack: [422, 330], quickPlay: [512, 349], shopPlay: [735, 358],
-  joystick: [90, 303], lob: [710, 344], slice: [790, 332], volley: [766, 254], shopName: [115, 92],
+// Where the game draws its controls on an 844x390 screen (CSS pixels), and the side each keeps
+// to: 'l' and 'r' for the left and right edges, 'c' for the middle.
+const LAYOUT_W = 844, LAYOUT_H = 390;
+const LAYOUT = {
+  consentRead: ['c', 422, 209], consentTick: ['c', 296, 253], consentAccept: ['c', 422, 303],
+  menuQuick: ['c', 422, 173], menuCog: ['r', 807, 36], settingsBird: ['c', 548, 237],
+  settingsBirdTrack: ['c', 530, 237], settingsBack: ['c', 422, 330], quickPlay: ['c', 512, 349],
+  shopPlay: ['r', 735, 358], joystick: ['l', 90, 303], lob: ['r', 710, 344], slice: ['r', 790, 332],
+  volley: ['r', 766, 254], shopName: ['l', 115, 92],
 };
+// The same places on this screen: the interface scales with the height.
+function placed(width, height) {
+  const k = height / LAYOUT_H;
+  const at = {};
+  for (const [name, [side, x, y]] of Object.entries(LAYOUT)) {
+    const fromLeft = side === 'l' ? x * k : side === 'r' ? width - (LAYOUT_W - x) * k : width / 2 + (x - LAYOUT_W / 2) * k;
+    at[name] = [Math.round(fromLeft), Math.round(y * k)];
+  }
+  return at;
+}
+const AT = placed(VIEW.width, VIEW.height);
 
 let passed = 0, failed = 0;
 function check(ok, what, detail) {
   if (ok) passed++; else failed++;
   console.log((ok ? 'ok   ' : 'FAIL ') + what + (detail ? ' (' + detail + ')' : ''));
   return ok;
-}
-
-function chromiumPath() {
-  for (const name of ['chromium', 'chromium-browser']) {
-    try { return execFileSync('sh', ['-c', 'command -v ' + name]).toString().trim(); } catch (e) { }
-  }
-  throw new Error('no chromium on PATH');
 }
 
 // A hung browser must not hold CI: the whole run has ten minutes.
@@ -63,13 +74,10 @@ setTimeout(() => {
 }, 10 * 60 * 1000).unref();
 
 (async () => {
-  const args = ['--disable-background-networking', '--disable-component-update', '--no-first-run',
-    '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
-  // Chromium's sandbox refuses to start as root (CI runs as root); elsewhere it stays on.
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const args = chromiumArgs(['--autoplay-policy=user-gesture-required']);
   const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args });
   const phone = { viewport: VIEW, deviceScaleFactor: SCALE, isMobile: true, hasTouch: true };
-  try {
+  if (!BRIEF) try {
     const visit = await firstVisit(browser, url, phone);
     console.log(describe(visit));
     check(visit.total <= GOAL_KIB * 1024, 'a first visit sends at most ' + GOAL_KIB + ' KiB', (visit.total / 1024).toFixed(0) + ' KiB');
@@ -198,7 +206,8 @@ setTimeout(() => {
     await tap(AT.shopName, 10);
     const typingFocused = await page.evaluate(() => document.activeElement && document.activeElement.id === 'typing');
     check(typingFocused, 'a tap on the name field focuses the page\'s text input (the phone\'s keyboard opens)');
-    if (typingFocused) { await page.keyboard.type('Zo'); await page.keyboard.press('Enter'); await frames(10); }
+    // The last letter is one the browser's cut-down fonts lack: it shows as a question mark.
+    if (typingFocused) { await page.keyboard.type('ZoЖ'); await page.keyboard.press('Enter'); await frames(10); }
     await shot('shop-name');
     await tap(AT.shopPlay, 10);   // to the match
     const matchLine = await waitLog(/^GameModel\.TennisGameMode = QuickMatch/, 60000, from);
@@ -229,8 +238,15 @@ setTimeout(() => {
     // Play on until the point ends: steer toward the ball's side and swing, thumbs together.
     const banner = waitLog(/^Announcement: /, 90000, from);
     let said = null, bannerShot = null, waited = false;
-    // The banner stays up for a moment only: the picture is taken as soon as the game says it.
-    banner.then(l => { said = l; waited = true; if (l) bannerShot = shot('banner'); });
+    // The banner is up for 2 s, fading in over its first 0.14 s and out over its last 0.36: its
+    // picture is taken 0.6 s in, as the desktop's render test takes it, with the game held still
+    // while the (slow) screenshot is made.
+    const bannerPicture = async () => {
+      await page.waitForTimeout(600);
+      await page.evaluate(() => Module.pauseMainLoop());
+      try { await shot('banner'); } finally { await page.evaluate(() => Module.resumeMainLoop()); }
+    };
+    banner.then(l => { said = l; waited = true; if (l) bannerShot = bannerPicture(); });
     const buttons = [AT.lob, AT.slice, AT.volley];
     for (let i = 0; !waited; i++) {
       await move(1, [jx + (i % 20 < 10 ? -35 : 35), jy - 15]);
@@ -301,35 +317,58 @@ setTimeout(() => {
       'upright the page asks to turn the phone; sideways the canvas fills the screen, its buffer at most ' + MAX_RATIO + 'x the CSS size',
       'canvas ' + canvas[0] + 'x' + canvas[1] + ' pixels on ' + canvas[2] + 'x' + canvas[3]);
 
-    // One tab plays; a second says so and starts nothing.
-    const second = await ctx.newPage();
-    const secondLog = [];
-    second.on('console', m => secondLog.push(m.text()));
-    await second.goto(url);
-    await second.waitForTimeout(3000);
-    check(secondLog.includes('Another tab plays') && !secondLog.some(l => /^First frame presented/.test(l)),
-      'a second tab says another one plays, and starts no game', secondLog.slice(-1)[0] || 'nothing');
-    await second.close();
-    await page.bringToFront();
+    // A phone with a notch at the side and a bar at the bottom: the game keeps inside the safe
+    // area, its buffer still twice its box, and has the whole screen again when they go.
+    const canvasBox = () => page.evaluate(() => {
+      const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+      return [r.x, r.y, r.width, r.height, c.width, c.height];
+    });
+    const ratio = Math.min(SCALE, MAX_RATIO);
+    const fits = (b, [x, y, w, h]) => b[0] === x && b[1] === y && b[2] === w && b[3] === h &&
+      b[4] === w * ratio && b[5] === h * ratio;
+    const insets = { left: 44, right: 44, top: 0, bottom: 21 };
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+    await frames(10);
+    const inside = await canvasBox();
+    await shot('safe-area');
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+    await frames(10);
+    const whole = await canvasBox();
+    check(fits(inside, [44, 0, VIEW.width - 88, VIEW.height - 21]) && fits(whole, [0, 0, VIEW.width, VIEW.height]),
+      'with a notch and a bar the game keeps to the safe area, its buffer twice its box; the whole screen when they go',
+      'canvas ' + inside.join(',') + ' in the safe area, ' + whole.join(',') + ' without');
 
-    // A change, then the tab closed at once: the change is there in the next tab.
-    await tap(AT.settingsBird, 2);
-    await page.close({ runBeforeUnload: false });
-    const next = await ctx.newPage();
-    const nextLog = [];
-    next.on('console', m => nextLog.push(m.text()));
-    await next.goto(url);
-    for (let i = 0; i < 120 && !nextLog.some(l => /^Review: launch/.test(l)); i++) await next.waitForTimeout(500);
-    await next.evaluate(() => new Promise(r => { let n = 10; (function f() { if (--n <= 0) r(); else requestAnimationFrame(f); })(); }));
-    const nextCdp = await ctx.newCDPSession(next);
-    for (const type of ['touchStart', 'touchEnd'])
-      await nextCdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] :
-        [{ id: 9, x: AT.menuCog[0], y: AT.menuCog[1], radiusX: 6, radiusY: 6, force: 1 }] });
-    await next.waitForTimeout(1500);
-    const onAgain = await pixel(AT.settingsBirdTrack, next);
-    check(green(onAgain), 'a setting changed right before the tab closed is kept', String(onAgain));
-    await next.close();
+    // The page's life across tabs, for the first phone only.
+    if (!BRIEF) {
+      // One tab plays; a second says so and starts nothing.
+      const second = await ctx.newPage();
+      const secondLog = [];
+      second.on('console', m => secondLog.push(m.text()));
+      await second.goto(url);
+      await second.waitForTimeout(3000);
+      check(secondLog.includes('Another tab plays') && !secondLog.some(l => /^First frame presented/.test(l)),
+        'a second tab says another one plays, and starts no game', secondLog.slice(-1)[0] || 'nothing');
+      await second.close();
+      await page.bringToFront();
 
+      // A change, then the tab closed at once: the change is there in the next tab.
+      await tap(AT.settingsBird, 2);
+      await page.close({ runBeforeUnload: false });
+      const next = await ctx.newPage();
+      const nextLog = [];
+      next.on('console', m => nextLog.push(m.text()));
+      await next.goto(url);
+      for (let i = 0; i < 120 && !nextLog.some(l => /^Review: launch/.test(l)); i++) await next.waitForTimeout(500);
+      await next.evaluate(() => new Promise(r => { let n = 10; (function f() { if (--n <= 0) r(); else requestAnimationFrame(f); })(); }));
+      const nextCdp = await ctx.newCDPSession(next);
+      for (const type of ['touchStart', 'touchEnd'])
+        await nextCdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] :
+          [{ id: 9, x: AT.menuCog[0], y: AT.menuCog[1], radiusX: 6, radiusY: 6, force: 1 }] });
+      await next.waitForTimeout(1500);
+      const onAgain = await pixel(AT.settingsBirdTrack, next);
+      check(green(onAgain), 'a setting changed right before the tab closed is kept', String(onAgain));
+      await next.close();
+    }
   } catch (e) {
     check(false, 'the run went through', e.message);
   } finally {
@@ -337,42 +376,44 @@ setTimeout(() => {
     await browser.close();
   }
 
-  // Installable, and played offline after the first visit: in a browser profile of its own (a
-  // passing one installs nothing).
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'courtside-profile-'));
-  const app = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath(), headless: true, args, ...phone });
-  try {
-    const p = app.pages()[0] || await app.newPage();
-    const plog = [];
-    p.on('console', m => plog.push(m.text()));
-    const shown = async from => {
-      for (let i = 0; i < 240; i++) {
-        if (plog.slice(from).some(l => /^First frame presented/.test(l))) return true;
-        await p.waitForTimeout(250);
-      }
-      return false;
-    };
-    await p.goto(url);
-    await shown(0);
-    await p.evaluate(() => navigator.serviceWorker.ready.then(r => new Promise(done => {
-      const w = r.active;
-      if (w.state === 'activated') done(); else w.addEventListener('statechange', () => w.state === 'activated' && done());
-    })));
-    const session = await app.newCDPSession(p);
-    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
-    check(installabilityErrors.length === 0, 'the app is installable (manifest, icons, service worker)',
-      installabilityErrors.map(e => e.errorId).join(', ') || 'no errors');
-    await app.setOffline(true);
-    const from = plog.length;
-    await p.reload();
-    const offline = await shown(from);
-    check(offline && plog.slice(from).some(l => /^ADS setConsent false/.test(l)),
-      'offline, a reload still plays the game (from the service worker)', offline ? 'first frame' : 'no frame');
-  } catch (e) {
-    check(false, 'the installed app', e.message);
-  } finally {
-    await app.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+  if (!BRIEF) {
+    // Installable, and played offline after the first visit: in a browser profile of its own (a
+    // passing one installs nothing).
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'courtside-profile-'));
+    const app = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath(), headless: true, args, ...phone });
+    try {
+      const p = app.pages()[0] || await app.newPage();
+      const plog = [];
+      p.on('console', m => plog.push(m.text()));
+      const shown = async from => {
+        for (let i = 0; i < 240; i++) {
+          if (plog.slice(from).some(l => /^First frame presented/.test(l))) return true;
+          await p.waitForTimeout(250);
+        }
+        return false;
+      };
+      await p.goto(url);
+      await shown(0);
+      await p.evaluate(() => navigator.serviceWorker.ready.then(r => new Promise(done => {
+        const w = r.active;
+        if (w.state === 'activated') done(); else w.addEventListener('statechange', () => w.state === 'activated' && done());
+      })));
+      const session = await app.newCDPSession(p);
+      const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+      check(installabilityErrors.length === 0, 'the app is installable (manifest, icons, service worker)',
+        installabilityErrors.map(e => e.errorId).join(', ') || 'no errors');
+      await app.setOffline(true);
+      const from = plog.length;
+      await p.reload();
+      const offline = await shown(from);
+      check(offline && plog.slice(from).some(l => /^ADS setConsent false/.test(l)),
+        'offline, a reload still plays the game (from the service worker)', offline ? 'first frame' : 'no frame');
+    } catch (e) {
+      check(false, 'the installed app', e.message);
+    } finally {
+      await app.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    }
   }
   console.log(passed + ' passed, ' + failed + ' failed');
   process.exit(failed ? 1 : 0);

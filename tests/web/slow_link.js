@@ -49,9 +49,8 @@ module.exports = { firstVisit, describe, SLOW_4G };
 if (require.main === module) {
   const { chromium } = require('playwright-core');
   (async () => {
-    const args = ['--enable-unsafe-swiftshader', '--no-first-run'];
-    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-    const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
+    const { chromiumPath, chromiumArgs } = require('./chromium');
+    const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs() });
     const r = await firstVisit(browser, process.argv[2],
       { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     console.log(describe(r));
