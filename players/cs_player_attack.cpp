@@ -76,6 +76,7 @@ float csPlayerAttack::DistanceToBall() const {
 
 void csPlayerAttack::Update() {
     if (TargetReticle::Instance) TargetReticle::Instance->transform()->SetPosition(playerTransform->position());
+    DriveSwing();
     ShowSwingCue();
 
     // A ball coming back lights the buttons once, even if the last swing's step darkened them.
@@ -149,22 +150,40 @@ void csPlayerAttack::StartShot(const Shot& shot) {
     _hitSpeedMultiplier = shot.speedMultiplier;
 }
 
-float csPlayerAttack::ContactTime(const std::string& clip) const {
-    if (!_setting) return 0.0f;
-    if (clip == csSetting::playerAttack01Animation) return _setting->playerAttack01Contact;
-    if (clip == csSetting::playerAttack02Animation) return _setting->playerAttack02Contact;
-    if (clip == csSetting::playerAttack03Animation) return _setting->playerAttack03Contact;
-    if (clip == csSetting::playerAttack04Animation) return _setting->playerAttack04Contact;
-    return 0.0f;
+SwingTiming csPlayerAttack::TimingOf(const std::string& clip) const {
+    if (!_setting) return {};
+    if (clip == csSetting::playerAttack01Animation) return {_setting->playerAttack01WindUp, _setting->playerAttack01Contact};
+    if (clip == csSetting::playerAttack02Animation) return {_setting->playerAttack02WindUp, _setting->playerAttack02Contact};
+    if (clip == csSetting::playerAttack03Animation) return {_setting->playerAttack03WindUp, _setting->playerAttack03Contact};
+    if (clip == csSetting::playerAttack04Animation) return {_setting->playerAttack04WindUp, _setting->playerAttack04Contact};
+    return {};
 }
 
 void csPlayerAttack::PlaySwingToMeet(const std::string& clip, float toContact) {
     if (!_animation) return;
-    // The blend in is as short as the time left allows; a swing begun late skips its backswing
-    // rather than meeting the ball with the racket still behind.
+    _swingTiming = TimingOf(clip);
+    // The blend into the preparation is over by the wind-up, or as soon as the time left allows.
     constexpr float kMinFade = 0.08f, kMaxFade = 0.3f;
-    _animation->CrossFade(clip, Mathf::Clamp(toContact, kMinFade, kMaxFade));
-    if (AnimationState* state = _animation->GetState(clip)) state->time = std::max(0.0f, ContactTime(clip) - toContact);
+    _animation->CrossFade(clip, Mathf::Clamp(std::min(toContact, _swingTiming.windUp), kMinFade, kMaxFade));
+    _swingClip = &clip;
+    _swingCommandedAt = Time::timeSinceLevelLoad;
+    _swingToContact = toContact;
+    DriveSwing();
+}
+
+void csPlayerAttack::DriveSwing() {
+    if (!_swingClip || !_animation) return;
+    AnimationState* state = _animation->GetState(*_swingClip);
+    if (!state || !state->enabled) {
+        _swingClip = nullptr;
+        return;
+    }
+    const float since = Time::timeSinceLevelLoad - _swingCommandedAt;
+    state->time = _swingTiming.ClipTime(since, _swingToContact);
+    // Held by hand until the racket has met the ball; the clip then plays out by itself.
+    const bool met = since >= _swingToContact;
+    state->speed = met ? 1.0f : 0.0f;
+    if (met) _swingClip = nullptr;
 }
 
 bool csPlayerAttack::BallOnBackhandSide() const {

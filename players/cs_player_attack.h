@@ -8,6 +8,7 @@
 #include "core/shot_commands.h"
 #include "platform/component.h"
 #include "platform/mathf.h"
+#include "players/swing_timing.h"
 
 class Animation;
 class csPlayerMovement;
@@ -97,7 +98,9 @@ private:
     void StartShot(const Shot& shot);
     // Starts a swing clip so that its racket meets the ball `toContact` seconds from now.
     void PlaySwingToMeet(const std::string& clip, float toContact);
-    float ContactTime(const std::string& clip) const;
+    // Holds the latest swing's preparation and lets its forward swing go in time.
+    void DriveSwing();
+    SwingTiming TimingOf(const std::string& clip) const;
     bool BallOnBackhandSide() const;
     void StartSwingTrail();
     void AimRally(Transform* trajectory);
@@ -108,6 +111,11 @@ private:
     void ShowMiss(bool early);
     bool IncomingBall() const;
     bool _swingMoment = false;
+    // The swing being timed: its clip, when it was commanded and how long until it is judged.
+    const std::string* _swingClip = nullptr;
+    SwingTiming _swingTiming;
+    float _swingCommandedAt = 0.0f;
+    float _swingToContact = 0.0f;
 
     csSetting* _setting = nullptr;
 };

@@ -172,6 +172,10 @@ void BuildPlayerSceneObjects() {
     setting->playerAttack02Contact = StickFigureClips::kAttack02Contact;
     setting->playerAttack03Contact = StickFigureClips::kAttack03Contact;
     setting->playerAttack04Contact = StickFigureClips::kAttack04Contact;
+    setting->playerAttack01WindUp = StickFigureClips::kAttack01WindUp;
+    setting->playerAttack02WindUp = StickFigureClips::kAttack02WindUp;
+    setting->playerAttack03WindUp = StickFigureClips::kAttack03WindUp;
+    setting->playerAttack04WindUp = StickFigureClips::kAttack04WindUp;
     setting->petStand01 = BirdClips::Stand();
     setting->petAttack01 = BirdClips::Attack();
 

@@ -275,6 +275,45 @@ TEST_F(PlayerShots, ARallyBallIsMetOnTheRacketsSideAtTheSwingsContact) {
     }
 }
 
+TEST_F(PlayerShots, APressPreparesAtOnceAndTheRacketMeetsTheBallAtTheJudgedMomentWhateverTheDelay) {
+    // A lob on the forehand side: the clip is Attack01, wound up at 0.16 s and meeting at 0.3 s.
+    struct Case {
+        float ahead;  // the judgement waits 0.05 s for each unit
+        bool reaches;
+    };
+    const Case cases[] = {{10.0f, false}, {6.0f, false}, {1.8f, true}};
+    const std::string& clip = csSetting::playerAttack01Animation;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ahead);
+        figure()->SetEulerAngles({0, 0, 0});
+        RallyBall(c.ahead, 0.5f, 1.0f);
+        attack->RangeAttackEnabled();
+        const float delay = attack->DistanceToBall() * csPlayerAttack::kDelayPerUnit;
+        attack->LobAttack();
+        float waited = 0.0f;
+        bool heldAtWindUp = false;
+        while (attack->IsInvoking(&csPlayerAttack::DelayedHit)) {
+            Step(1, 0.01f);
+            waited += 0.01f;
+            const float t = anim->GetState(clip)->time;
+            // Long before the judgement the racket is back and stays there, never swung early.
+            if (waited < delay - 0.2f) {
+                EXPECT_LE(t, 0.16f + 1e-4f) << "at " << waited;
+                heldAtWindUp = heldAtWindUp || std::fabs(t - 0.16f) < 1e-4f;
+            }
+        }
+        EXPECT_EQ(heldAtWindUp, delay > 0.4f) << "a long wait holds the wind-up";
+        EXPECT_EQ(Struck(), c.reaches);
+        EXPECT_TRUE(anim->IsPlaying(clip));
+        EXPECT_NEAR(anim->GetState(clip)->time, 0.3f, 0.02f) << "the racket is at its contact when judged";
+        // And then it swings through by itself.
+        Step(10, 0.01f);
+        EXPECT_NEAR(anim->GetState(clip)->time, 0.4f, 0.02f);
+        ball->Reset();
+        StepSeconds(1.2f);
+    }
+}
+
 TEST_F(PlayerShots, AConnectingHitLeavesAnEffectThatRemovesItself) {
     RallyBall(1.0f);
     attack->DelayedHit();
