@@ -5,6 +5,7 @@
 #include "services/match_recorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/ball_trajectory.h"
@@ -256,14 +257,44 @@ bool csPlayerAttack::SwingWouldReach(int framesFromNow) const {
 
 bool csPlayerAttack::OnlySliceTaken() { return GameModel::Player1Lost && Training(); }
 
-void csPlayerAttack::ShowSwingCue() {
-    _swingMoment = SwingWouldReach();
-    if (GameModel::GameUI) GameModel::GameUI->SetSwingCue(_swingMoment, OnlySliceTaken());
-    if (TargetReticle::Instance) TargetReticle::Instance->SetPulse(_swingMoment);
+csPlayerAttack::SwingWindow csPlayerAttack::FindSwingWindow() const {
+    SwingWindow w;
+    const float dt = Time::deltaTime;
+    if (!IncomingBall() || dt <= 0.0f) return w;
+    // Seen coming this far ahead; once open, followed to its end.
+    const int frames = static_cast<int>(std::ceil(kSwingWindowLookAhead / dt));
+    const int longest = frames + static_cast<int>(std::ceil(2.0f / dt));
+    for (int k = 0; k <= (w.ahead ? longest : frames); ++k) {
+        if (SwingWouldReach(k)) {
+            if (!w.ahead) w.opensIn = k;
+            w.ahead = true;
+            w.closesIn = k;
+        } else if (w.ahead) {
+            break;
+        }
+    }
+    return w;
 }
 
-void csPlayerAttack::ShowMiss(bool early) {
-    if (GameModel::GameUI) GameModel::GameUI->ShowSwingFeedback(early ? "EARLY" : "LATE");
+void csPlayerAttack::ShowSwingCue() {
+    _swingWindow = FindSwingWindow();
+    _swingMoment = _swingWindow.ahead && _swingWindow.opensIn == 0;
+    if (GameModel::GameUI) GameModel::GameUI->SetSwingCue(_swingMoment, OnlySliceTaken());
+    if (TargetReticle::Instance) {
+        const float dt = Time::deltaTime;
+        TargetReticle::Instance->SetPulse(_swingMoment);
+        TargetReticle::Instance->SetWindow(_swingWindow.ahead, _swingWindow.opensIn * dt, _swingWindow.closesIn * dt);
+    }
+}
+
+const char* csPlayerAttack::MissWord(const Vector3& figure, const Vector3& ball) {
+    const Vector3 d = ball - figure;
+    if (JudgeReach(figure, ball) == SwingReach::OutOfReach && std::fabs(d.x) > std::fabs(d.z)) return "WIDE";
+    return d.z > 0.0f ? "EARLY" : "LATE";
+}
+
+void csPlayerAttack::ShowMiss(const char* word) {
+    if (GameModel::GameUI) GameModel::GameUI->ShowSwingFeedback(word);
 }
 
 void csPlayerAttack::DelayedHit() {
@@ -274,7 +305,7 @@ void csPlayerAttack::DelayedHit() {
     const Vector3 me = playerTransform->position();
     const SwingReach reach = JudgeReach(me, ballAt);
     if (reach == SwingReach::OutOfReach) {
-        if (IncomingBall()) ShowMiss(ballAt.z > me.z);
+        if (IncomingBall()) ShowMiss(MissWord(me, ballAt));
         return;
     }
     // A decided point stays decided: a swing that reaches a dead ball (say, one just called out)
@@ -320,7 +351,7 @@ void csPlayerAttack::DelayedHit() {
     // counts as made, but the ball keeps its old flight.
     // A serve is met where the ball was just put, at the figure: never late.
     if (reach == SwingReach::Late && !serve) {
-        if (incoming) ShowMiss(false);
+        if (incoming) ShowMiss(MissWord(me, ballAt));
         return;
     }
 
@@ -409,8 +440,8 @@ void csPlayerAttack::UpdateReticleOn() {
     const Vector3 ballPos = ball->transform()->position();
     const Vector3 me = playerTransform->position();
     const Vector3 area = player && player->BallHitArea ? player->BallHitArea->position() : me;
-    // Also shown while the swing cue pulses on it, wherever the ball then is.
-    const bool show = _swingMoment || (Vec3::Distance(area, ballPos) < kReticleDistance && !Serving() &&
+    // Also shown while a span to press in is coming, wherever the ball then is.
+    const bool show = _swingWindow.ahead || (Vec3::Distance(area, ballPos) < kReticleDistance && !Serving() &&
                                        !GameModel::PlayerWasLastToServe && ballPos.z > me.z + 2.0f &&
                                        std::fabs(ballPos.x - me.x) < 1.5f);
     if (reticle->gameObject()->activeSelf() != show) reticle->gameObject()->SetActive(show);

@@ -38,6 +38,8 @@ public:
     // both judge by it.
     enum class SwingReach { Strikes, Late, OutOfReach };
     static SwingReach JudgeReach(const Vector3& figure, const Vector3& ball);
+    // The word for a swing that did not strike: "EARLY", "LATE" or "WIDE".
+    static const char* MissWord(const Vector3& figure, const Vector3& ball);
 
     Transform* playerTransform = nullptr;
     // The serve's aim points from side A and side B, handed over by the match flow.
@@ -86,6 +88,15 @@ public:
     bool SwingWouldReach(int framesFromNow = 0) const;
     // The same for this frame, worked out once as the frame's update begins: the swing cue.
     bool swingMoment() const { return _swingMoment; }
+    // The span of frames, from this one on, in which a press would strike the incoming ball, as
+    // far as it can be seen coming (the figure keeping its pace): the ring closes on it.
+    struct SwingWindow {
+        bool ahead = false;  // a span is coming (or open now)
+        int opensIn = 0;     // frames from now to its first frame (0: open now)
+        int closesIn = 0;    // frames from now to its last frame
+    };
+    const SwingWindow& swingWindow() const { return _swingWindow; }
+    static constexpr float kSwingWindowLookAhead = 1.0f;  // seconds
     // Training lets only the slice go on after a lost ball (the lob and the volley are refused).
     static bool OnlySliceTaken();
 
@@ -107,10 +118,14 @@ private:
     void AimServe(Transform* trajectory);
     void SpawnHitEffect();
     void ShowSwingCue();
-    // After a swing that did not strike an incoming ball: "EARLY" or "LATE" under the figure.
-    void ShowMiss(bool early);
+    // After a swing that did not strike an incoming ball, under the figure: "EARLY" when the
+    // ball had not reached the figure yet, "LATE" when it had passed, "WIDE" when it went by
+    // out of reach to the side.
+    void ShowMiss(const char* word);
+    SwingWindow FindSwingWindow() const;
     bool IncomingBall() const;
     bool _swingMoment = false;
+    SwingWindow _swingWindow;
     // The swing being timed: its clip, when it was commanded and how long until it is judged.
     const std::string* _swingClip = nullptr;
     SwingTiming _swingTiming;
