@@ -285,6 +285,7 @@ int main(int argc, char** argv) {
     Application::dataPath = dir;
     TrainingSession::BallsPerSession = std::max(1, o.serves);
     if (o.skill >= 0) AutoplayBot::DefaultSkill = static_cast<float>(o.skill);
+    AutoplayBot::DefaultStyle = o.botStyle == "still" ? AutoplayBot::Style::StandStill : AutoplayBot::Style::Play;
     ApplyMatchOptions(o);
 
     Engine& engine = Engine::Get();

@@ -68,6 +68,7 @@ TEST(CommandLine, RefusesEveryValueOutsideItsOptionsRange) {
         {"--serves", "1e10"}, {"--serves", "0"}, {"--serves", "100001"},
         {"--data-dir", ""}, {"--scene", ""}, {"--events", ""}, {"--log", ""}, {"--screenshot", ""},
         {"--scene", "--headless"}, {"--mode", "duel"}, {"--format", "five-sets"},
+        {"--bot-style", "lazy"}, {"--bot-style"},
         {"--headless", "--screenshot", "shot.png"}, {"--fast"}, {"stray"},
     };
     for (const auto& args : refused) {
@@ -86,7 +87,7 @@ TEST(CommandLine, TakesEveryOptionAtTheEndsOfItsRange) {
     const ParseResult r = Parse({"--seed", "4294967295", "--frames", "0", "--seconds", "1e6", "--difficulty", "1",
                                  "--skill", "0", "--msaa", "0", "--serves", "100000", "--mode", "training",
                                  "--format", "three-full-sets", "--data-dir", "d", "--autoplay", "--headless",
-                                 "--fps", "1000", "--stats"},
+                                 "--fps", "1000", "--stats", "--bot-style", "still"},
                                 o);
     ASSERT_EQ(r.outcome, ParseOutcome::Run) << r.error;
     EXPECT_TRUE(o.seeded);
@@ -100,6 +101,7 @@ TEST(CommandLine, TakesEveryOptionAtTheEndsOfItsRange) {
     EXPECT_TRUE(o.stats);
     EXPECT_EQ(o.serves, 100000);
     EXPECT_EQ(o.mode, "training");
+    EXPECT_EQ(o.botStyle, "still");
     EXPECT_EQ(o.dataDir, "d");
     Options h;
     EXPECT_EQ(Parse({"--frames", "3", "--help"}, h).outcome, ParseOutcome::Help);

@@ -6,6 +6,7 @@
 #include "match/cs_game_manager.h"
 #include "customization/character_customization_visuals.h"
 #include "platform/random.h"
+#include "platform/ui/text.h"
 #include "platform/render/renderer.h"
 #include "players/target_reticle.h"
 #include "players/tennis_opponent_ai.h"
@@ -311,6 +312,36 @@ TEST_F(PlayerShots, APressPreparesAtOnceAndTheRacketMeetsTheBallAtTheJudgedMomen
         EXPECT_NEAR(anim->GetState(clip)->time, 0.4f, 0.02f);
         ball->Reset();
         StepSeconds(1.2f);
+    }
+}
+
+TEST_F(PlayerShots, ASwingThatMissesSaysEarlyLateOrWideByWhereTheBallWasWhenJudged) {
+    struct Case {
+        float ahead, side;
+        const char* said;  // "" for a ball struck
+    };
+    const Case cases[] = {
+        {3.0f, 0.0f, "EARLY"},  // not there yet
+        {2.3f, 1.0f, "EARLY"},  // out of reach, more in front than to the side
+        {-3.0f, 0.0f, "LATE"},  // gone by
+        {-1.5f, 0.0f, "LATE"},  // within reach but behind: the late swing
+        {0.5f, 2.6f, "WIDE"},   // level with the figure, too far to the side
+        {-1.0f, -2.5f, "WIDE"},
+        {1.0f, 0.5f, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ahead) + ", " + std::to_string(c.side));
+        GameModel::GameUI->ShowSwingFeedback("");
+        RallyBall(c.ahead, c.side, 0.5f);
+        attack->RangeAttackEnabled();
+        attack->SliceAttack();
+        while (attack->IsInvoking(&csPlayerAttack::DelayedHit)) Step(1, 0.01f);
+        const Text* word = GameModel::GameUI->_swingFeedback;
+        EXPECT_EQ(Struck(), *c.said == '\0');
+        if (*c.said) EXPECT_EQ(word->text, c.said);
+        else EXPECT_EQ(word->text, "");
+        ball->Reset();
+        StepSeconds(1.0f);
     }
 }
 
