@@ -223,22 +223,27 @@ void ShotKeys(Transform* line, const char* lob, const char* slice, const char* v
 }
 
 RectTransform* HintLine(Transform* set, int row) {
-    RectTransform* line = Node("Line", set, {0, 1}, {36, -52 - 62.0f * row}, {780, 56});
+    RectTransform* line = Node("Line", set, {0, 1}, {30, -44 - 62.0f * row}, {780, 56});
     line->pivot = {0, 0.5f};
     return line;
 }
 
-// The first match's card at the top: three short lines for the controls in use.
+// The first match's card under the scoreboard: three short lines for the controls in use,
+// drawn at full size and scaled down as a whole.
 void BuildHintCard(Transform* hud) {
     RectTransform* holder = Fill("MatchHintCard", hud);
     auto* hints = holder->gameObject()->AddComponent<MatchHintCard>();
-    RectTransform* card = Node("Card", holder->transform(), {0.5f, 1}, {200, -30}, {860, 226});
-    card->pivot = {0.5f, 1};
-    Panel(card, {0.03f, 0.04f, 0.07f, 0.85f}, HudPalette::CornerRadius);
+    RectTransform* card = Node("Card", holder->transform(), kTopLeft, MatchHintCard::kPosition, MatchHintCard::kSize);
+    card->pivot = {0, 1};
+    Panel(card, {0.03f, 0.04f, 0.07f, 0.85f}, HudPalette::CornerRadius * 0.6f);
     hints->_card = card->gameObject();
-    Button* close = RoundButton("ButtonCloseHints", card->transform(), {1, 1}, {-36, -36}, 56, {1, 1, 1, 0.16f}, "x", nullptr, 30);
+    constexpr float s = MatchHintCard::kContentScale;
+    RectTransform* content = Node("Content", card->transform(), kTopLeft, {0, 0}, MatchHintCard::kSize / s);
+    content->pivot = {0, 1};
+    content->transform()->SetLocalScale({s, s, 1});
+    Button* close = RoundButton("ButtonCloseHints", card->transform(), {1, 1}, {-26, -26}, 44, {1, 1, 1, 0.16f}, "x", nullptr, 24);
     close->onClick.Subscribe(hints, [hints] { hints->Dismiss(); });
-    auto set = [&](const char* name) { return Fill(name, card->transform())->transform(); };
+    auto set = [&](const char* name) { return Fill(name, content->transform())->transform(); };
     const char* serve = "Any shot serves while you hold the ball";
 
     Transform* keys = set("Keys");
