@@ -448,6 +448,8 @@ void csGameManager::OnButtonPause() {
     Time::timeScale = 0.0f;
     if (GameModel::SoundsController) GameModel::SoundsController->PlayButtonAudio();
     if (_gameUIManager) _gameUIManager->SetGamePausedUI();
+    // The pause screen shows the scene as it is, without a point's fade over it.
+    if (GameModel::GameUI) GameModel::GameUI->DisableFadeFromWhite();
     _gameAction = &csGameManager::NoAction;
     GameModel::OnGamePauseEventInvoke(true);
 }

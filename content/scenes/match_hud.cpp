@@ -510,7 +510,7 @@ void BuildMatchHud(csGameManager* gm) {
     // Fades cover everything, the screens included.
     GameObject* top = UiKit::Canvas("FadeCanvas", 100);
     gameUI->_fadeOutWhite = UiKit::FadeOverlay(top->transform(), "FadeOutWhite", Color::White(),
-                                    {UiClips::FadeFromWhite(), UiClips::FadeToWhite()}, 1.0f);
+                                    {UiClips::FadeFromWhite(), UiClips::FadeToWhite()}, UiClips::PointVeil);
     gameUI->_uiFadeBlack = UiKit::FadeOverlay(top->transform(), "FadeBlack", Color::Black(), {UiClips::FadeBlack()}, 0.0f);
     gameUI->_uiFadeBlack->gameObject()->SetActive(false);
 
