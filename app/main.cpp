@@ -65,8 +65,11 @@ void PrintFinalScore() {
     std::string sets;
     for (const SetStatistic& st : GameModel::SetStatistics)
         sets += (sets.empty() ? "" : ", ") + std::to_string(st.Player1WonGames) + "-" + std::to_string(st.Player2WonGames);
+    // Only a match decided on this score has a winner: a run stopped in a tournament's second
+    // match has the first one's decision on the record, not this one's.
+    const bool decided = std::max(s->SetsPlayer1, s->SetsPlayer2) >= GameModel::SetsCountMax;
     std::printf("Final score: sets %d-%d (%s)%s\n", s->SetsPlayer1, s->SetsPlayer2, sets.c_str(),
-                MatchRecorder::MatchOverCount() ? (MatchRecorder::LastWinnerIsPlayer() ? ", won by the player" : ", won by the opponent") : "");
+                !decided ? "" : s->SetsPlayer1 > s->SetsPlayer2 ? ", won by the player" : ", won by the opponent");
 }
 
 // What the menu would have set before loading the match scene.

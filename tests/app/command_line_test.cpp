@@ -2,6 +2,9 @@
 // written is an error, and SIGTERM/SIGINT end a run through its normal teardown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "tests/gl_context_required.h"
 
 #include <chrono>
@@ -209,3 +212,16 @@ INSTANTIATE_TEST_SUITE_P(Runs, QuitSignal,
                          ::testing::Values(SignalCase{"HeadlessTerm", false, SIGTERM}, SignalCase{"HeadlessInt", false, SIGINT},
                                            SignalCase{"WindowTerm", true, SIGTERM}, SignalCase{"WindowInt", true, SIGINT}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(CommandLineRun, ARunStoppedInATournamentsSecondMatchNamesNoWinnerForIt) {
+    // Seed 1 decides the first match at 795 s of play; at 830 s the second has just begun.
+    const RunResult r = RunProgram({COURTSIDE_GAME_BINARY, "--headless", "--autoplay", "--mode", "tournament", "--seed", "1",
+                                    "--seconds", "830", "--data-dir", dir.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    int a = -1, b = -1;
+    const size_t at = r.out.find("Final score: sets ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    ASSERT_EQ(std::sscanf(r.out.c_str() + at, "Final score: sets %d-%d", &a, &b), 2) << r.out;
+    // A match is decided once a side has won a set at least; a winner is named only then.
+    EXPECT_EQ(r.out.find("won by") != std::string::npos, std::max(a, b) > 0 && a != b) << r.out;
+}
