@@ -222,6 +222,6 @@ TEST_F(CommandLineRun, ARunStoppedInATournamentsSecondMatchNamesNoWinnerForIt) {
     const size_t at = r.out.find("Final score: sets ");
     ASSERT_NE(at, std::string::npos) << r.out;
     ASSERT_EQ(std::sscanf(r.out.c_str() + at, "Final score: sets %d-%d", &a, &b), 2) << r.out;
-    // A match is decided once a side has won a set at least; a winner is named only then.
-    EXPECT_EQ(r.out.find("won by") != std::string::npos, std::max(a, b) > 0 && a != b) << r.out;
+    // A tournament match is decided once a side has won two sets; a winner is named only then.
+    EXPECT_EQ(r.out.find("won by") != std::string::npos, std::max(a, b) >= 2) << r.out;
 }
