@@ -488,7 +488,8 @@ void csGameManager::MainMenu() {
 }
 
 void csGameManager::OnButtonReplayMatch() {
-    TennisBackground::SelectRandom();
+    // Training's court is always the same one; a match again gets a new background.
+    if (GameModel::TennisGameMode != TennisGameMode::Training) TennisBackground::SelectRandom();
     SceneManager::ReloadCurrent();
 }
 

@@ -278,9 +278,10 @@ void BuildHintCard(Transform* hud) {
 
 // Training's count at the top left, where a match has its scoreboard.
 void BuildTrainingCounter(Transform* hud, TrainingSession* session) {
-    RectTransform* root = Node("TrainingCount", hud, kTopLeft, {36, -30}, {660, 64});
+    RectTransform* root = Node("TrainingCount", hud, kTopLeft, {36, -30}, {TrainingSession::kCounterMinWidth, 64});
     Panel(root, HudPalette::Panel, HudPalette::CornerRadius * 0.6f)->raycastTarget = false;
-    session->_textCount = AddText(Fill("Text", root->transform(), 20, 0, 20, 0), "", 26, true, Color::White());
+    const float pad = TrainingSession::kCounterPadding;
+    session->_textCount = AddText(Fill("Text", root->transform(), pad, 0, pad, 0), "", 26, true, Color::White());
     session->_textCount->alignment = TextAnchor::MiddleLeft;
     session->_textCount->wrap = false;
     session->_textCount->outlineWidth = 0;
