@@ -143,6 +143,16 @@ Button* ShotButton(const char* name, Transform* parent, Vector2 pos, Color tint,
     ring->pivot = kCentre;
     Image* pulse = AddImage(ring, HudPalette::Accent, &HudSprites::Ring);
     pulse->raycastTarget = false;
+    // A thicker band framed in dark blue inside and out, so it shows on every button and court
+    // (yellow on the orange slice over clay included).
+    Color edge = Color::Hex(0x1B2F6B);
+    edge.a = 0.85f;
+    for (const auto& [size, color] : {std::pair{250.0f, edge}, std::pair{200.0f, edge}, std::pair{220.0f, HudPalette::Accent},
+                                      std::pair{232.0f, HudPalette::Accent}}) {
+        RectTransform* band = Node("Band", ring->transform(), kCentre, {0, 0}, {size, size});
+        band->pivot = kCentre;
+        AddImage(band, color, &HudSprites::Ring)->raycastTarget = false;
+    }
     ring->gameObject()->SetActive(false);
     swingPulse = pulse;
     return b;
