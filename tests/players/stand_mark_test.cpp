@@ -26,14 +26,7 @@ protected:
     // Training from a seed, run to the frame after the machine's stroke, the figure put `side`
     // metres to the right of the middle of its baseline as the ball leaves.
     void StartTraining(uint32_t seed, float side) {
-        Engine::Get().Reset();
-        Input::Reset();
-        Random::InitState(seed);
-        GameModel::TennisGameState = TennisGameState::PlayerServe;
-        GameModel::PlayerWasLastToServe = false;
-        GameModel::Player1Lost = false;
-        GameModel::TennisGameMode = TennisGameMode::Training;
-        Engine::Get().LoadSceneNow("GameTennis");
+        LoadTraining(seed);
         const int machine = MatchRecorder::HitCount("machine");
         int frame = 0;
         while (MatchRecorder::HitCount("machine") == machine && frame < 600) {

@@ -32,14 +32,7 @@ protected:
     // stroke, with the figure in the ball's path, ahead of the point where its chain ends (where
     // the free ball's bounce, which the cue does not model, would decide).
     void StartTraining() {
-        Engine::Get().Reset();
-        Input::Reset();
-        Random::InitState(kSeed);
-        GameModel::TennisGameState = TennisGameState::PlayerServe;
-        GameModel::PlayerWasLastToServe = false;
-        GameModel::Player1Lost = false;
-        GameModel::TennisGameMode = TennisGameMode::Training;
-        Engine::Get().LoadSceneNow("GameTennis");
+        LoadTraining(kSeed);
         const int machine = MatchRecorder::HitCount("machine");
         frame = 0;
         while (MatchRecorder::HitCount("machine") == machine && frame < 600) Frame();
