@@ -443,7 +443,10 @@ GameObject* BuildLeaveDialog(Transform* canvas, csGameManager* gm) {
 GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm, GameObject* leaveDialog) {
     RectTransform* root = Fill("GamePausedUI", canvas);
     auto* marker = root->gameObject()->AddComponent<GamePausedUI>();
-    RectTransform* panel = Screen(root, "PAUSED", 600);
+    // Training keeps no sets (its set panel hides itself): its pause panel is the title and the
+    // two buttons, with no empty block between.
+    const bool training = GameModel::TennisGameMode == TennisGameMode::Training;
+    RectTransform* panel = Screen(root, "PAUSED", training ? 360 : 600);
     BuildSetPanel(panel->transform(), {0, 20});
     BuildStageView(root->transform());
     Button* resume = PillButton("ButtonResume", panel->transform(), {0.5f, 0}, {-195, 90}, {360, 96}, HudPalette::Won,

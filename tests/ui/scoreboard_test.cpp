@@ -155,4 +155,7 @@ TEST_F(Scoreboard, TrainingHidesTheSetPanel) {
     auto* panel = gm->_gameUIManager->_gamePausedUI->GetComponentInChildren<MatchStatisticsVisuals>(true);
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->gameObject()->activeSelf());
+    // ...and the pause panel is no taller than its title and buttons need.
+    const RectTransform* pause = gm->_gameUIManager->_gamePausedUI->transform()->Find("Panel")->gameObject()->GetComponent<RectTransform>();
+    EXPECT_LE(pause->sizeDelta.y, 400.0f);
 }
