@@ -338,8 +338,7 @@ TEST_F(PlayerShots, ASwingThatMissesSaysEarlyLateOrWideByWhereTheBallWasWhenJudg
         while (attack->IsInvoking(&csPlayerAttack::DelayedHit)) Step(1, 0.01f);
         const Text* word = GameModel::GameUI->_swingFeedback;
         EXPECT_EQ(Struck(), *c.said == '\0');
-        if (*c.said) EXPECT_EQ(word->text, c.said);
-        else EXPECT_EQ(word->text, "");
+        EXPECT_EQ(word->text, c.said);
         ball->Reset();
         StepSeconds(1.0f);
     }

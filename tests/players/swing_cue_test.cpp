@@ -82,9 +82,13 @@ TEST_F(SwingCue, ShowsInExactlyTheFramesInWhichAShotStrikesTheBall) {
         const size_t opens = i + static_cast<size_t>(seen[i].opensIn), closes = i + static_cast<size_t>(seen[i].closesIn);
         ASSERT_LT(closes + 1, cue.size());
         EXPECT_TRUE(cue[opens] && cue[closes] && !cue[closes + 1]) << "frame " << i;
-        if (seen[i].opensIn > 0) EXPECT_FALSE(cue[opens - 1]) << "frame " << i;
+        if (seen[i].opensIn > 0) {
+            EXPECT_FALSE(cue[opens - 1]) << "frame " << i;
+        }
         EXPECT_EQ(ring[i] > 1.0f, seen[i].opensIn > 0) << "frame " << i;
-        if (i > 0 && seen[i - 1].ahead) EXPECT_LE(ring[i], ring[i - 1]) << "the ring only closes, frame " << i;
+        if (i > 0 && seen[i - 1].ahead) {
+            EXPECT_LE(ring[i], ring[i - 1]) << "the ring only closes, frame " << i;
+        }
     }
     ASSERT_GE(firstSeen, 0);
     EXPECT_GT(seen[static_cast<size_t>(firstSeen)].opensIn, 20) << "seen coming a third of a second ahead at least";
