@@ -1,6 +1,7 @@
 #include "ui/match_statistics_visuals.h"
 
 #include <memory>
+#include <string>
 
 #include "core/game_model.h"
 #include "core/enemy_tennis_player_info.h"
@@ -17,6 +18,8 @@ GameObject* Cell(Text* t) {
 void Show(GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
+// The scoreboard's dash for the side facing an advantage reads as its 40 in a line of words.
+std::string PointsWord(const std::string& name) { return name == "-" ? "40" : name; }
 }  // namespace
 
 void MatchStatisticsVisuals::OnEnable() {
@@ -55,5 +58,14 @@ void MatchStatisticsVisuals::UpdateStatistics() {
         const int32_t g2 = recorded ? sets[i].Player2WonGames : score->GamesPlayer2;
         if (p1) p1->text = std::to_string(g1);
         if (p2) p2->text = std::to_string(g2);
+    }
+    // The points of the game in play, the player's first, as the scoreboard counts them.
+    if (_textPoints) {
+        Show(_textPoints->gameObject(), running);
+        if (running)
+            _textPoints->text = score->TieBreak ? "TIE-BREAK " + std::to_string(score->TieBreakPointsPlayer1) + " - " +
+                                                      std::to_string(score->TieBreakPointsPlayer2)
+                                                : "POINTS " + PointsWord(score->GetPointsStringPlayer1()) + " - " +
+                                                      PointsWord(score->GetPointsStringPlayer2());
     }
 }

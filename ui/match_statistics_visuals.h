@@ -14,6 +14,7 @@ public:
     std::vector<Text*> _winsPlayer2;  // as many as _winsPlayer1
     Text* _namePlayers = nullptr;
     Text* _textNumbers = nullptr;
+    Text* _textPoints = nullptr;  // the game (or tie-break) in play: "POINTS 15 - 30"
 
     void OnEnable() override;
     void UpdateStatistics();

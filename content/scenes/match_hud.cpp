@@ -360,9 +360,10 @@ void BuildBanner(Transform* canvas) {
     note->_spriteWonMatch = &HudSprites::WonMatch;
 }
 
-// The set panel: names on the left, a column per set with the games each side won.
-MatchStatisticsVisuals* BuildSetPanel(Transform* parent, Vector2 pos) {
-    const float w = 640, h = 200;
+// The set panel: names on the left, a column per set with the games each side won; on the
+// pause screen, under them, the points of the game in play.
+MatchStatisticsVisuals* BuildSetPanel(Transform* parent, Vector2 pos, bool withPoints) {
+    const float w = 640, h = withPoints ? 250 : 200;
     RectTransform* root = Node("MatchStatistics", parent, kCentre, pos, {w, h});
     root->pivot = kCentre;
     Panel(root, {1, 1, 1, 0.08f}, 18)->raycastTarget = false;
@@ -378,6 +379,11 @@ MatchStatisticsVisuals* BuildSetPanel(Transform* parent, Vector2 pos) {
     stats->_namePlayers = Cell("NamePlayers", root->transform(), kTopLeft, {28, rowsMid}, {360, rowGap * 2 + 8}, fontSize, true,
                                Color::White(), TextAnchor::MiddleLeft);
     stats->_namePlayers->GetComponent<RectTransform>()->pivot = {0, 0.5f};
+    if (withPoints) {
+        stats->_textPoints = Cell("TextPoints", root->transform(), {0.5f, 0}, {0, 28}, {w - 56, 44}, 32, true,
+                                  HudPalette::Accent, TextAnchor::MiddleCenter);
+        stats->_textPoints->outlineWidth = 0;
+    }
     static const char* const kCellNames[2][5] = {{"Set1P1", "Set2P1", "Set3P1", "Set4P1", "Set5P1"},
                                                  {"Set1P2", "Set2P2", "Set3P2", "Set4P2", "Set5P2"}};
     const float digit = 0.6958f * fontSize;
@@ -447,7 +453,7 @@ GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm, GameObject*
     // two buttons, with no empty block between.
     const bool training = GameModel::TennisGameMode == TennisGameMode::Training;
     RectTransform* panel = Screen(root, "PAUSED", training ? 360 : 600);
-    BuildSetPanel(panel->transform(), {0, 20});
+    BuildSetPanel(panel->transform(), {0, 20}, true);
     BuildStageView(root->transform());
     Button* resume = PillButton("ButtonResume", panel->transform(), {0.5f, 0}, {-195, 90}, {360, 96}, HudPalette::Won,
                                 "RESUME", &HudSprites::Play);
@@ -496,7 +502,7 @@ MatchOverUI* BuildMatchOverScreen(Transform* canvas, csGameManager* gm) {
     over->_winnerText = Cell("WinnerText", panel->transform(), {0.5f, 1}, {0, -165}, {760, 60}, 40, true, HudPalette::Won);
     over->_wonColor = HudPalette::Won;
     over->_lostColor = HudPalette::Lost;
-    BuildSetPanel(panel->transform(), {0, 25});
+    BuildSetPanel(panel->transform(), {0, 25}, false);
     auto* gold = panel->gameObject()->AddComponent<GoldEarnedLabel>();
     gold->_text = Label("GoldEarned", panel->transform(), {0.5f, 0}, {0, 205}, {700, 56}, "", 40, true, HudPalette::Gold);
     Button* replay = PillButton("ButtonReplay", panel->transform(), {0.5f, 0}, {-195, 90}, {360, 96}, HudPalette::Accent,

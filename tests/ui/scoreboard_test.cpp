@@ -1,6 +1,8 @@
 // The scoreboard's texts and serve marker, and the set panel's headings and columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +148,30 @@ TEST_F(Scoreboard, MatchOverScreenNamesTheWinnerAndShowsEverySet) {
         auto* panel = over->GetComponentInChildren<MatchStatisticsVisuals>();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(SetTable(panel), c.table);
+    }
+}
+
+TEST_F(Scoreboard, PauseTableShowsThePointsOfTheGameInPlay) {
+    struct Case {
+        int player, opponent;  // points won in the game, in turn from love
+        const char* line;
+    };
+    const Case cases[] = {{0, 0, "POINTS 0 - 0"}, {1, 2, "POINTS 15 - 30"}, {3, 3, "POINTS 40 - 40"}, {4, 3, "POINTS AD - 40"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        StartMatch(TennisGameMode::QuickMatch, 1, 4);
+        for (int i = 0; i < std::max(c.player, c.opponent); ++i) {
+            if (i < c.player && i < 3) Point(true);
+            if (i < c.opponent) Point(false);
+        }
+        if (c.player == 4) Point(true);
+        gm->OnButtonPause();
+        auto* panel = gm->_gameUIManager->_gamePausedUI->GetComponentInChildren<MatchStatisticsVisuals>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->_textPoints, nullptr);
+        EXPECT_TRUE(panel->_textPoints->gameObject()->activeSelf());
+        EXPECT_EQ(panel->_textPoints->text, c.line);
+        gm->OnButtonResume();
     }
 }
 
