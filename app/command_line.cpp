@@ -38,6 +38,8 @@ constexpr const char* kHelp =
     "  --format F         one-short-set, three-short-sets or three-full-sets (quick matches)\n"
     "  --difficulty D     opponent strength from 0 to 1 for quick matches and training\n"
     "  --skill S          the autoplay bot's skill from 0 to 1 (default 0.5)\n"
+    "  --bot-style S      play (runs to the ball, the default) or still (stands where it is\n"
+    "                     and presses by the cue alone)\n"
     "  --serves N         balls in a training session (1 to 100000, default 20); a simulation\n"
     "                     stops after the session\n"
     "  --log FILE         also append the log to FILE (every line)\n"
@@ -203,6 +205,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& o) {
             ok = p.Real(a, 0, 1, o.difficulty);
         } else if (a == "--skill") {
             ok = p.Real(a, 0, 1, o.skill);
+        } else if (a == "--bot-style") {
+            ok = p.OneOf(a, {"play", "still"}, o.botStyle);
         } else if (a == "--serves") {
             ok = p.Whole(a, 1, 100000, n);
             o.serves = static_cast<int>(n);

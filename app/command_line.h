@@ -24,6 +24,7 @@ struct Options {
     std::string format = "one-short-set";
     double difficulty = -1;
     double skill = -1;
+    std::string botStyle = "play";
     int serves = 20;  // training: balls in a session, after which a simulation stops
     std::string events;
     std::string logFile;

@@ -69,8 +69,11 @@ void PrintFinalScore() {
     for (const SetStatistic& st : GameModel::SetStatistics)
         sets += (sets.empty() ? "" : ", ") + std::to_string(st.Player1WonGames) + "-" + std::to_string(st.Player2WonGames) +
                 (st.WonInTieBreak() ? "(" + std::to_string(st.TieBreakLoserPoints()) + ")" : "");
+    // Only a match decided on this score has a winner: a run stopped in a tournament's second
+    // match has the first one's decision on the record, not this one's.
+    const bool decided = std::max(s->SetsPlayer1, s->SetsPlayer2) >= GameModel::SetsCountMax;
     std::printf("Final score: sets %d-%d (%s)%s\n", s->SetsPlayer1, s->SetsPlayer2, sets.c_str(),
-                MatchRecorder::MatchOverCount() ? (MatchRecorder::LastWinnerIsPlayer() ? ", won by the player" : ", won by the opponent") : "");
+                !decided ? "" : s->SetsPlayer1 > s->SetsPlayer2 ? ", won by the player" : ", won by the opponent");
 }
 
 // What the menu would have set before loading the match scene.
@@ -318,6 +321,7 @@ int main(int argc, char** argv) {
     Application::dataPath = dir;
     TrainingSession::BallsPerSession = std::max(1, o.serves);
     if (o.skill >= 0) AutoplayBot::DefaultSkill = static_cast<float>(o.skill);
+    AutoplayBot::DefaultStyle = o.botStyle == "still" ? AutoplayBot::Style::StandStill : AutoplayBot::Style::Play;
     ApplyMatchOptions(o, seed);
 
     engine.onSceneRequested = [](const std::string& name) { MatchRecorder::Scene(name); };

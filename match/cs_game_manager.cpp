@@ -479,6 +479,8 @@ void csGameManager::OnButtonPause() {
     Time::timeScale = 0.0f;
     if (GameModel::SoundsController) GameModel::SoundsController->PlayButtonAudio();
     if (_gameUIManager) _gameUIManager->SetGamePausedUI();
+    // The pause screen shows the scene as it is, without a point's fade over it.
+    if (GameModel::GameUI) GameModel::GameUI->DisableFadeFromWhite();
     _gameAction = &csGameManager::NoAction;
     GameModel::OnGamePauseEventInvoke(true);
 }
@@ -525,7 +527,8 @@ void csGameManager::MainMenu() {
 }
 
 void csGameManager::OnButtonReplayMatch() {
-    TennisBackground::SelectRandom();
+    // Training's court is always the same one; a match again gets a new background.
+    if (GameModel::TennisGameMode != TennisGameMode::Training) TennisBackground::SelectRandom();
     SceneManager::ReloadCurrent();
 }
 

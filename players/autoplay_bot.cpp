@@ -12,13 +12,15 @@
 #include "platform/time.h"
 #include "players/cs_player.h"
 #include "players/cs_player_attack.h"
+#include "players/stand_mark.h"
 
 namespace {
 // Home: the middle of the baseline, a step behind it.
 constexpr float kHomeZ = -12.5f;
-// Where the bot likes to meet the ball: this far in front, and no higher than this.
-constexpr float kMeetAhead = 1.0f;
-constexpr float kMeetHeight = 1.8f;
+
+// Arrived within this (m); once standing, moves again only for more than this.
+constexpr float kArrived = 0.05f;
+constexpr float kStepAgain = 0.4f;
 
 // A normally distributed draw (Box-Muller) from the game's one random source.
 float Gaussian() {
@@ -58,30 +60,19 @@ void AutoplayBot::NewBall() {
     _reaction = std::max(0.12f, ReactionTime(skill) + Gaussian() * 0.05f);
     const float e = PositionError(skill);
     _runError = {Gaussian() * e, 0.0f, Gaussian() * e * 0.5f};
-    _swingDelay = std::max(0.0f, SwingReaction(skill) + Gaussian() * TimingError(skill));
+    _timingError = Gaussian() * TimingError(skill);
     _swungThisFlight = false;
     _hasPlan = false;
+    _ringSeen = false;
 }
 
 Vector3 AutoplayBot::InterceptPoint() const {
     TennisBall* ball = TennisBall::Instance;
     Transform* me = GameModel::PlayerTransform;
     if (!ball || !me) return {0, 0, kHomeZ};
-    const BallTrajectory* t = ball->trajectory();
-    if (!t || t->PointCount() == 0) return ball->transform()->position();
-    // As a person does: line up with the ball after its bounce where it will pass about a metre
-    // in front, low enough to reach, moving forward only when it would not get that far.
-    const float wantZ = me->position().z + kMeetAhead;
-    Vector3 best;
-    bool found = false;
-    for (int i = t->PointOfFirstBounce + 1; i < t->PointCount(); ++i) {
-        Vector3 p;
-        if (!t->PointPosition(i, p) || p.y > kMeetHeight) continue;
-        if (!found || std::fabs(p.z - wantZ) < std::fabs(best.z - wantZ)) best = p, found = true;
-    }
-    if (!found && !t->PointPosition(std::min(t->PointOfFirstBounce + 2, t->PointCount() - 1), best))
-        return ball->transform()->position();
-    return {best.x, 0.0f, best.z - kMeetAhead};
+    // As a person does: where the mark shows.
+    if (StandMark::Instance) return StandMark::Instance->spot();
+    return ball->transform()->position();
 }
 
 void AutoplayBot::Drive(const Vector3& target) {
@@ -89,8 +80,10 @@ void AutoplayBot::Drive(const Vector3& target) {
     Vector3 d = target - me->position();
     d.y = 0;
     float m = std::sqrt(d.x * d.x + d.z * d.z);
-    // Ease off over the last half metre so it settles instead of dithering.
-    float gain = m < 0.05f ? 0.0f : std::min(1.0f, m / 0.5f);
+    // Once there it stands, and sets off again only for a real step: a figure that starts and
+    // stops for every few centimetres of its reading would never stand still to swing.
+    _standing = m < (_standing ? kStepAgain : kArrived);
+    float gain = _standing ? 0.0f : std::min(1.0f, m / 0.5f);
     Input::SetVirtualAxis("Horizontal", m > 0 ? d.x / m * gain : 0.0f);
     Input::SetVirtualAxis("Vertical", m > 0 ? d.z / m * gain : 0.0f);
 }
@@ -155,7 +148,8 @@ void AutoplayBot::Update() {
                           bounce.z < net;
     if (!incoming) {
         // After our shot, drift back to the middle of the baseline.
-        Drive(state == TennisGameState::BallFlyToOpponent ? Vector3(0, 0, kHomeZ + 1.5f) : pos);
+        const bool home = state == TennisGameState::BallFlyToOpponent && style == Style::Play;
+        Drive(home ? Vector3(0, 0, kHomeZ + 1.5f) : pos);
         return;
     }
     // Nobody moves before seeing the stroke.
@@ -168,15 +162,21 @@ void AutoplayBot::Update() {
     Vector3 target = InterceptPoint() + _runError * unread;
     // Stay on our own half: crossing during our own serve would be a court invasion.
     target.z = std::min(target.z, net - 1.0f);
-    Drive(target);
-    if (_swungThisFlight) return;
     csPlayerAttack* attack = GameModel::Player ? GameModel::Player->GetComponent<csPlayerAttack>() : nullptr;
-    if (!attack) return;
+    Drive(style == Style::StandStill ? pos : target);
+    if (_swungThisFlight || !attack) return;
     const float now = Time::timeSinceLevelLoad;
-    // The cue lights up: the press follows a moment later, by this player's swing reaction,
-    // whatever the cue does meanwhile.
-    if (!_hasPlan && attack->swingMoment()) {
-        _plannedPress = now + _swingDelay;
+    const csPlayerAttack::SwingWindow& ring = attack->swingWindow();
+    // The ring closes, then is full: the press goes for the middle of the span it shows then,
+    // with this player's timing error, and a swing reaction after the ring first showed at the
+    // soonest.
+    if (ring.ahead && !_ringSeen) {
+        _ringSeen = true;
+        _ringSeenAt = now;
+    }
+    if (!_hasPlan && ring.ahead && ring.opensIn == 0) {
+        const float middle = now + 0.5f * static_cast<float>(ring.closesIn) * Time::deltaTime;
+        _plannedPress = std::max(middle + _timingError, _ringSeenAt + SwingReaction(skill));
         _hasPlan = true;
     }
     if (_hasPlan) {

@@ -4,9 +4,9 @@
 // its skill (1 sharp, 0 a first-timer):
 //   - it starts to move a reaction time after the other side's stroke;
 //   - it runs to where it judges the ball can be met, with an error in that judgement;
-//   - it times its swing by the moment-to-swing cue it sees coming (it aims for the middle of
-//     the moment), with an error in that timing; a ball it cannot meet it swings at anyway,
-//     late, as the ball goes by.
+//   - it times its swing by the ring it sees closing: it aims for the middle of the span in
+//     which a press reaches, no sooner than its swing reaction after the ring shows, with an
+//     error in that timing; a ball it cannot meet it swings at anyway, late, as it goes by.
 // It serves after a short pause.
 #include "platform/component.h"
 #include "platform/mathf.h"
@@ -20,6 +20,11 @@ public:
     static inline float DefaultSkill = 0.5f;
 
     float skill = DefaultSkill;
+    // How it plays: as a person does, or standing where it is and pressing by the cue alone
+    // (what the cue shows a player who does not run).
+    enum class Style { Play, StandStill };
+    static inline Style DefaultStyle = Style::Play;
+    Style style = DefaultStyle;
 
     // The limits at a skill, for the README and the tests: the mean reaction time (s), the
     // spread of the error in where it runs to (m, one standard deviation), and the spread of the
@@ -51,8 +56,11 @@ private:
     float _servePause = 0.8f;
     float _reaction = 0.2f;
     Vector3 _runError{0, 0, 0};
-    float _swingDelay = 0.2f;
+    float _timingError = 0.0f;
     bool _swungThisFlight = false;
     bool _hasPlan = false;
+    bool _ringSeen = false;
+    bool _standing = false;
+    float _ringSeenAt = 0.0f;
     float _plannedPress = 0.0f;
 };

@@ -36,6 +36,23 @@ Vector3 OutOfSight(const Vector3& eye, const Vector3& at, float radius, const Ve
     const Vector3 away = distance > 1e-4f ? off / distance : Vec3::Normalized(glm::cross(Vec3::up, v));
     return onLine + away * need;
 }
+
+// Whether the straight way from a to b passes within `radius` of `centre`.
+bool SegmentEntersBall(const Vector3& a, const Vector3& b, const Vector3& centre, float radius) {
+    const Vector3 d = b - a;
+    const float lengthSq = glm::dot(d, d);
+    const float t = lengthSq > 1e-8f ? Mathf::Clamp01(glm::dot(centre - a, d) / lengthSq) : 0.0f;
+    return Vec3::Distance(a + d * t, centre) < radius;
+}
+
+// Pushes p out of the ball of the given radius about `centre`, straight away from it (upward
+// when at its very centre).
+Vector3 OutOfReach(const Vector3& centre, float radius, const Vector3& p) {
+    const Vector3 off = p - centre;
+    const float distance = glm::length(off);
+    if (distance >= radius) return p;
+    return centre + (distance > 1e-4f ? off / distance : Vec3::up) * radius;
+}
 }  // namespace
 
 Vector3 csPetAI::TargetPoint(const Vector3& figurePosition, const Vector3& figureForward, float side) {
@@ -68,10 +85,21 @@ void csPetAI::FollowPlayer() {
     if (!GameModel::Player || !myTransform || !Application::drawsFrames) return;
     ChooseSide();
     Transform* figure = GameModel::Player->transform();
-    Vector3 d = TargetPoint(figure->position(), figure->forward(), _side) - myTransform->position();
+    const Vector3 at = myTransform->position();
+    Vector3 goal = TargetPoint(figure->position(), figure->forward(), _side);
+    // Going over to the other side, it flies round the racket's reach, over the top, and does
+    // not stop until it is clear.
+    const Vector3 centre = figure->position() + Vector3(0, kSwingCentreHeight, 0);
+    const float reach = kSwingReach + kBirdRadius;
+    const bool round = SegmentEntersBall(at, goal, centre, reach);
+    if (round) {
+        const Vector3 way = Vec3::Normalized(Vec3::Normalized(at - centre) + Vec3::Normalized(goal - centre) + Vec3::up * 0.3f);
+        goal = centre + way * (reach + 0.2f);
+    }
+    Vector3 d = goal - at;
     float length = glm::length(d);
     Vector3 direction = length > 1e-5f ? d / length : Vector3(0);
-    if (length > kHoverDistance) {
+    if (length > kHoverDistance || round) {
         myTransform->SetRotation(Quat::Slerp(myTransform->rotation(), Quat::LookRotation(direction), kTurnFraction));
         myTransform->Translate(direction * movementSpeed * Time::fixedDeltaTime);
     }
@@ -90,10 +118,14 @@ void csPetAI::KeepOutOfSight() {
     // of one line of sight may step into another.
     constexpr float kFigureHeights[] = {0.25f, 0.75f, 1.25f, 1.7f};
     TennisBall* ball = TennisBall::Instance;
+    // The racket's reach comes last: a bird in the way of the view is a nuisance, one on the
+    // racket a fault.
+    const Vector3 swing = feet + Vector3(0, kSwingCentreHeight, 0);
     for (int pass = 0; pass < 2; ++pass) {
         for (float h : kFigureHeights) p = OutOfSight(eye, feet + Vector3(0, h, 0), kFigureClearance, p, kBirdRadius);
         if (ball && ball->visible())
             p = OutOfSight(eye, ball->_renderer->transform()->position(), kBallClearance, p, kBirdRadius);
+        p = OutOfReach(swing, kSwingReach + kBirdRadius, p);
     }
     if (p != myTransform->position()) myTransform->SetPosition(p);
 }

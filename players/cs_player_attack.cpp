@@ -5,6 +5,7 @@
 #include "services/match_recorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/ball_trajectory.h"
@@ -76,6 +77,7 @@ float csPlayerAttack::DistanceToBall() const {
 
 void csPlayerAttack::Update() {
     if (TargetReticle::Instance) TargetReticle::Instance->transform()->SetPosition(playerTransform->position());
+    DriveSwing();
     ShowSwingCue();
 
     // A ball coming back lights the buttons once, even if the last swing's step darkened them.
@@ -149,22 +151,40 @@ void csPlayerAttack::StartShot(const Shot& shot) {
     _hitSpeedMultiplier = shot.speedMultiplier;
 }
 
-float csPlayerAttack::ContactTime(const std::string& clip) const {
-    if (!_setting) return 0.0f;
-    if (clip == csSetting::playerAttack01Animation) return _setting->playerAttack01Contact;
-    if (clip == csSetting::playerAttack02Animation) return _setting->playerAttack02Contact;
-    if (clip == csSetting::playerAttack03Animation) return _setting->playerAttack03Contact;
-    if (clip == csSetting::playerAttack04Animation) return _setting->playerAttack04Contact;
-    return 0.0f;
+SwingTiming csPlayerAttack::TimingOf(const std::string& clip) const {
+    if (!_setting) return {};
+    if (clip == csSetting::playerAttack01Animation) return {_setting->playerAttack01WindUp, _setting->playerAttack01Contact};
+    if (clip == csSetting::playerAttack02Animation) return {_setting->playerAttack02WindUp, _setting->playerAttack02Contact};
+    if (clip == csSetting::playerAttack03Animation) return {_setting->playerAttack03WindUp, _setting->playerAttack03Contact};
+    if (clip == csSetting::playerAttack04Animation) return {_setting->playerAttack04WindUp, _setting->playerAttack04Contact};
+    return {};
 }
 
 void csPlayerAttack::PlaySwingToMeet(const std::string& clip, float toContact) {
     if (!_animation) return;
-    // The blend in is as short as the time left allows; a swing begun late skips its backswing
-    // rather than meeting the ball with the racket still behind.
+    _swingTiming = TimingOf(clip);
+    // The blend into the preparation is over by the wind-up, or as soon as the time left allows.
     constexpr float kMinFade = 0.08f, kMaxFade = 0.3f;
-    _animation->CrossFade(clip, Mathf::Clamp(toContact, kMinFade, kMaxFade));
-    if (AnimationState* state = _animation->GetState(clip)) state->time = std::max(0.0f, ContactTime(clip) - toContact);
+    _animation->CrossFade(clip, Mathf::Clamp(std::min(toContact, _swingTiming.windUp), kMinFade, kMaxFade));
+    _swingClip = &clip;
+    _swingCommandedAt = Time::timeSinceLevelLoad;
+    _swingToContact = toContact;
+    DriveSwing();
+}
+
+void csPlayerAttack::DriveSwing() {
+    if (!_swingClip || !_animation) return;
+    AnimationState* state = _animation->GetState(*_swingClip);
+    if (!state || !state->enabled) {
+        _swingClip = nullptr;
+        return;
+    }
+    const float since = Time::timeSinceLevelLoad - _swingCommandedAt;
+    state->time = _swingTiming.ClipTime(since, _swingToContact);
+    // Held by hand until the racket has met the ball; the clip then plays out by itself.
+    const bool met = since >= _swingToContact;
+    state->speed = met ? 1.0f : 0.0f;
+    if (met) _swingClip = nullptr;
 }
 
 bool csPlayerAttack::BallOnBackhandSide() const {
@@ -237,14 +257,44 @@ bool csPlayerAttack::SwingWouldReach(int framesFromNow) const {
 
 bool csPlayerAttack::OnlySliceTaken() { return GameModel::Player1Lost && Training(); }
 
-void csPlayerAttack::ShowSwingCue() {
-    _swingMoment = SwingWouldReach();
-    if (GameModel::GameUI) GameModel::GameUI->SetSwingCue(_swingMoment, OnlySliceTaken());
-    if (TargetReticle::Instance) TargetReticle::Instance->SetPulse(_swingMoment);
+csPlayerAttack::SwingWindow csPlayerAttack::FindSwingWindow() const {
+    SwingWindow w;
+    const float dt = Time::deltaTime;
+    if (!IncomingBall() || dt <= 0.0f) return w;
+    // Seen coming this far ahead; once open, followed to its end.
+    const int frames = static_cast<int>(std::ceil(kSwingWindowLookAhead / dt));
+    const int longest = frames + static_cast<int>(std::ceil(2.0f / dt));
+    for (int k = 0; k <= (w.ahead ? longest : frames); ++k) {
+        if (SwingWouldReach(k)) {
+            if (!w.ahead) w.opensIn = k;
+            w.ahead = true;
+            w.closesIn = k;
+        } else if (w.ahead) {
+            break;
+        }
+    }
+    return w;
 }
 
-void csPlayerAttack::ShowMiss(bool early) {
-    if (GameModel::GameUI) GameModel::GameUI->ShowSwingFeedback(early ? "EARLY" : "LATE");
+void csPlayerAttack::ShowSwingCue() {
+    _swingWindow = FindSwingWindow();
+    _swingMoment = _swingWindow.ahead && _swingWindow.opensIn == 0;
+    if (GameModel::GameUI) GameModel::GameUI->SetSwingCue(_swingMoment, OnlySliceTaken());
+    if (TargetReticle::Instance) {
+        const float dt = Time::deltaTime;
+        TargetReticle::Instance->SetPulse(_swingMoment);
+        TargetReticle::Instance->SetWindow(_swingWindow.ahead, _swingWindow.opensIn * dt, _swingWindow.closesIn * dt);
+    }
+}
+
+const char* csPlayerAttack::MissWord(const Vector3& figure, const Vector3& ball) {
+    const Vector3 d = ball - figure;
+    if (JudgeReach(figure, ball) == SwingReach::OutOfReach && std::fabs(d.x) > std::fabs(d.z)) return "WIDE";
+    return d.z > 0.0f ? "EARLY" : "LATE";
+}
+
+void csPlayerAttack::ShowMiss(const char* word) {
+    if (GameModel::GameUI) GameModel::GameUI->ShowSwingFeedback(word);
 }
 
 void csPlayerAttack::DelayedHit() {
@@ -255,7 +305,7 @@ void csPlayerAttack::DelayedHit() {
     const Vector3 me = playerTransform->position();
     const SwingReach reach = JudgeReach(me, ballAt);
     if (reach == SwingReach::OutOfReach) {
-        if (IncomingBall()) ShowMiss(ballAt.z > me.z);
+        if (IncomingBall()) ShowMiss(MissWord(me, ballAt));
         return;
     }
     // A decided point stays decided: a swing that reaches a dead ball (say, one just called out)
@@ -301,7 +351,7 @@ void csPlayerAttack::DelayedHit() {
     // counts as made, but the ball keeps its old flight.
     // A serve is met where the ball was just put, at the figure: never late.
     if (reach == SwingReach::Late && !serve) {
-        if (incoming) ShowMiss(false);
+        if (incoming) ShowMiss(MissWord(me, ballAt));
         return;
     }
 
@@ -390,8 +440,8 @@ void csPlayerAttack::UpdateReticleOn() {
     const Vector3 ballPos = ball->transform()->position();
     const Vector3 me = playerTransform->position();
     const Vector3 area = player && player->BallHitArea ? player->BallHitArea->position() : me;
-    // Also shown while the swing cue pulses on it, wherever the ball then is.
-    const bool show = _swingMoment || (Vec3::Distance(area, ballPos) < kReticleDistance && !Serving() &&
+    // Also shown while a span to press in is coming, wherever the ball then is.
+    const bool show = _swingWindow.ahead || (Vec3::Distance(area, ballPos) < kReticleDistance && !Serving() &&
                                        !GameModel::PlayerWasLastToServe && ballPos.z > me.z + 2.0f &&
                                        std::fabs(ballPos.x - me.x) < 1.5f);
     if (reticle->gameObject()->activeSelf() != show) reticle->gameObject()->SetActive(show);

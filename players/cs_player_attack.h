@@ -8,6 +8,7 @@
 #include "core/shot_commands.h"
 #include "platform/component.h"
 #include "platform/mathf.h"
+#include "players/swing_timing.h"
 
 class Animation;
 class csPlayerMovement;
@@ -37,6 +38,8 @@ public:
     // both judge by it.
     enum class SwingReach { Strikes, Late, OutOfReach };
     static SwingReach JudgeReach(const Vector3& figure, const Vector3& ball);
+    // The word for a swing that did not strike: "EARLY", "LATE" or "WIDE".
+    static const char* MissWord(const Vector3& figure, const Vector3& ball);
 
     Transform* playerTransform = nullptr;
     // The serve's aim points from side A and side B, handed over by the match flow.
@@ -85,6 +88,15 @@ public:
     bool SwingWouldReach(int framesFromNow = 0) const;
     // The same for this frame, worked out once as the frame's update begins: the swing cue.
     bool swingMoment() const { return _swingMoment; }
+    // The span of frames, from this one on, in which a press would strike the incoming ball, as
+    // far as it can be seen coming (the figure keeping its pace): the ring closes on it.
+    struct SwingWindow {
+        bool ahead = false;  // a span is coming (or open now)
+        int opensIn = 0;     // frames from now to its first frame (0: open now)
+        int closesIn = 0;    // frames from now to its last frame
+    };
+    const SwingWindow& swingWindow() const { return _swingWindow; }
+    static constexpr float kSwingWindowLookAhead = 1.0f;  // seconds
     // Training lets only the slice go on after a lost ball (the lob and the volley are refused).
     static bool OnlySliceTaken();
 
@@ -97,17 +109,28 @@ private:
     void StartShot(const Shot& shot);
     // Starts a swing clip so that its racket meets the ball `toContact` seconds from now.
     void PlaySwingToMeet(const std::string& clip, float toContact);
-    float ContactTime(const std::string& clip) const;
+    // Holds the latest swing's preparation and lets its forward swing go in time.
+    void DriveSwing();
+    SwingTiming TimingOf(const std::string& clip) const;
     bool BallOnBackhandSide() const;
     void StartSwingTrail();
     void AimRally(Transform* trajectory);
     void AimServe(Transform* trajectory);
     void SpawnHitEffect();
     void ShowSwingCue();
-    // After a swing that did not strike an incoming ball: "EARLY" or "LATE" under the figure.
-    void ShowMiss(bool early);
+    // After a swing that did not strike an incoming ball, under the figure: "EARLY" when the
+    // ball had not reached the figure yet, "LATE" when it had passed, "WIDE" when it went by
+    // out of reach to the side.
+    void ShowMiss(const char* word);
+    SwingWindow FindSwingWindow() const;
     bool IncomingBall() const;
     bool _swingMoment = false;
+    SwingWindow _swingWindow;
+    // The swing being timed: its clip, when it was commanded and how long until it is judged.
+    const std::string* _swingClip = nullptr;
+    SwingTiming _swingTiming;
+    float _swingCommandedAt = 0.0f;
+    float _swingToContact = 0.0f;
 
     csSetting* _setting = nullptr;
 };

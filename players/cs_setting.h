@@ -24,6 +24,9 @@ public:
     // time their swings so that this moment comes when the ball is struck.
     float playerAttack01Contact = 0.3f, playerAttack02Contact = 0.22f, playerAttack03Contact = 0.3f,
           playerAttack04Contact = 0.36f;
+    // ...and at which its racket is all the way back: the preparation a press takes at once.
+    float playerAttack01WindUp = 0.16f, playerAttack02WindUp = 0.1f, playerAttack03WindUp = 0.16f,
+          playerAttack04WindUp = 0.2f;
     static constexpr const char* kDefaultWeaponPivot =
         "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2/b_Neck/b_RightClav/b_RightArm/b_RightForeArm/b_RightHand/"
         "WeaponPivotRight";

@@ -31,13 +31,22 @@ public:
     // The colour a sprite takes when shown: the scheme's, keeping the sprite's own alpha.
     Color SchemeColor(float alpha) const;
 
-    // The swing cue: while on, the reticle beats in the accent yellow instead of its scheme.
+    // The swing cue: while on, the ring is full and in the accent yellow instead of its scheme.
     void SetPulse(bool on);
     bool pulsing() const { return _pulse; }
-    void Update() override;
+    // The span in which a press reaches, seen coming: the ring closes on the figure as the span
+    // nears, is full exactly across it and brightest at its middle, the best moment to press.
+    void SetWindow(bool ahead, float opensIn, float closesIn);
+    // How far the ring stands open: 1 is full (a press now reaches), more is wider.
+    float openness() const { return _openness; }
+    // The ring's size this far before the span opens.
+    static float OpennessAt(float opensIn);
 
 private:
-    void Paint(float towardAccent, float scale);
+    void Paint(float towardAccent, float scale, float towardWhite = 0.0f);
     bool _pulse = false;
-    float _pulseTime = 0.0f;
+    bool _windowAhead = false;
+    float _opensIn = 0.0f, _closesIn = 0.0f;
+    float _windowLength = 0.0f;
+    float _openness = 1.0f;
 };

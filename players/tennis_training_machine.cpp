@@ -1,5 +1,7 @@
 #include "players/tennis_training_machine.h"
 
+#include "ui/match_hint_card.h"
+
 #include "core/game_model.h"
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
@@ -71,7 +73,8 @@ void TennisTrainingMachine::StartActionHitBall() { _action = &TennisTrainingMach
 
 void TennisTrainingMachine::ActionHitBall() {
     const float now = Time::timeSinceLevelLoad;
-    if (now - _lastServeTime < 3.0f) return;
+    // A first training opens with its card: the first ball waits until it is read.
+    if (now - _lastServeTime < 3.0f || MatchHintCard::HoldsTraining()) return;
     _lastServeTime = now;
     Log::Write("ActionHitBall");
     GameModel::PlayerWasLastToServe = false;

@@ -90,7 +90,11 @@ void WeaponTrail::UpdateTrail(float currentTime, float deltaTime) {
     localSpaceTransform = transform()->worldToLocalMatrix();
     for (size_t i = 0; i < n; ++i) {
         const TronTrailSection& s = section(static_cast<int>(i));
-        const float u = i == 0 || time <= 0 ? 0.0f : Mathf::Clamp01((currentTime - s.time) / time);
+        // The newest edge is where the object is while it moves; held still, it ages with the
+        // rest, so a band left behind fades away instead of keeping an opaque edge.
+        const float age = currentTime - s.time;
+        const bool fresh = i == 0 && age <= deltaTime + 1e-4f;
+        const float u = fresh || time <= 0 ? 0.0f : Mathf::Clamp01(age / time);
         v[i * 2] = Vector3(localSpaceTransform * Vector4(s.point, 1.0f));
         v[i * 2 + 1] = Vector3(localSpaceTransform * Vector4(s.point + s.upDir * height, 1.0f));
         uv[i * 2] = {u, 0};

@@ -6,6 +6,7 @@
 #include "core/match_format.h"
 #include "platform/random.h"
 #include "players/autoplay_bot.h"
+#include "players/stand_mark.h"
 #include "services/match_recorder.h"
 #include "tests/match_support.h"
 
@@ -97,4 +98,37 @@ TEST_F(MatchSim, TheSameSeedGivesTheSameRecordByteForByte) {
     EXPECT_EQ(a, b);
     EXPECT_NE(a.find("\"type\":\"match_over\""), std::string::npos);
     EXPECT_NE(a.find("\"type\":\"hit\",\"by\":\"player\""), std::string::npos);
+}
+
+TEST_F(MatchSim, APlayerWhoStandsStillSeesTheMarkOnEveryReturnOfHisServe) {
+    // The bot stands where it is and presses by the cue alone: each return of its serve still
+    // shows where to stand, whether or not the ball comes its way.
+    AutoplayBot::DefaultStyle = AutoplayBot::Style::StandStill;
+    Random::InitState(4);
+    GameModel::SetDifficulty(0.5f);
+    StartMatch(TennisGameMode::QuickMatch, 1, 4);
+    int returns = 0, marked = 0, watch = -1;
+    bool served = false;
+    int player = MatchRecorder::HitCount("player"), opponent = MatchRecorder::HitCount("opponent");
+    for (int i = 0; i < 60 * 600 && (returns < 8 || watch >= 0); ++i) {
+        const bool serving = GameModel::TennisGameState == TennisGameState::PlayerServe;
+        Engine::Get().Frame(1.0f / 60.0f);
+        if (MatchRecorder::HitCount("player") > player) served = serving;
+        if (MatchRecorder::HitCount("opponent") > opponent && served) {
+            served = false;
+            ++returns;
+            watch = 3;  // the mark is up within a few frames of the stroke
+        }
+        if (watch >= 0 && StandMark::Instance && StandMark::Instance->shown()) {
+            ++marked;
+            watch = -1;
+        } else if (watch >= 0) {
+            --watch;
+        }
+        player = MatchRecorder::HitCount("player");
+        opponent = MatchRecorder::HitCount("opponent");
+    }
+    AutoplayBot::DefaultStyle = AutoplayBot::Style::Play;
+    ASSERT_GE(returns, 4) << "the opponent returned the serve";
+    EXPECT_EQ(marked, returns);
 }

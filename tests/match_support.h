@@ -4,10 +4,24 @@
 #include "match/cs_game_manager.h"
 #include "core/game_model.h"
 #include "platform/game_object.h"
+#include "platform/input/input.h"
+#include "platform/random.h"
 #include "tests/test_support.h"
 
 class MatchTest : public EngineTest {
 protected:
+    // A fresh training scene from a seed, loaded with no frame run yet: the same seed gives the
+    // same balls from the machine.
+    static void LoadTraining(uint32_t seed) {
+        Engine::Get().Reset();
+        Input::Reset();
+        Random::InitState(seed);
+        GameModel::TennisGameState = TennisGameState::PlayerServe;
+        GameModel::PlayerWasLastToServe = false;
+        GameModel::Player1Lost = false;
+        GameModel::TennisGameMode = TennisGameMode::Training;
+        Engine::Get().LoadSceneNow("GameTennis");
+    }
     // Loads the match scene and runs it past Init (0.2 s) and the first serve (0.01 s later).
     void StartMatch(TennisGameMode mode, int sets, int games) {
         GameModel::TennisGameMode = mode;

@@ -133,6 +133,8 @@ void GameUI::PlayFade(Animation* fade, const char* clip, float speed) {
     if (AnimationState* s = fade->GetState(clip)) s->speed = speed;
     fade->Stop();  // a fade asked for again starts over
     fade->Play(clip);
+    // Its first frame already drawn at the clip's start, not at whatever the overlay last held.
+    fade->Sample();
 }
 
 void GameUI::PlayFadeFromWhite() {

@@ -3,6 +3,7 @@
 #include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/player_prefs.h"
+#include "platform/time.h"
 
 namespace {
 const char* SeenKey(TennisGameMode mode) {
@@ -29,6 +30,16 @@ void MatchHintCard::Start() {
         return;
     }
     ShowControls(ControlsInUse());
+    _open = this;
+    _shownAt = Time::timeSinceLevelLoad;
+}
+
+void MatchHintCard::OnDestroy() {
+    if (_open == this) _open = nullptr;
+}
+
+bool MatchHintCard::HoldsTraining() {
+    return _open && _open->shown() && Time::timeSinceLevelLoad - _open->_shownAt < kTrainingWait;
 }
 
 void MatchHintCard::OnEnable() {
@@ -67,4 +78,5 @@ void MatchHintCard::Dismiss() {
     Show(_card, false);
     GameModel::SetBool(SeenKey(GameModel::TennisGameMode), true);
     SetEnabled(false);
+    if (_open == this) _open = nullptr;
 }

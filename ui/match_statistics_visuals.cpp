@@ -1,6 +1,7 @@
 #include "ui/match_statistics_visuals.h"
 
 #include <memory>
+#include <string>
 
 #include "core/game_model.h"
 #include "core/enemy_tennis_player_info.h"
@@ -17,6 +18,8 @@ GameObject* Cell(Text* t) {
 void Show(GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
+// The scoreboard's dash for the side facing an advantage reads as its 40 in a line of words.
+std::string PointsWord(const std::string& name) { return name == "-" ? "40" : name; }
 }  // namespace
 
 void MatchStatisticsVisuals::OnEnable() {
@@ -67,5 +70,14 @@ void MatchStatisticsVisuals::UpdateStatistics() {
             t->gameObject()->SetActive(t == loser);
             if (t == loser) t->text = std::to_string(sets[i].TieBreakLoserPoints());
         }
+    }
+    // The points of the game in play, the player's first, as the scoreboard counts them.
+    if (_textPoints) {
+        Show(_textPoints->gameObject(), running);
+        if (running)
+            _textPoints->text = score->TieBreak ? "TIE-BREAK " + std::to_string(score->TieBreakPointsPlayer1) + " - " +
+                                                      std::to_string(score->TieBreakPointsPlayer2)
+                                                : "POINTS " + PointsWord(score->GetPointsStringPlayer1()) + " - " +
+                                                      PointsWord(score->GetPointsStringPlayer2());
     }
 }

@@ -19,6 +19,7 @@ public:
     std::vector<Text*> _tieBreakPlayer2;
     Text* _namePlayers = nullptr;
     Text* _textNumbers = nullptr;
+    Text* _textPoints = nullptr;  // the game (or tie-break) in play: "POINTS 15 - 30"
 
     void OnEnable() override;
     void UpdateStatistics();

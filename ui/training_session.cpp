@@ -1,5 +1,7 @@
 #include "ui/training_session.h"
 
+#include "platform/ui/rect_transform.h"
+
 #include <algorithm>
 
 #include "platform/game_object.h"
@@ -105,7 +107,11 @@ void TrainingSession::Refresh() {
     const int ball = std::min(std::max(_balls, 1), BallsPerSession);
     std::string s = "BALL " + std::to_string(ball) + "/" + std::to_string(BallsPerSession) + "   RETURNED " +
                     std::to_string(_returned) + "   RUN " + std::to_string(_run) + "   BEST " + std::to_string(BestRun());
-    if (s != _shown) _textCount->text = _shown = std::move(s);
+    if (s == _shown) return;
+    _textCount->text = _shown = std::move(s);
+    // The panel grows with the count (a best run in two or three figures), never cutting it.
+    if (RectTransform* panel = _counter ? _counter->GetComponent<RectTransform>() : nullptr)
+        panel->sizeDelta.x = std::max(kCounterMinWidth, _textCount->PreferredSize().x + 2.0f * kCounterPadding);
 }
 
 void TrainingSession::ShowResult() {

@@ -17,6 +17,9 @@ public:
     static inline int BallsPerSession = 20;
     static constexpr const char* BEST_RUN = "TRAINING_BEST_RUN";
     static constexpr float ResultDelay = 1.0f;  // from the last ball's end to the panel
+    // The count's panel: at least this wide, and the text this far in from either side.
+    static constexpr float kCounterMinWidth = 660.0f;
+    static constexpr float kCounterPadding = 20.0f;
     // Sessions finished in this process; the headless simulation stops by it.
     static inline int sessionsFinished = 0;
     static inline int lastReturned = 0;  // the balls returned in the last session finished

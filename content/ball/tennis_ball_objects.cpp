@@ -63,6 +63,9 @@ void SetLineLook(TrailRenderer* trail, float seconds, float width) {
     trail->startWidth = width;
     trail->endWidth = 0.0f;
     trail->minVertexDistance = 0.08f;
+    // The fastest stroke flies at well under this; the ball put in a hand or back on its spot
+    // moves faster, and draws no line there.
+    trail->jumpSpeed = 60.0f;
     trail->startColor = Color(1.0f, 1.0f, 0.75f, 0.85f);
     trail->endColor = Color(1.0f, 1.0f, 0.75f, 0.0f);
 }

@@ -22,10 +22,12 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/resources.h"
+#include "uikit/hud_palette.h"
 #include "players/cs_pet.h"
 #include "players/cs_player.h"
 #include "players/cs_setting.h"
 #include "players/cs_weapon_single_sword.h"
+#include "players/stand_mark.h"
 #include "players/target_reticle.h"
 #include "players/tennis_opponent_ai.h"
 #include "players/tennis_training_machine.h"
@@ -158,6 +160,22 @@ void RegisterFigureResources() {
     CustomizationItemModels::Register();
 }
 
+namespace {
+// A flat picture lying on the court a little above it, drawn over the court in blended colour.
+Renderer* AddGroundPicture(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh, Color color, float height) {
+    GameObject* obj = GameObject::Create(name, parent);
+    obj->transform()->SetLocalPosition({0, height, 0});
+    obj->AddComponent<MeshFilter>()->mesh = std::move(mesh);
+    auto* renderer = obj->AddComponent<MeshRenderer>();
+    Material look(ShaderKind::Unlit, color);
+    look.blend = BlendMode::Alpha;
+    look.depthWrite = false;
+    look.doubleSided = true;
+    renderer->SetMaterial(look);
+    return renderer;
+}
+}  // namespace
+
 void BuildPlayerSceneObjects() {
     GameObject* settingsObj = GameObject::Create("csSetting");
     auto* setting = settingsObj->AddComponent<csSetting>();
@@ -172,20 +190,26 @@ void BuildPlayerSceneObjects() {
     setting->playerAttack02Contact = StickFigureClips::kAttack02Contact;
     setting->playerAttack03Contact = StickFigureClips::kAttack03Contact;
     setting->playerAttack04Contact = StickFigureClips::kAttack04Contact;
+    setting->playerAttack01WindUp = StickFigureClips::kAttack01WindUp;
+    setting->playerAttack02WindUp = StickFigureClips::kAttack02WindUp;
+    setting->playerAttack03WindUp = StickFigureClips::kAttack03WindUp;
+    setting->playerAttack04WindUp = StickFigureClips::kAttack04WindUp;
     setting->petStand01 = BirdClips::Stand();
     setting->petAttack01 = BirdClips::Attack();
 
     // A ring on the ground around the figure's feet, drawn over the court.
     GameObject* reticleObj = GameObject::Create("TargetReticle");
     auto* reticle = reticleObj->AddComponent<TargetReticle>();
-    GameObject* ring = GameObject::Create("Ring", reticleObj->transform());
-    ring->transform()->SetLocalPosition({0, 0.02f, 0});
-    ring->AddComponent<MeshFilter>()->mesh = MeshBuilder::Ring(0.5f, 0.62f, 32);
-    auto* ringRenderer = ring->AddComponent<MeshRenderer>();
-    Material look(ShaderKind::Unlit, Color(1, 1, 1, 0.85f));
-    look.blend = BlendMode::Alpha;
-    look.depthWrite = false;
-    look.doubleSided = true;
-    ringRenderer->SetMaterial(look);
-    reticle->_renderers.push_back(ringRenderer);
+    reticle->_renderers.push_back(
+        AddGroundPicture(reticleObj->transform(), "Ring", MeshBuilder::Ring(0.5f, 0.62f, 32), Color(1, 1, 1, 0.85f), 0.02f));
+
+    // Where to stand: an accent ring edged in dark blue around a dot, readable on every court.
+    GameObject* markObj = GameObject::Create("StandMark");
+    auto* mark = markObj->AddComponent<StandMark>();
+    GameObject* picture = GameObject::Create("Picture", markObj->transform());
+    const Color accent = HudPalette::Accent;
+    AddGroundPicture(picture->transform(), "Edge", MeshBuilder::Ring(0.26f, 0.42f, 32), [] { Color c = Color::Hex(0x1B2F6B); c.a = 0.8f; return c; }(), 0.025f);
+    AddGroundPicture(picture->transform(), "Band", MeshBuilder::Ring(0.3f, 0.38f, 32), Color(accent.r, accent.g, accent.b, 0.95f), 0.03f);
+    AddGroundPicture(picture->transform(), "Dot", MeshBuilder::Disc(0.09f, 16), Color(accent.r, accent.g, accent.b, 0.95f), 0.03f);
+    mark->_picture = picture;
 }

@@ -226,7 +226,7 @@ std::shared_ptr<AnimationClip> MakeAttack01() {
     follow.rThigh = {-30, 0, 11};
     follow.rCalf = {40, 0, 0};
     Key(*c, 0.0f, Ready());
-    Key(*c, 0.16f, trophy);
+    Key(*c, StickFigureClips::kAttack01WindUp, trophy);
     Key(*c, StickFigureClips::kAttack01Contact, contact);
     Key(*c, 0.55f, follow);
     Key(*c, 1.1f, Ready());
@@ -255,7 +255,7 @@ std::shared_ptr<AnimationClip> MakeAttack02() {
     punch.lThigh = {8, 0, -11};
     punch.lCalf = {20, 0, 0};
     Key(*c, 0.0f, Ready());
-    Key(*c, 0.1f, back);
+    Key(*c, StickFigureClips::kAttack02WindUp, back);
     Key(*c, StickFigureClips::kAttack02Contact, punch);
     Key(*c, 0.4f, punch);
     Key(*c, 0.65f, Ready());
@@ -292,7 +292,7 @@ std::shared_ptr<AnimationClip> MakeAttack03() {
     follow.lArm = {15, 0, -40};
     follow.lFore = {-20, 0, 0};
     Key(*c, 0.0f, Ready(), true);
-    Key(*c, 0.16f, back, true);
+    Key(*c, StickFigureClips::kAttack03WindUp, back, true);
     Key(*c, StickFigureClips::kAttack03Contact, contact, true);
     Key(*c, 0.5f, follow, true);
     Key(*c, 0.9f, Ready(), true);
@@ -334,7 +334,7 @@ std::shared_ptr<AnimationClip> MakeAttack04() {
     follow.rHand = {-20, 0, 0};
     follow.lArm = {15, 0, -30};
     Key(*c, 0.0f, Ready());
-    Key(*c, 0.2f, back);
+    Key(*c, StickFigureClips::kAttack04WindUp, back);
     Key(*c, StickFigureClips::kAttack04Contact, contact);
     Key(*c, 0.56f, follow);
     Key(*c, 0.95f, Ready());

@@ -22,6 +22,11 @@ inline constexpr float kAttack01Contact = 0.3f;
 inline constexpr float kAttack02Contact = 0.22f;
 inline constexpr float kAttack03Contact = 0.3f;
 inline constexpr float kAttack04Contact = 0.36f;
+// The wind-up pose of each swing: the racket all the way back.
+inline constexpr float kAttack01WindUp = 0.16f;
+inline constexpr float kAttack02WindUp = 0.1f;
+inline constexpr float kAttack03WindUp = 0.16f;
+inline constexpr float kAttack04WindUp = 0.2f;
 
 // The opponent's three, the same motions under the names its AI plays.
 Clip PlayerStand();

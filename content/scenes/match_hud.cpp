@@ -145,6 +145,16 @@ Button* ShotButton(const char* name, Transform* parent, Vector2 pos, Color tint,
     ring->pivot = kCentre;
     Image* pulse = AddImage(ring, HudPalette::Accent, &HudSprites::Ring);
     pulse->raycastTarget = false;
+    // A thicker band framed in dark blue inside and out, so it shows on every button and court
+    // (yellow on the orange slice over clay included).
+    Color edge = Color::Hex(0x1B2F6B);
+    edge.a = 0.85f;
+    for (const auto& [size, color] : {std::pair{250.0f, edge}, std::pair{200.0f, edge}, std::pair{220.0f, HudPalette::Accent},
+                                      std::pair{232.0f, HudPalette::Accent}}) {
+        RectTransform* band = Node("Band", ring->transform(), kCentre, {0, 0}, {size, size});
+        band->pivot = kCentre;
+        AddImage(band, color, &HudSprites::Ring)->raycastTarget = false;
+    }
     ring->gameObject()->SetActive(false);
     swingPulse = pulse;
     return b;
@@ -225,22 +235,27 @@ void ShotKeys(Transform* line, const char* lob, const char* slice, const char* v
 }
 
 RectTransform* HintLine(Transform* set, int row) {
-    RectTransform* line = Node("Line", set, {0, 1}, {36, -52 - 62.0f * row}, {780, 56});
+    RectTransform* line = Node("Line", set, {0, 1}, {30, -44 - 62.0f * row}, {780, 56});
     line->pivot = {0, 0.5f};
     return line;
 }
 
-// The first match's card at the top: three short lines for the controls in use.
+// The first match's card under the scoreboard: three short lines for the controls in use,
+// drawn at full size and scaled down as a whole.
 void BuildHintCard(Transform* hud) {
     RectTransform* holder = Fill("MatchHintCard", hud);
     auto* hints = holder->gameObject()->AddComponent<MatchHintCard>();
-    RectTransform* card = Node("Card", holder->transform(), {0.5f, 1}, {200, -30}, {860, 226});
-    card->pivot = {0.5f, 1};
-    Panel(card, {0.03f, 0.04f, 0.07f, 0.85f}, HudPalette::CornerRadius);
+    RectTransform* card = Node("Card", holder->transform(), kTopLeft, MatchHintCard::kPosition, MatchHintCard::kSize);
+    card->pivot = {0, 1};
+    Panel(card, {0.03f, 0.04f, 0.07f, 0.85f}, HudPalette::CornerRadius * 0.6f);
     hints->_card = card->gameObject();
-    Button* close = RoundButton("ButtonCloseHints", card->transform(), {1, 1}, {-36, -36}, 56, {1, 1, 1, 0.16f}, "x", nullptr, 30);
+    constexpr float s = MatchHintCard::kContentScale;
+    RectTransform* content = Node("Content", card->transform(), kTopLeft, {0, 0}, MatchHintCard::kSize / s);
+    content->pivot = {0, 1};
+    content->transform()->SetLocalScale({s, s, 1});
+    Button* close = RoundButton("ButtonCloseHints", card->transform(), {1, 1}, {-26, -26}, 44, {1, 1, 1, 0.16f}, "x", nullptr, 24);
     close->onClick.Subscribe(hints, [hints] { hints->Dismiss(); });
-    auto set = [&](const char* name) { return Fill(name, card->transform())->transform(); };
+    auto set = [&](const char* name) { return Fill(name, content->transform())->transform(); };
     const char* serve = "Any shot serves while you hold the ball";
 
     Transform* keys = set("Keys");
@@ -276,9 +291,10 @@ void BuildHintCard(Transform* hud) {
 
 // Training's count at the top left, where a match has its scoreboard.
 void BuildTrainingCounter(Transform* hud, TrainingSession* session) {
-    RectTransform* root = Node("TrainingCount", hud, kTopLeft, {36, -30}, {660, 64});
+    RectTransform* root = Node("TrainingCount", hud, kTopLeft, {36, -30}, {TrainingSession::kCounterMinWidth, 64});
     Panel(root, HudPalette::Panel, HudPalette::CornerRadius * 0.6f)->raycastTarget = false;
-    session->_textCount = AddText(Fill("Text", root->transform(), 20, 0, 20, 0), "", 26, true, Color::White());
+    const float pad = TrainingSession::kCounterPadding;
+    session->_textCount = AddText(Fill("Text", root->transform(), pad, 0, pad, 0), "", 26, true, Color::White());
     session->_textCount->alignment = TextAnchor::MiddleLeft;
     session->_textCount->wrap = false;
     session->_textCount->outlineWidth = 0;
@@ -347,9 +363,10 @@ void BuildBanner(Transform* canvas) {
     note->_spriteWonMatch = &HudSprites::WonMatch;
 }
 
-// The set panel: names on the left, a column per set with the games each side won.
-MatchStatisticsVisuals* BuildSetPanel(Transform* parent, Vector2 pos) {
-    const float w = 640, h = 200;
+// The set panel: names on the left, a column per set with the games each side won; on the
+// pause screen, under them, the points of the game in play.
+MatchStatisticsVisuals* BuildSetPanel(Transform* parent, Vector2 pos, bool withPoints) {
+    const float w = 640, h = withPoints ? 250 : 200;
     RectTransform* root = Node("MatchStatistics", parent, kCentre, pos, {w, h});
     root->pivot = kCentre;
     Panel(root, {1, 1, 1, 0.08f}, 18)->raycastTarget = false;
@@ -365,6 +382,11 @@ MatchStatisticsVisuals* BuildSetPanel(Transform* parent, Vector2 pos) {
     stats->_namePlayers = Cell("NamePlayers", root->transform(), kTopLeft, {28, rowsMid}, {360, rowGap * 2 + 8}, fontSize, true,
                                Color::White(), TextAnchor::MiddleLeft);
     stats->_namePlayers->GetComponent<RectTransform>()->pivot = {0, 0.5f};
+    if (withPoints) {
+        stats->_textPoints = Cell("TextPoints", root->transform(), {0.5f, 0}, {0, 28}, {w - 56, 44}, 32, true,
+                                  HudPalette::Accent, TextAnchor::MiddleCenter);
+        stats->_textPoints->outlineWidth = 0;
+    }
     static const char* const kCellNames[2][5] = {{"Set1P1", "Set2P1", "Set3P1", "Set4P1", "Set5P1"},
                                                  {"Set1P2", "Set2P2", "Set3P2", "Set4P2", "Set5P2"}};
     const float digit = 0.6958f * fontSize;
@@ -438,8 +460,11 @@ GameObject* BuildLeaveDialog(Transform* canvas, csGameManager* gm) {
 GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm, GameObject* leaveDialog) {
     RectTransform* root = Fill("GamePausedUI", canvas);
     auto* marker = root->gameObject()->AddComponent<GamePausedUI>();
-    RectTransform* panel = Screen(root, "PAUSED", 600);
-    BuildSetPanel(panel->transform(), {0, 20});
+    // Training keeps no sets (its set panel hides itself): its pause panel is the title and the
+    // two buttons, with no empty block between.
+    const bool training = GameModel::TennisGameMode == TennisGameMode::Training;
+    RectTransform* panel = Screen(root, "PAUSED", training ? 360 : 600);
+    BuildSetPanel(panel->transform(), {0, 20}, true);
     BuildStageView(root->transform());
     Button* resume = PillButton("ButtonResume", panel->transform(), {0.5f, 0}, {-195, 90}, {360, 96}, HudPalette::Won,
                                 "RESUME", &HudSprites::Play);
@@ -524,7 +549,7 @@ MatchOverUI* BuildMatchOverScreen(Transform* canvas, csGameManager* gm) {
     over->_winnerText = Cell("WinnerText", panel->transform(), {0.5f, 1}, {0, -165}, {1200, 60}, 40, true, HudPalette::Won);
     over->_wonColor = HudPalette::Won;
     over->_lostColor = HudPalette::Lost;
-    BuildSetPanel(panel->transform(), {-365, 10});
+    BuildSetPanel(panel->transform(), {-365, 10}, false);
     BuildMatchFigures(panel->transform(), {365, 10});
     auto* gold = panel->gameObject()->AddComponent<GoldEarnedLabel>();
     gold->_text = Label("GoldEarned", panel->transform(), {0.5f, 0}, {0, 205}, {700, 56}, "", 40, true, HudPalette::Gold);
@@ -554,7 +579,7 @@ void BuildMatchHud(csGameManager* gm) {
     // Fades cover everything, the screens included.
     GameObject* top = UiKit::Canvas("FadeCanvas", 100);
     gameUI->_fadeOutWhite = UiKit::FadeOverlay(top->transform(), "FadeOutWhite", Color::White(),
-                                    {UiClips::FadeFromWhite(), UiClips::FadeToWhite()}, 1.0f);
+                                    {UiClips::FadeFromWhite(), UiClips::FadeToWhite()}, UiClips::PointVeil);
     gameUI->_uiFadeBlack = UiKit::FadeOverlay(top->transform(), "FadeBlack", Color::Black(), {UiClips::FadeBlack()}, 0.0f);
     gameUI->_uiFadeBlack->gameObject()->SetActive(false);
 

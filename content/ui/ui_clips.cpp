@@ -13,7 +13,7 @@ std::shared_ptr<const AnimationClip> Fade(const char* name, float from, float to
 }  // namespace
 
 std::shared_ptr<const AnimationClip> UiClips::FadeFromWhite() {
-    static auto clip = Fade("FadeFromWhite", 1.0f, 0.0f, 0.5f);
+    static auto clip = Fade("FadeFromWhite", PointVeil, 0.0f, 0.5f);
     return clip;
 }
 

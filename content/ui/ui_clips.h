@@ -18,4 +18,6 @@ std::shared_ptr<const AnimationClip> FullScreenScore(const char* bannerPath);
 // The banner's resting scale: the announcement texts keep their own font sizes and the banner
 // as a whole is shown this much larger, so even the 30-point lines read large on a phone.
 constexpr float BannerScale = 1.7f;
+// The fade before a point starts from this light veil of white, not from full white.
+constexpr float PointVeil = 0.35f;
 }  // namespace UiClips

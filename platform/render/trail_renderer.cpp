@@ -1,5 +1,7 @@
 #include "platform/render/trail_renderer.h"
 
+#include <algorithm>
+
 #include "platform/game_object.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/render_view.h"
@@ -36,7 +38,14 @@ void TrailRenderer::Sample(float now) {
         --_count;
     }
     if (!emitting) return;
-    if (_count > 0 && Vec3::Distance(At(_count - 1).position, p) < minVertexDistance) return;
+    if (_count > 0) {
+        const Point& last = At(_count - 1);
+        const float moved = Vec3::Distance(last.position, p);
+        if (moved < minVertexDistance) return;
+        // Within a frame even a fast flight covers little; a sample in the same instant counts
+        // as a sixtieth of a second later.
+        if (jumpSpeed > 0.0f && moved > jumpSpeed * std::max(now - last.time, 1.0f / 60.0f)) Clear();
+    }
     if (_count == kMaxPoints) {
         _head = (_head + 1) % kMaxPoints;
         --_count;

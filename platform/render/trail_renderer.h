@@ -16,6 +16,10 @@ public:
     Color startColor = Color::White();
     Color endColor = Color(1, 1, 1, 0);
     float minVertexDistance = 0.1f;
+    // Faster than this (units a second) between two samples is no flight but a jump (the object
+    // put somewhere else): the path starts afresh there instead of drawing a line across.
+    // 0: never.
+    float jumpSpeed = 0.0f;
     bool emitting = true;
 
     void Awake() override;

@@ -2,6 +2,9 @@
 // written is an error, and SIGTERM/SIGINT/SIGHUP end a run through its normal teardown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "tests/gl_context_required.h"
 
 #include <chrono>
@@ -68,6 +71,7 @@ TEST(CommandLine, RefusesEveryValueOutsideItsOptionsRange) {
         {"--serves", "1e10"}, {"--serves", "0"}, {"--serves", "100001"},
         {"--data-dir", ""}, {"--scene", ""}, {"--events", ""}, {"--log", ""}, {"--screenshot", ""},
         {"--scene", "--headless"}, {"--mode", "duel"}, {"--format", "five-sets"},
+        {"--bot-style", "lazy"}, {"--bot-style"},
         {"--headless", "--screenshot", "shot.png"}, {"--fast"}, {"stray"},
         {"--seed", "1", "--seed", "2"}, {"--headless", "--headless"}, {"--data-dir", "a", "--data-dir", "b"},
     };
@@ -87,7 +91,7 @@ TEST(CommandLine, TakesEveryOptionAtTheEndsOfItsRange) {
     const ParseResult r = Parse({"--seed", "4294967295", "--frames", "0", "--seconds", "1e6", "--difficulty", "1",
                                  "--skill", "0", "--msaa", "0", "--serves", "100000", "--mode", "training",
                                  "--format", "three-full-sets", "--data-dir", "d", "--autoplay", "--headless",
-                                 "--fps", "1000", "--stats"},
+                                 "--fps", "1000", "--stats", "--bot-style", "still"},
                                 o);
     ASSERT_EQ(r.outcome, ParseOutcome::Run) << r.error;
     EXPECT_TRUE(o.seeded);
@@ -101,6 +105,7 @@ TEST(CommandLine, TakesEveryOptionAtTheEndsOfItsRange) {
     EXPECT_TRUE(o.stats);
     EXPECT_EQ(o.serves, 100000);
     EXPECT_EQ(o.mode, "training");
+    EXPECT_EQ(o.botStyle, "still");
     EXPECT_EQ(o.dataDir, "d");
     Options h;
     EXPECT_EQ(Parse({"--frames", "3", "--help"}, h).outcome, ParseOutcome::Help);
@@ -216,3 +221,16 @@ INSTANTIATE_TEST_SUITE_P(Runs, QuitSignal,
                                            SignalCase{"HeadlessHup", false, SIGHUP}, SignalCase{"WindowTerm", true, SIGTERM},
                                            SignalCase{"WindowInt", true, SIGINT}, SignalCase{"WindowHup", true, SIGHUP}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(CommandLineRun, ARunStoppedInATournamentsSecondMatchNamesNoWinnerForIt) {
+    // Seed 1 decides the first match at 795 s of play; at 830 s the second has just begun.
+    const RunResult r = RunProgram({COURTSIDE_GAME_BINARY, "--headless", "--autoplay", "--mode", "tournament", "--seed", "1",
+                                    "--seconds", "830", "--data-dir", dir.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    int a = -1, b = -1;
+    const size_t at = r.out.find("Final score: sets ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    ASSERT_EQ(std::sscanf(r.out.c_str() + at, "Final score: sets %d-%d", &a, &b), 2) << r.out;
+    // A tournament match is decided once a side has won two sets; a winner is named only then.
+    EXPECT_EQ(r.out.find("won by") != std::string::npos, std::max(a, b) >= 2) << r.out;
+}

@@ -92,3 +92,34 @@ TEST_F(EffectsTest, ATrailKeepsTheLastStretchOfThePathAndClears) {
     trail->Collect(list, view);
     EXPECT_TRUE(list.items().empty());
 }
+
+TEST_F(EffectsTest, ATrailPutSomewhereElseStartsAfreshThereAndDrawsNothingBetween) {
+    GameObject* go = GameObject::Create("Ball");
+    auto* trail = go->AddComponent<TrailRenderer>();
+    trail->time = 0.5f;
+    trail->minVertexDistance = 0.05f;
+    trail->startWidth = 0.1f;
+    trail->jumpSpeed = 60.0f;
+    // A flight at 30 a second (half a unit a frame), then the ball put 12 units away, and on.
+    auto fly = [&](Vector3 from, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            go->transform()->SetPosition(from + Vector3(0, 0, 0.5f * static_cast<float>(i)));
+            Step(1);
+        }
+    };
+    fly({0, 1, 0}, 10);
+    EXPECT_EQ(trail->positionCount(), 10) << "a fast flight is a path";
+    fly({-6, 1, 8}, 3);
+    ASSERT_EQ(trail->positionCount(), 3) << "the jump started it afresh";
+    // Every point drawn lies on the new stretch of the flight, and so does every vertex.
+    RenderView view;
+    view.position = {5, 4, -8};
+    DrawList list;
+    trail->Collect(list, view);
+    ASSERT_EQ(list.items().size(), 1u);
+    for (const Vector3& v : list.items()[0].mesh->vertices()) {
+        EXPECT_NEAR(v.x, -6.0f, 0.06f);
+        EXPECT_GE(v.z, 8.0f - 0.06f);
+        EXPECT_LE(v.z, 9.0f + 0.06f);
+    }
+}

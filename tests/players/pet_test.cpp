@@ -2,6 +2,10 @@
 // clips, flying after the player's figure, hovering near it, and grounded on the way to the map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "players/cs_player_attack.h"
+
 #include "content/figures/figures.h"
 #include "core/game_model.h"
 #include "platform/animation/animation.h"
@@ -21,7 +25,7 @@
 namespace {
 // Where the bird heads for from a figure at the origin facing +z, with no ball about (it keeps
 // to the figure's left then): beside the left shoulder, above it and a little ahead.
-const Vector3 kTargetFacingZ{-1.1f, 1.9f, 0.3f};
+const Vector3 kTargetFacingZ{-1.4f, 2.3f, 0.3f};
 
 void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, eps);
@@ -151,6 +155,41 @@ TEST_F(PetBesideTheFigure, WhereverItIsItStepsOutOfTheCamerasWayToTheFigure) {
     Input::SetKey(KeyCode::UpArrow, false);
 }
 
+TEST_F(PetBesideTheFigure, EverySwingMissesTheBirdWithRoomToSpare) {
+    // Each stroke on each side, the bird settled first; every frame of the swing the racket and
+    // the racket hand keep clear of it.
+    struct Case {
+        const char* what;
+        float ballAcross;
+        void (csPlayerAttack::*press)();
+    };
+    const Case cases[] = {{"lob", 1.0f, &csPlayerAttack::LobAttack},        {"slice", 0.5f, &csPlayerAttack::SliceAttack},
+                          {"volley", 1.0f, &csPlayerAttack::VolleyAttack},  {"backhand lob", -1.2f, &csPlayerAttack::LobAttack},
+                          {"backhand slice", -1.0f, &csPlayerAttack::SliceAttack}};
+    csPlayer* player = GameModel::Player;
+    ASSERT_TRUE(player->RacketHead);
+    Transform* hand = player->RacketHead->parent();
+    TennisBall* ball = TennisBall::Instance;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ball->Reset();
+        ball->transform()->SetParent(TennisCourtVisuals::Instance->transform());
+        ball->transform()->SetPosition(figure()->position() + figure()->right() * c.ballAcross + Vector3(0, 1, 1.5f));
+        GameModel::TennisGameState = TennisGameState::BallFlyToPlayer;
+        GameModel::PlayerWasLastToServe = false;
+        StepSeconds(1.5f);
+        player->PlayerAttack->RangeAttackEnabled();
+        (player->PlayerAttack->*c.press)();
+        float nearest = 1e9f;
+        for (int i = 0; i < 60; ++i) {
+            Step(1);
+            nearest = std::min({nearest, Vec3::Distance(bird->position(), player->RacketHead->position()),
+                                Vec3::Distance(bird->position(), hand->position())});
+        }
+        EXPECT_GT(nearest, 0.5f);
+    }
+}
+
 // A figure and a bird alone in a scene with the settings object, the figure standing still
 // at the origin unless a test moves it.
 class PetFollow : public EngineTest {
@@ -188,8 +227,8 @@ TEST_F(PetFollow, OneStepFliesAtFiveUnitsASecondAndTurnsATenthOfTheWayBeyondItsR
         Vector3 expectedAt;   // after one 0.02 s step
         float expectedYaw;    // the bird's heading after it
     };
-    // Facing +x the point swings round to the figure's new left: (0.3, 1.9, 1.1).
-    const Vector3 turned{0.3f, 1.9f, 1.1f};
+    // Facing +x the point swings round to the figure's new left: (0.3, 2.3, 1.4).
+    const Vector3 turned{0.3f, 2.3f, 1.4f};
     const Case cases[] = {
         // Three units short along x, the bird flies +x.
         {"far, point along +x", 0, kTargetFacingZ - Vector3(3, 0, 0), kTargetFacingZ - Vector3(2.9f, 0, 0), 9},

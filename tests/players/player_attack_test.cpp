@@ -6,6 +6,7 @@
 #include "match/cs_game_manager.h"
 #include "customization/character_customization_visuals.h"
 #include "platform/random.h"
+#include "platform/ui/text.h"
 #include "platform/render/renderer.h"
 #include "players/target_reticle.h"
 #include "players/tennis_opponent_ai.h"
@@ -271,6 +272,74 @@ TEST_F(PlayerShots, ARallyBallIsMetOnTheRacketsSideAtTheSwingsContact) {
         EXPECT_EQ(returnX < 0.0f, c.returnOnTheLeft) << returnX;
         EXPECT_NEAR(std::fabs(returnX), 0.55f, 1e-3f);
         ball->Reset();  // no rally: the next case starts from a still ball
+        StepSeconds(1.0f);
+    }
+}
+
+TEST_F(PlayerShots, APressPreparesAtOnceAndTheRacketMeetsTheBallAtTheJudgedMomentWhateverTheDelay) {
+    // A lob on the forehand side: the clip is Attack01, wound up at 0.16 s and meeting at 0.3 s.
+    struct Case {
+        float ahead;  // the judgement waits 0.05 s for each unit
+        bool reaches;
+    };
+    const Case cases[] = {{10.0f, false}, {6.0f, false}, {1.8f, true}};
+    const std::string& clip = csSetting::playerAttack01Animation;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ahead);
+        figure()->SetEulerAngles({0, 0, 0});
+        RallyBall(c.ahead, 0.5f, 1.0f);
+        attack->RangeAttackEnabled();
+        const float delay = attack->DistanceToBall() * csPlayerAttack::kDelayPerUnit;
+        attack->LobAttack();
+        float waited = 0.0f;
+        bool heldAtWindUp = false;
+        while (attack->IsInvoking(&csPlayerAttack::DelayedHit)) {
+            Step(1, 0.01f);
+            waited += 0.01f;
+            const float t = anim->GetState(clip)->time;
+            // Long before the judgement the racket is back and stays there, never swung early.
+            if (waited < delay - 0.2f) {
+                EXPECT_LE(t, 0.16f + 1e-4f) << "at " << waited;
+                heldAtWindUp = heldAtWindUp || std::fabs(t - 0.16f) < 1e-4f;
+            }
+        }
+        EXPECT_EQ(heldAtWindUp, delay > 0.4f) << "a long wait holds the wind-up";
+        EXPECT_EQ(Struck(), c.reaches);
+        EXPECT_TRUE(anim->IsPlaying(clip));
+        EXPECT_NEAR(anim->GetState(clip)->time, 0.3f, 0.02f) << "the racket is at its contact when judged";
+        // And then it swings through by itself.
+        Step(10, 0.01f);
+        EXPECT_NEAR(anim->GetState(clip)->time, 0.4f, 0.02f);
+        ball->Reset();
+        StepSeconds(1.2f);
+    }
+}
+
+TEST_F(PlayerShots, ASwingThatMissesSaysEarlyLateOrWideByWhereTheBallWasWhenJudged) {
+    struct Case {
+        float ahead, side;
+        const char* said;  // "" for a ball struck
+    };
+    const Case cases[] = {
+        {3.0f, 0.0f, "EARLY"},  // not there yet
+        {2.3f, 1.0f, "EARLY"},  // out of reach, more in front than to the side
+        {-3.0f, 0.0f, "LATE"},  // gone by
+        {-1.5f, 0.0f, "LATE"},  // within reach but behind: the late swing
+        {0.5f, 2.6f, "WIDE"},   // level with the figure, too far to the side
+        {-1.0f, -2.5f, "WIDE"},
+        {1.0f, 0.5f, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ahead) + ", " + std::to_string(c.side));
+        GameModel::GameUI->ShowSwingFeedback("");
+        RallyBall(c.ahead, c.side, 0.5f);
+        attack->RangeAttackEnabled();
+        attack->SliceAttack();
+        while (attack->IsInvoking(&csPlayerAttack::DelayedHit)) Step(1, 0.01f);
+        const Text* word = GameModel::GameUI->_swingFeedback;
+        EXPECT_EQ(Struck(), *c.said == '\0');
+        EXPECT_EQ(word->text, c.said);
+        ball->Reset();
         StepSeconds(1.0f);
     }
 }

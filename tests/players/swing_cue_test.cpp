@@ -32,14 +32,7 @@ protected:
     // stroke, with the figure in the ball's path, ahead of the point where its chain ends (where
     // the free ball's bounce, which the cue does not model, would decide).
     void StartTraining() {
-        Engine::Get().Reset();
-        Input::Reset();
-        Random::InitState(kSeed);
-        GameModel::TennisGameState = TennisGameState::PlayerServe;
-        GameModel::PlayerWasLastToServe = false;
-        GameModel::Player1Lost = false;
-        GameModel::TennisGameMode = TennisGameMode::Training;
-        Engine::Get().LoadSceneNow("GameTennis");
+        LoadTraining(kSeed);
         const int machine = MatchRecorder::HitCount("machine");
         frame = 0;
         while (MatchRecorder::HitCount("machine") == machine && frame < 600) Frame();
@@ -63,18 +56,42 @@ TEST_F(SwingCue, ShowsInExactlyTheFramesInWhichAShotStrikesTheBall) {
     StartTraining();
     std::vector<bool> cue;
     std::vector<bool> shown;
+    std::vector<csPlayerAttack::SwingWindow> seen;
+    std::vector<float> ring;
     for (int i = 0; i < 150; ++i) {
         Frame();
         cue.push_back(attack->swingMoment());
-        shown.push_back(GameModel::GameUI->swingCueShown() &&
-                        TargetReticle::Instance->pulsing() && TargetReticle::Instance->gameObject()->activeSelf());
+        const TargetReticle* reticle = TargetReticle::Instance;
+        shown.push_back(GameModel::GameUI->swingCueShown() && reticle->pulsing() &&
+                        reticle->gameObject()->activeSelf() && reticle->openness() == 1.0f);
+        seen.push_back(attack->swingWindow());
+        ring.push_back(reticle->gameObject()->activeSelf() ? reticle->openness() : 0.0f);
     }
     int cueFrames = 0;
     for (size_t i = 0; i < cue.size(); ++i) {
-        EXPECT_EQ(shown[i], cue[i]) << "buttons and reticle follow the cue, frame " << i;
+        EXPECT_EQ(shown[i], cue[i]) << "buttons and a full reticle follow the cue, frame " << i;
         cueFrames += cue[i];
     }
     ASSERT_GT(cueFrames, 2) << "the ball comes at the figure: there is a moment to swing";
+    // The span seen coming is the span that comes: the ring, open before it, closes on its first
+    // frame and stays full to its last.
+    int firstSeen = -1;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        if (!seen[i].ahead) continue;
+        if (firstSeen < 0) firstSeen = static_cast<int>(i);
+        const size_t opens = i + static_cast<size_t>(seen[i].opensIn), closes = i + static_cast<size_t>(seen[i].closesIn);
+        ASSERT_LT(closes + 1, cue.size());
+        EXPECT_TRUE(cue[opens] && cue[closes] && !cue[closes + 1]) << "frame " << i;
+        if (seen[i].opensIn > 0) {
+            EXPECT_FALSE(cue[opens - 1]) << "frame " << i;
+        }
+        EXPECT_EQ(ring[i] > 1.0f, seen[i].opensIn > 0) << "frame " << i;
+        if (i > 0 && seen[i - 1].ahead) {
+            EXPECT_LE(ring[i], ring[i - 1]) << "the ring only closes, frame " << i;
+        }
+    }
+    ASSERT_GE(firstSeen, 0);
+    EXPECT_GT(seen[static_cast<size_t>(firstSeen)].opensIn, 20) << "seen coming a third of a second ahead at least";
 
     // Then the same ball again, the X key pressed in one frame each time: it strikes the ball
     // exactly when the cue showed in that frame. Frames around the window are all tried.

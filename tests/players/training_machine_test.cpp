@@ -7,11 +7,14 @@
 #include "players/stroke_aim.h"
 #include "players/tennis_training_machine.h"
 #include "tests/match_support.h"
+#include "ui/match_hint_card.h"
 
 class TrainingMachine : public MatchTest {
 protected:
     void SetUp() override {
         MatchTest::SetUp();
+        // A player past the first training's card, which holds the first ball while it is up.
+        GameModel::SetBool(MatchHintCard::TRAINING_HINTS_SEEN, true);
         StartMatch(TennisGameMode::Training, 1, 1);
         machine = TennisTrainingMachine::Instance;
         court = TennisCourtVisuals::Instance;

@@ -105,6 +105,27 @@ TEST_F(Hud, ControlsReachTheMatchFlow) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
 }
 
+TEST_F(Hud, APointsFadeStartsFromALightVeilAndThePauseScreenIsDrawnWithoutIt) {
+    StartMatch(TennisGameMode::QuickMatch, 1, 4);
+    StepSeconds(1.0f);
+    Animation* fade = ui()->_fadeOutWhite;
+    const CanvasGroup* veil = fade->GetComponent<CanvasGroup>();
+    ui()->PlayFadeToWhite();  // the overlay at full white, as when leaving
+    StepSeconds(0.6f);
+    ASSERT_GT(veil->alpha, 0.95f);
+    ui()->PlayFadeFromWhite();
+    EXPECT_LE(veil->alpha, 0.36f) << "from its first frame";
+    Step(1);
+    EXPECT_LE(veil->alpha, 0.36f);
+    EXPECT_GT(veil->alpha, 0.2f) << "a veil all the same";
+    // Paused in the middle of it: the pause screen is over the bare scene, and stays so.
+    Tap(Find("PauseButton"));
+    EXPECT_FALSE(fade->gameObject()->activeInHierarchy());
+    Tap(gm->_gameUIManager->_gamePausedUI->transform()->FindDeep("ButtonResume")->gameObject()->GetComponent<Button>());
+    StepSeconds(0.1f);
+    EXPECT_FALSE(fade->gameObject()->activeInHierarchy());
+}
+
 TEST_F(Hud, TournamentStageListShowsOnlyInDevelopmentModeAndNamesEveryStagesOpponent) {
     const int indices[4] = {3, 17, 29, 44};
     std::string want = "Stage 2\n";

@@ -1,6 +1,8 @@
 // The scoreboard's texts and serve marker, and the set panel's headings and columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -220,10 +222,37 @@ TEST_F(Scoreboard, TieBreakSetsShowTheLosersTieBreakPointsSmallBesideTheirGames)
     EXPECT_EQ(SetTable(panel), "2-1(5) 0-2 1(3)-2");
 }
 
+TEST_F(Scoreboard, PauseTableShowsThePointsOfTheGameInPlay) {
+    struct Case {
+        int player, opponent;  // points won in the game, in turn from love
+        const char* line;
+    };
+    const Case cases[] = {{0, 0, "POINTS 0 - 0"}, {1, 2, "POINTS 15 - 30"}, {3, 3, "POINTS 40 - 40"}, {4, 3, "POINTS AD - 40"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        StartMatch(TennisGameMode::QuickMatch, 1, 4);
+        for (int i = 0; i < std::max(c.player, c.opponent); ++i) {
+            if (i < c.player && i < 3) Point(true);
+            if (i < c.opponent) Point(false);
+        }
+        if (c.player == 4) Point(true);
+        gm->OnButtonPause();
+        auto* panel = gm->_gameUIManager->_gamePausedUI->GetComponentInChildren<MatchStatisticsVisuals>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->_textPoints, nullptr);
+        EXPECT_TRUE(panel->_textPoints->gameObject()->activeSelf());
+        EXPECT_EQ(panel->_textPoints->text, c.line);
+        gm->OnButtonResume();
+    }
+}
+
 TEST_F(Scoreboard, TrainingHidesTheSetPanel) {
     StartMatch(TennisGameMode::Training, 1, 1);
     gm->_gameUIManager->SetGamePausedUI();
     auto* panel = gm->_gameUIManager->_gamePausedUI->GetComponentInChildren<MatchStatisticsVisuals>(true);
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->gameObject()->activeSelf());
+    // ...and the pause panel is no taller than its title and buttons need.
+    const RectTransform* pause = gm->_gameUIManager->_gamePausedUI->transform()->Find("Panel")->gameObject()->GetComponent<RectTransform>();
+    EXPECT_LE(pause->sizeDelta.y, 400.0f);
 }

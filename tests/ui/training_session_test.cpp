@@ -7,9 +7,13 @@
 
 #include "platform/game_object.h"
 #include "platform/time.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "match/cs_game_manager.h"
 #include "players/autoplay_bot.h"
+#include "scenery/tennis_background.h"
 #include "services/match_recorder.h"
 #include "tests/match_support.h"
 #include "ui/game_ui_manager.h"
@@ -121,4 +125,38 @@ TEST_F(Training, APlayedSessionEndsAfterItsBallsAndTheMenuLeaves) {
     result->transform()->Find("Panel/ButtonMainMenu")->gameObject()->GetComponent<Button>()->onClick.Invoke();
     StepSeconds(0.6f);
     EXPECT_EQ(requested.back(), "MainMenu");
+}
+
+TEST_F(Training, RetryKeepsTrainingsOneCourtWhileAMatchAgainGetsANewBackground) {
+    struct Case {
+        TennisGameMode mode;
+        bool keeps;
+    };
+    for (const Case c : {Case{TennisGameMode::Training, true}, Case{TennisGameMode::QuickMatch, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        TennisBackground::SelectIndex(0);
+        StartMatch(c.mode, 1, 4);
+        bool changed = false;
+        // Ten replays: a random pick keeps background 0 ten times running once in ten billion.
+        for (int i = 0; i < 10; ++i) {
+            GameModel::GameManager->OnButtonReplayMatch();
+            StepSeconds(0.3f);
+            changed = changed || TennisBackground::index() != 0;
+        }
+        EXPECT_EQ(changed, !c.keeps);
+    }
+}
+
+TEST_F(Training, TheCountsPanelHoldsItsLongestLine) {
+    // A best run in three figures and a session of a hundred balls, all returned.
+    PlayerPrefs::SetInt(TrainingSession::BEST_RUN, 100);
+    TrainingSession::BallsPerSession = 100;
+    StartMatch(TennisGameMode::Training, 1, 4);
+    for (int i = 0; i < 99; ++i) Ball(true);
+    Text* count = GameObject::Find("TrainingCount")->transform()->Find("Text")->gameObject()->GetComponent<Text>();
+    ASSERT_NE(count->text.find("BEST 100"), std::string::npos) << count->text;
+    const float panel = GameObject::Find("TrainingCount")->GetComponent<RectTransform>()->sizeDelta.x;
+    EXPECT_GT(count->PreferredSize().x, TrainingSession::kCounterMinWidth - 2 * TrainingSession::kCounterPadding)
+        << "the line is longer than the least panel holds";
+    EXPECT_LE(count->PreferredSize().x + 2 * TrainingSession::kCounterPadding, panel + 0.5f) << count->text;
 }
