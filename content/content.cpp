@@ -1,4 +1,5 @@
 #include "content/content.h"
+#include "platform/input/input.h"
 
 #include "content/localization/localization_tables.h"
 #include "content/scenery/background_builder.h"
@@ -65,4 +66,7 @@ void ResetToLaunchState() {
     InterstitialIntegration::ResetProcessState();
     AnalyticsService::ResetProcessState();
     UrlOpener::ResetProcessState();
+    // A desktop's: no touch screen, keys in use.
+    Input::SetTouchScreen(false);
+    Input::SetLastDevice(InputDevice::Keys);
 }
