@@ -1,5 +1,4 @@
 #include "content/content.h"
-#include "platform/input/input.h"
 
 #include "content/localization/localization_tables.h"
 #include "content/scenery/background_builder.h"
@@ -11,6 +10,7 @@
 #include "frontend/main_menu_controller.h"
 #include "match/cs_game_manager.h"
 #include "platform/engine.h"
+#include "platform/input/input.h"
 #include "platform/url_opener.h"
 #include "players/autoplay_bot.h"
 #include "players/cs_setting.h"
