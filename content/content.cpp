@@ -10,6 +10,7 @@
 #include "frontend/main_menu_controller.h"
 #include "match/cs_game_manager.h"
 #include "platform/engine.h"
+#include "platform/input/input.h"
 #include "platform/url_opener.h"
 #include "players/autoplay_bot.h"
 #include "players/cs_setting.h"
@@ -65,4 +66,7 @@ void ResetToLaunchState() {
     InterstitialIntegration::ResetProcessState();
     AnalyticsService::ResetProcessState();
     UrlOpener::ResetProcessState();
+    // A desktop's: no touch screen, keys in use.
+    Input::SetTouchScreen(false);
+    Input::SetLastDevice(InputDevice::Keys);
 }

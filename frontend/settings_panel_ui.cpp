@@ -3,6 +3,7 @@
 #include "platform/audio/audio_source.h"
 
 #include "core/game_model.h"
+#include "ui/on_screen_controls.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 
@@ -19,6 +20,7 @@ void SettingsPanelUI::RefreshSettings() {
     // Without notifying: showing the saved state must not save it again.
     if (_toggleBirdEnabled) _toggleBirdEnabled->SetIsOnWithoutNotify(GameModel::BirdEnabled());
     if (_toggleBallPassThroughPlayer) _toggleBallPassThroughPlayer->SetIsOnWithoutNotify(GameModel::BallPassesThroughPlayer());
+    if (_toggleAlwaysShowTouchControls) _toggleAlwaysShowTouchControls->SetIsOnWithoutNotify(OnScreenControls::AlwaysShown());
 }
 
 void SettingsPanelUI::OnPressButtonTrail() {
@@ -33,6 +35,7 @@ void SettingsPanelUI::OnTogglePressed() {
     PlayButtonSound();
     if (_toggleBirdEnabled) GameModel::SetBirdEnabled(_toggleBirdEnabled->isOn());
     if (_toggleBallPassThroughPlayer) GameModel::SetBallPassesThroughPlayer(_toggleBallPassThroughPlayer->isOn());
+    if (_toggleAlwaysShowTouchControls) OnScreenControls::SetAlwaysShown(_toggleAlwaysShowTouchControls->isOn());
 }
 
 void SettingsPanelUI::PlayButtonSound() {

@@ -56,12 +56,14 @@ Transform* Marker(const char* name, Transform* parent, Vector3 at) {
 }
 
 // Limbs of one length share a capsule across every figure, so both arms and both legs of a
-// figure (and of every figure) draw in one batch per length.
+// figure (and of every figure) draw in one batch per length. Six sides and two rings a cap: a
+// limb is a few pixels wide on screen, where eight sides and three rings drew the same picture
+// with half as many triangles again.
 std::shared_ptr<Mesh> LimbMesh(float length) {
     static std::vector<std::pair<float, std::shared_ptr<Mesh>>> meshes;
     for (const auto& m : meshes)
         if (std::fabs(m.first - length) < 1e-5f) return m.second;
-    meshes.emplace_back(length, MeshBuilder::Capsule(StickFigure::LimbRadius, length + 2.0f * StickFigure::LimbRadius, 8, 3));
+    meshes.emplace_back(length, MeshBuilder::Capsule(StickFigure::LimbRadius, length + 2.0f * StickFigure::LimbRadius, 6, 2));
     return meshes.back().second;
 }
 

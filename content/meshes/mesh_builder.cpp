@@ -104,6 +104,28 @@ std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings)
     return Lathe(profile, normals, segments);
 }
 
+std::shared_ptr<Mesh> MeshBuilder::Dome(float radius, int segments, int rings) {
+    std::vector<Vector2> profile, normals;
+    Vector2 below(0, -1);
+    for (int r = 0; r <= rings; ++r) {
+        float phi = Mathf::PI * r / rings - Mathf::PI * 0.5f;  // the sphere's own rings
+        Vector2 n(std::cos(phi), std::sin(phi));
+        if (n.y < 0) {
+            below = n;
+            continue;
+        }
+        if (profile.empty() && n.y > 0) {
+            // The sphere's band across the equator, cut where its facet meets y = 0.
+            const float t = -below.y / (n.y - below.y);
+            profile.push_back(Vector2(below.x + (n.x - below.x) * t, 0) * radius);
+            normals.push_back(below + (n - below) * t);
+        }
+        profile.push_back(n * radius);
+        normals.push_back(n);
+    }
+    return Lathe(profile, normals, segments);
+}
+
 std::shared_ptr<Mesh> MeshBuilder::Capsule(float radius, float height, int segments, int capRings) {
     height = std::max(height, 2.0f * radius);
     const float half = height * 0.5f - radius;

@@ -12,6 +12,9 @@ class MeshBuilder {
 public:
     static std::shared_ptr<Mesh> Box(const Vector3& size);
     static std::shared_ptr<Mesh> Sphere(float radius, int segments = 16, int rings = 10);
+    // Of Sphere(radius, segments, rings), exactly what lies above y = 0, open at its base: for
+    // what rests on the ground, which hides (and would be drawn over) a lower half.
+    static std::shared_ptr<Mesh> Dome(float radius, int segments = 16, int rings = 10);
     // Along y; height is the whole length, caps included (at least 2 radius).
     static std::shared_ptr<Mesh> Capsule(float radius, float height, int segments = 12, int capRings = 4);
     static std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments = 16);

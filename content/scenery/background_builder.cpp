@@ -45,6 +45,7 @@ public:
         : rng{seed * 2654435761u + 12345u}, _flip(glm::scale(Matrix4x4(1), Vector3(mirrored ? -1.0f : 1.0f, 1, 1))) {
         _box = MeshBuilder::Box({1, 1, 1});
         _blob = MeshBuilder::Sphere(1.0f, 7, 5);
+        _mound = MeshBuilder::Dome(1.0f, 7, 5);
         _cone = MeshBuilder::Cone(1, 1, 7);
     }
     Lcg rng;
@@ -55,9 +56,10 @@ public:
                        glm::mat4_cast(Quat::Euler(0, yaw, 0)) * glm::scale(Matrix4x4(1), size),
             c);
     }
-    // A half-buried ellipsoid: a hill, a dune, a bush.
+    // An ellipsoid: a tree's crown; on the ground (y 0) only its upper half, a hill, a dune,
+    // a bush, since the land would cover the lower half after shading it.
     void Blob(float x, float z, const Vector3& radii, const Color& c, float y = 0) {
-        Add(*_blob, glm::translate(Matrix4x4(1), Vector3(x, y, z)) * glm::scale(Matrix4x4(1), radii), c);
+        Add(y == 0 ? *_mound : *_blob, glm::translate(Matrix4x4(1), Vector3(x, y, z)) * glm::scale(Matrix4x4(1), radii), c);
     }
     void ConeAt(float x, float z, float radius, float height, const Color& c, float y = 0) {
         Add(*_cone, glm::translate(Matrix4x4(1), Vector3(x, y, z)) * glm::scale(Matrix4x4(1), Vector3(radius, height, radius)), c);
@@ -100,7 +102,7 @@ private:
     void Add(const Mesh& piece, const Matrix4x4& m, const Color& c) { _mesh->Append(piece, _flip * m, &c); }
     Matrix4x4 _flip;
     std::shared_ptr<Mesh> _mesh = std::make_shared<Mesh>();
-    std::shared_ptr<Mesh> _box, _blob, _cone;
+    std::shared_ptr<Mesh> _box, _blob, _mound, _cone;
 };
 
 struct Look {

@@ -267,7 +267,7 @@ Toggle* Switch(const char* name, Transform* parent, float y, const char* caption
 void BuildSettings(Transform* canvas, MainMenuController* menu) {
     RectTransform* root = Fill("UISettings", canvas);
     menu->_uiSettings = root->gameObject();
-    RectTransform* panel = PanelWithTitle(root->transform(), "Panel", "SETTINGS", {1040, 700}, -110);
+    RectTransform* panel = PanelWithTitle(root->transform(), "Panel", "SETTINGS", {1040, 830}, -110);
     Transform* p = panel->transform();
     // Added before the controls it refreshes are set; it reads them once they exist.
     auto* ui = root->gameObject()->AddComponent<SettingsPanelUI>();
@@ -285,7 +285,8 @@ void BuildSettings(Transform* canvas, MainMenuController* menu) {
 
     ui->_toggleBirdEnabled = Switch("ToggleBirdEnabled", p, -300, "Companion bird");
     ui->_toggleBallPassThroughPlayer = Switch("ToggleBallPassThroughPlayer", p, -430, "Ball passes through player");
-    for (Toggle* t : {ui->_toggleBirdEnabled, ui->_toggleBallPassThroughPlayer})
+    ui->_toggleAlwaysShowTouchControls = Switch("ToggleAlwaysShowTouchControls", p, -560, "Touch controls always shown");
+    for (Toggle* t : {ui->_toggleBirdEnabled, ui->_toggleBallPassThroughPlayer, ui->_toggleAlwaysShowTouchControls})
         t->onValueChanged.Subscribe(ui, [ui](bool) { ui->OnTogglePressed(); });
     ui->RefreshSettings();
     BackButton(p, menu, 0);

@@ -30,6 +30,7 @@
 #include "ui/game_ui_manager.h"
 #include "ui/gold_earned_label.h"
 #include "ui/match_hint_card.h"
+#include "ui/on_screen_controls.h"
 #include "ui/training_session.h"
 #include "ui/match_figures_visuals.h"
 #include "ui/match_over_ui.h"
@@ -183,7 +184,7 @@ Color JoystickRingPicture(Vector2 p, float texel) {
     return Over(c, {1, 1, 1, ShapeSdf::Coverage(ShapeSdf::Ring(p, {0, 0}, 0.93f, 0.05f), texel)});
 }
 
-void BuildJoystick(Transform* hud) {
+GameObject* BuildJoystick(Transform* hud) {
     // A generous area at the lower left catches the thumb; the ring sits inside it.
     RectTransform* zone = Node("Joystick", hud, kBottomLeft, {0, 0}, {720, 600});
     AddImage(zone, Color::Clear());
@@ -202,6 +203,7 @@ void BuildJoystick(Transform* hud) {
     stick->knob = knob;
     stick->group = group;
     stick->radius = 120;
+    return zone->gameObject();
 }
 
 // A key drawn as a small rounded cap with its letter, for the hint card.
@@ -324,7 +326,10 @@ GameUI* BuildHeadUpDisplay(Transform* canvas, csGameManager* gm) {
                                 ui->_buttonLobCanvasGroup, ui->_swingPulseLob);
     ui->_buttonVolley = ShotButton("ButtonVolley", hud->transform(), {-215, 375}, HudPalette::Volley, "VOLLEY", kVolleyPicture,
                                    ui->_buttonVolleyCanvasGroup, ui->_swingPulseVolley);
-    BuildJoystick(hud->transform());
+    GameObject* joystick = BuildJoystick(hud->transform());
+    auto* controls = hud->gameObject()->AddComponent<OnScreenControls>();
+    controls->_controls = {ui->_buttonSlice->gameObject(), ui->_buttonLob->gameObject(), ui->_buttonVolley->gameObject(),
+                           joystick};
     BuildSwingFeedback(hud->transform(), ui);
     BuildHintCard(hud->transform());
     return ui;

@@ -59,6 +59,7 @@ void Input::SetKey(KeyCode k, bool down) {
     _held[i] = down;
     (down ? _down : _up)[i] = true;
     if (down) _anyDown = true;
+    if (down && k != KeyCode::Escape) _lastDevice = InputDevice::Keys;
     // Each press edits text, even the second of two within one frame.
     if (down) AddEditKey(k);
 }
@@ -66,6 +67,7 @@ void Input::SetKey(KeyCode k, bool down) {
 void Input::SetStick(float x, float y) {
     _stickX = Mathf::Clamp(x, -1.0f, 1.0f);
     _stickY = Mathf::Clamp(y, -1.0f, 1.0f);
+    if (_stickX != 0 || _stickY != 0) _lastDevice = InputDevice::Pad;
 }
 
 int Input::FindTouch(int finger) {
@@ -107,6 +109,7 @@ void Input::SetMouseButton(int b, bool down, Vector2 p) {
 
 void Input::TouchDown(int finger, Vector2 p) {
     _touchScreen = true;
+    _lastDevice = InputDevice::Touch;
     Pointer(PointerEvent::Type::Down, 1 + finger, p);
     int i = FindTouch(finger);
     if (i >= 0) {

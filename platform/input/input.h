@@ -16,6 +16,9 @@
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// What the player last played with: keys, a pad, or fingers on the screen.
+enum class InputDevice { Keys, Pad, Touch };
+
 struct Touch {
     int fingerId = 0;
     Vector2 position{0, 0};  // screen pixels, origin at the bottom left
@@ -73,7 +76,15 @@ public:
     static bool gamepadConnected() { return _gamepad; }
     static bool touchScreen() { return _touchScreen; }
     static void SetGamepadConnected(bool connected) { _gamepad = connected; }
-    static void SetTouchScreen(bool touch) { _touchScreen = touch; }
+    // A touch screen the system reports counts as in use until a key or the pad is.
+    static void SetTouchScreen(bool touch) {
+        _touchScreen = touch;
+        if (touch) _lastDevice = InputDevice::Touch;
+    }
+    // The device of the latest press: a finger down, a key (the back key aside, which touch
+    // devices have too), a pad's button or stick. Keys until anything says otherwise.
+    static InputDevice lastDevice() { return _lastDevice; }
+    static void SetLastDevice(InputDevice d) { _lastDevice = d; }
 
     // Counts input frames for the whole run (never reset), so a press can be told from one of
     // an earlier frame that happens to share its frame number.
@@ -118,4 +129,5 @@ private:
     static inline std::string _edits;
     static inline unsigned _frameSerial = 1;
     static inline bool _gamepad = false, _touchScreen = false;
+    static inline InputDevice _lastDevice = InputDevice::Keys;
 };

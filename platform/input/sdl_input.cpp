@@ -147,6 +147,8 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
                 case SDL_CONTROLLER_BUTTON_X: Input::SetKey(KeyCode::C, down); break;
                 default: break;
             }
+            // After SetKey, which takes the pad's shot buttons for keys.
+            if (down) Input::SetLastDevice(InputDevice::Pad);
             return true;
         }
         case SDL_CONTROLLERAXISMOTION:

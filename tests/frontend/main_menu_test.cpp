@@ -286,6 +286,9 @@ TEST_F(MainMenu, SettingsAreSavedAndReadBack) {
     EXPECT_EQ(PlayerPrefs::GetInt("BALL_THROUGH_PLAYER", -1), 1);
     Click("ToggleBallPassThroughPlayer");
     EXPECT_EQ(PlayerPrefs::GetInt("BALL_THROUGH_PLAYER", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("ALWAYS_SHOW_TOUCH_CONTROLS", -1), 0) << "off unless asked for";
+    Click("ToggleAlwaysShowTouchControls");
+    EXPECT_EQ(PlayerPrefs::GetInt("ALWAYS_SHOW_TOUCH_CONTROLS", -1), 1);
     Click("ButtonBack");
     StepSeconds(0.25f);
     EXPECT_EQ(Panels(), "UIModeSelect");
@@ -299,6 +302,7 @@ TEST_F(MainMenu, SettingsAreSavedAndReadBack) {
     EXPECT_EQ(Shown("TextBallTrail"), "Ball Trail: Type B");
     EXPECT_FALSE(ui->_toggleBirdEnabled->isOn());
     EXPECT_FALSE(ui->_toggleBallPassThroughPlayer->isOn());
+    EXPECT_TRUE(ui->_toggleAlwaysShowTouchControls->isOn());
     Click("ToggleBirdEnabled");
     EXPECT_TRUE(GameModel::BirdEnabled());
 }

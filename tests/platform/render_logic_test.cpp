@@ -167,7 +167,8 @@ TEST(MeshTest, SameSizeRebuildReusesEveryArray) {
 
 TEST(MeshTest, RecalculatedNormalsPointOutOfEveryProceduralSolid) {
     const std::shared_ptr<Mesh> solids[] = {MeshBuilder::Box({1, 2, 3}), MeshBuilder::Sphere(0.5f),
-                                            MeshBuilder::Capsule(0.3f, 1.5f), MeshBuilder::Cylinder(0.4f, 1.0f)};
+                                            MeshBuilder::Capsule(0.3f, 1.5f), MeshBuilder::Cylinder(0.4f, 1.0f),
+                                            MeshBuilder::Dome(0.5f, 7, 5)};
     for (const auto& s : solids) {
         ASSERT_GT(s->indexCount(), 0u);
         const auto& v = s->vertices();
@@ -186,6 +187,36 @@ TEST(MeshTest, RecalculatedNormalsPointOutOfEveryProceduralSolid) {
         const auto& t = flat->triangles();
         for (size_t i = 0; i + 2 < t.size(); i += 3)
             EXPECT_GT(glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]).y, 0.0f);
+    }
+}
+
+TEST(MeshTest, ADomeIsExactlyTheSpheresPartAboveTheGround) {
+    // Odd rings put a band across the equator, cut where its facet meets y = 0; even ones a ring on it.
+    struct Case {
+        int rings;
+        float baseRadius;
+    };
+    const Case cases[] = {{5, 2.0f * std::cos(Mathf::PI / 10)}, {4, 2.0f}, {3, 2.0f * std::cos(Mathf::PI / 6)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rings);
+        const auto dome = MeshBuilder::Dome(2.0f, 7, c.rings), sphere = MeshBuilder::Sphere(2.0f, 7, c.rings);
+        int above = 0;
+        for (const Vector3& p : sphere->vertices()) {
+            if (p.y < 0) continue;
+            ++above;
+            bool kept = false;
+            for (const Vector3& q : dome->vertices()) kept = kept || glm::length(p - q) < 1e-5f;
+            EXPECT_TRUE(kept) << "a point of the sphere above the ground is the dome's too";
+        }
+        ASSERT_GT(above, 0);
+        float lowest = 1, base = 0;
+        for (const Vector3& q : dome->vertices()) {
+            lowest = std::min(lowest, q.y);
+            if (std::fabs(q.y) < 1e-5f) base = std::max(base, std::hypot(q.x, q.z));
+        }
+        EXPECT_NEAR(lowest, 0.0f, 1e-5f) << "nothing under the ground";
+        EXPECT_NEAR(base, c.baseRadius, 1e-4f) << "it meets the ground where the sphere does";
+        EXPECT_LT(dome->indexCount(), sphere->indexCount());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game_model.h"
+#include "platform/input/input.h"
 #include "platform/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -130,6 +131,7 @@ TEST_F(UiAtlasTest, ASceneChangeStartsItAfreshOnlyWhenOverHalfIsUsed) {
     EXPECT_GT(UiAtlas::Get().usedTexels(), menuAlone) << "under half used: the glyphs painted before stay";
     ResetToLaunchState();
     GameModel::TennisGameMode = TennisGameMode::QuickMatch;
+    Input::SetTouchScreen(true);  // the match with its touch controls up paints over half
     show("GameTennis");
     ASSERT_GT(UiAtlas::Get().usedRows(), UiAtlas::kHeight / 2);
     show("MainMenu");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/opponent_names.h"
+#include "platform/input/input.h"
 #include "core/tournament_registry.h"
 #include "platform/animation/animation.h"
 #include "platform/game_object.h"
@@ -23,6 +24,7 @@ class Hud : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
+        Input::SetTouchScreen(true);  // the shot buttons and the joystick are a touch screen's
         GameModel::OnPlayerAttack.Subscribe(this, [this] { ++attacks; });
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/gold_awards.h"
+#include "platform/input/input.h"
 #include "customization/character_customization_button.h"
 #include "customization/character_customization_controller.h"
 #include "frontend/main_menu_controller.h"
@@ -40,6 +41,7 @@ protected:
 
 TEST_F(OffscreenLearning, TheSwingCueLightsTheShotButtonsOnlyWhileItIsOn) {
     Random::InitState(7);
+    Input::SetTouchScreen(true);  // the buttons show on a touch screen
     StartMatch(TennisGameMode::Training, 1, 4);
     csPlayerAttack* attack = GameModel::Player->PlayerAttack;
     GameUI* hud = GameModel::GameUI;

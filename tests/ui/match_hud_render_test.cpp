@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/screen.h"
+#include "platform/input/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -143,6 +144,7 @@ TEST_F(OffscreenMatchHud, TheBannerTextIsVisibleDuringAPointAndGoneAfter) {
 // screen its lower face shows the button's own colour, its rim is lighter, and the shadow
 // darkens what lies just below it.
 TEST_F(OffscreenMatchHud, TheShotButtonsShowTheirFaceRimAndShadow) {
+    Input::SetTouchScreen(true);  // the buttons show on a touch screen
     StartMatch(TennisGameMode::QuickMatch, 2, 4);
     StepSeconds(2.5f);
     const struct {
