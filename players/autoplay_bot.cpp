@@ -40,8 +40,9 @@ float Scaled(float sharp, float firstTimer, float skill) {
 // From the other side's stroke to the first step: 0.28 s sharp, 0.5 s for a first-timer.
 float AutoplayBot::ReactionTime(float skill) { return Scaled(0.28f, 0.5f, skill); }
 // The first reading of where the ball can be met is off by this much (one standard deviation):
-// 1.7 m sharp, 2.4 m for a first-timer...
-float AutoplayBot::PositionError(float skill) { return Scaled(1.7f, 2.4f, skill); }
+// 2.6 m sharp, 3.1 m for a first-timer (the mark of where to stand is read, and run to, with
+// this error too)...
+float AutoplayBot::PositionError(float skill) { return Scaled(2.6f, 3.1f, skill); }
 // ...and is put right as the ball comes, the error shrinking by e in this time: 0.8 s sharp,
 // 1.1 s for a first-timer.
 float AutoplayBot::CorrectionTime(float skill) { return Scaled(0.8f, 1.1f, skill); }
