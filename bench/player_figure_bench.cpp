@@ -14,8 +14,8 @@
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
-#include "players/cs_player.h"
-#include "players/cs_setting.h"
+#include "players/player_figure.h"
+#include "players/figure_settings.h"
 
 namespace {
 // A match past its set-up with the figure running and swinging at once.
@@ -27,8 +27,8 @@ Animation* SetUpRunningFigure() {
     Input::SetVirtualAxis("Horizontal", 1.0f);
     for (int i = 0; i < 30; ++i) e.Frame(1.0f / 60.0f);  // into the run
     // Looping here only, so the blend holds for as long as the benchmark runs.
-    anim->GetState(csSetting::playerAttack03Animation)->wrapMode = WrapMode::Loop;
-    anim->CrossFade(csSetting::playerAttack03Animation);
+    anim->GetState(FigureSettings::playerAttack03Animation)->wrapMode = WrapMode::Loop;
+    anim->CrossFade(FigureSettings::playerAttack03Animation);
     for (int i = 0; i < 30; ++i) e.Frame(1.0f / 60.0f);  // caches warm
     return anim;
 }
@@ -36,8 +36,8 @@ Animation* SetUpRunningFigure() {
 void Report(benchmark::State& state, std::size_t before, Animation* anim) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(AllocCounter::Count() - before) / static_cast<double>(state.iterations());
-    state.counters["run_playing"] = anim->IsPlaying(csSetting::playerRun01Animation) ? 1 : 0;
-    state.counters["swing_playing"] = anim->IsPlaying(csSetting::playerAttack03Animation) ? 1 : 0;
+    state.counters["run_playing"] = anim->IsPlaying(FigureSettings::playerRun01Animation) ? 1 : 0;
+    state.counters["swing_playing"] = anim->IsPlaying(FigureSettings::playerAttack03Animation) ? 1 : 0;
 }
 
 void BM_MatchFrame_FigureRunningAndSwinging(benchmark::State& state) {

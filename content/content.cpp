@@ -8,12 +8,12 @@
 #include "core/game_model.h"
 #include "core/tennis_ball.h"
 #include "frontend/main_menu_controller.h"
-#include "match/cs_game_manager.h"
+#include "match/match_flow.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/url_opener.h"
 #include "players/autoplay_bot.h"
-#include "players/cs_setting.h"
+#include "players/figure_settings.h"
 #include "players/target_reticle.h"
 #include "scenery/tennis_background.h"
 #include "services/analytics_service.h"
@@ -40,11 +40,11 @@ namespace {
 void ResetSceneSettings() {
     TargetReticle::IsDark = false;
     TennisBackground::SelectIndex(0);
-    for (std::string* name : {&csSetting::playerIdle01Animation, &csSetting::playerRun01Animation,
-                              &csSetting::playerJumpAnimation, &csSetting::playerAttack01Animation,
-                              &csSetting::playerAttack02Animation, &csSetting::playerAttack03Animation,
-                              &csSetting::playerAttack04Animation, &csSetting::petStand01Animation,
-                              &csSetting::petAttack01Animation})
+    for (std::string* name : {&FigureSettings::playerIdle01Animation, &FigureSettings::playerRun01Animation,
+                              &FigureSettings::playerJumpAnimation, &FigureSettings::playerAttack01Animation,
+                              &FigureSettings::playerAttack02Animation, &FigureSettings::playerAttack03Animation,
+                              &FigureSettings::playerAttack04Animation, &FigureSettings::petStand01Animation,
+                              &FigureSettings::petAttack01Animation})
         name->clear();
 }
 }  // namespace
@@ -53,7 +53,7 @@ void ResetToLaunchState() {
     Engine::Get().Reset();
     GameModel::ResetProcessState();
     TennisBall::OutOfBounds = false;
-    csGameManager::bIsPlayerTransformation = false;
+    MatchFlow::bIsPlayerTransformation = false;
     ResetSceneSettings();
     AutoplayBot::Enabled = false;
     AutoplayBot::DefaultSkill = 0.5f;

@@ -16,8 +16,8 @@
 
 class Transform;
 class GameObject;
-class csPlayer;
-class csGameManager;
+class PlayerFigure;
+class MatchFlow;
 class GameUI;
 class SoundsController;
 class EnemyTennisPlayerInfo;
@@ -33,8 +33,8 @@ public:
     // reference is either the live object or empty.
     static inline Transform* CameraPivot = nullptr;
     static inline Transform* PlayerTransform = nullptr;
-    static inline csPlayer* Player = nullptr;
-    static inline csGameManager* GameManager = nullptr;
+    static inline PlayerFigure* Player = nullptr;
+    static inline MatchFlow* GameManager = nullptr;
     static inline ::GameUI* GameUI = nullptr;
     static inline ::SoundsController* SoundsController = nullptr;
 

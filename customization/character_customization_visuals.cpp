@@ -40,7 +40,7 @@ const Slot kSlots[] = {
      &V::_leftShoulderPad},
     {"PlayerCustomization/KneePadR/KneePadR", Pick::Legs, P::RightCalf, &V::_rightLegTransform, &V::_kneePadR},
     {"PlayerCustomization/KneePadL/KneePadL", Pick::Legs, P::LeftCalf, &V::_leftLegTransform, &V::_kneePadL},
-    {"PlayerCustomization/Swords/Sword", Pick::Racket, P::WeaponPivotRight, &V::_swordTransform, &V::_sword},
+    {"PlayerCustomization/Swords/Sword", Pick::Racket, P::WeaponPivotRight, &V::_racketTransform, &V::_racket},
     {"PlayerCustomization/FootR/FootR", Pick::Legs, P::LeftFoot, &V::_leftFootTransform, &V::_footL},
     {"PlayerCustomization/FootL/FootL", Pick::Legs, P::RightFoot, &V::_rightFootTransform, &V::_footR},
     {"PlayerCustomization/UpperFootR/UpperFootR", Pick::Legs, P::RightThigh, &V::_rightUpperLegTransform,
@@ -108,8 +108,8 @@ void CharacterCustomizationVisuals::Refresh() {
         AttachItem(s.prefix + std::to_string(worn[static_cast<int>(s.pick)]), this->*s.point, this->*s.created);
 
     // The worn racket takes the place of the bare one the figure was built with.
-    if (_sword && _swordTransform)
-        if (Transform* bare = _swordTransform->Find("Racket")) bare->gameObject()->SetActive(false);
+    if (_racket && _racketTransform)
+        if (Transform* bare = _racketTransform->Find("Racket")) bare->gameObject()->SetActive(false);
 
     // An opponent's pieces paint from its record: the hat's crown, and here also the shoes and
     // shorts legs, which our item models carry rather than the body.

@@ -26,7 +26,7 @@ public:
     Transform* _lefttArmTransform = nullptr;
     Transform* _rightLegTransform = nullptr;
     Transform* _leftLegTransform = nullptr;
-    Transform* _swordTransform = nullptr;
+    Transform* _racketTransform = nullptr;
     Transform* _leftFootTransform = nullptr;
     Transform* _rightFootTransform = nullptr;
     Transform* _rightUpperLegTransform = nullptr;
@@ -40,7 +40,7 @@ public:
     GameObject* _leftShoulderPad = nullptr;
     GameObject* _kneePadR = nullptr;
     GameObject* _kneePadL = nullptr;
-    GameObject* _sword = nullptr;
+    GameObject* _racket = nullptr;
     GameObject* _footL = nullptr;
     GameObject* _footR = nullptr;
     GameObject* _upperLegR = nullptr;

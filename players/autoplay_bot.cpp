@@ -10,8 +10,8 @@
 #include "platform/input/input.h"
 #include "platform/random.h"
 #include "platform/time.h"
-#include "players/cs_player.h"
-#include "players/cs_player_attack.h"
+#include "players/player_figure.h"
+#include "players/player_shots.h"
 #include "players/stand_mark.h"
 
 namespace {
@@ -90,11 +90,11 @@ void AutoplayBot::Drive(const Vector3& target) {
 }
 
 void AutoplayBot::Swing() {
-    csPlayerAttack* attack = GameModel::Player ? GameModel::Player->GetComponent<csPlayerAttack>() : nullptr;
+    PlayerShots* attack = GameModel::Player ? GameModel::Player->GetComponent<PlayerShots>() : nullptr;
     if (!attack) return;
     float r = Random::value();
     // Only the slice is lit (training, after a lost ball): that one it presses.
-    if (csPlayerAttack::OnlySliceTaken()) r = 0.0f;
+    if (PlayerShots::OnlySliceTaken()) r = 0.0f;
     if (r < 0.45f)
         attack->SliceAttack();
     else if (r < 0.8f)
@@ -163,11 +163,11 @@ void AutoplayBot::Update() {
     Vector3 target = InterceptPoint() + _runError * unread;
     // Stay on our own half: crossing during our own serve would be a court invasion.
     target.z = std::min(target.z, net - 1.0f);
-    csPlayerAttack* attack = GameModel::Player ? GameModel::Player->GetComponent<csPlayerAttack>() : nullptr;
+    PlayerShots* attack = GameModel::Player ? GameModel::Player->GetComponent<PlayerShots>() : nullptr;
     Drive(style == Style::StandStill ? pos : target);
     if (_swungThisFlight || !attack) return;
     const float now = Time::timeSinceLevelLoad;
-    const csPlayerAttack::SwingWindow& ring = attack->swingWindow();
+    const PlayerShots::SwingWindow& ring = attack->swingWindow();
     // The ring closes, then is full: the press goes for the middle of the span it shows then,
     // with this player's timing error, and a swing reaction after the ring first showed at the
     // soonest.

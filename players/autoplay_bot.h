@@ -11,7 +11,7 @@
 #include "platform/component.h"
 #include "platform/mathf.h"
 
-class csPlayerAttack;
+class PlayerShots;
 
 class AutoplayBot : public Component {
 public:

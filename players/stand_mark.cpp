@@ -4,8 +4,8 @@
 #include "platform/game_object.h"
 #include "platform/time.h"
 #include "platform/transform.h"
-#include "players/cs_player.h"
-#include "players/cs_player_movement.h"
+#include "players/player_figure.h"
+#include "players/player_movement.h"
 #include "players/stand_spot.h"
 
 namespace {
@@ -47,7 +47,7 @@ void StandMark::Update() {
     if (!ball || !figure) return;
     if (_pending && ball->trajectory()) {
         _pending = false;
-        const csPlayerMovement* movement = GameModel::Player ? GameModel::Player->GetComponent<csPlayerMovement>() : nullptr;
+        const PlayerMovement* movement = GameModel::Player ? GameModel::Player->GetComponent<PlayerMovement>() : nullptr;
         _spot = StandSpot::Best(*ball, figure->position(), movement ? movement->playerSpeed : 6.0f,
                                 Time::deltaTime > 0.0f ? Time::deltaTime : 1.0f / 60.0f);
         transform()->SetPosition(_spot);

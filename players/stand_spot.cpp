@@ -6,7 +6,7 @@
 #include "core/ball_trajectory.h"
 #include "core/tennis_ball.h"
 #include "platform/transform.h"
-#include "players/cs_player_attack.h"
+#include "players/player_shots.h"
 
 namespace {
 // A person needs this long to see the stroke and set off.
@@ -17,10 +17,10 @@ int StandSpot::PressFrames(const Vector3* path, int count, const Vector3& spot, 
     int frames = 0;
     if (first) *first = -1;
     for (int k = 0; k < count; ++k) {
-        const float delay = Vec3::Distance(spot, path[k]) * csPlayerAttack::kDelayPerUnit;
+        const float delay = Vec3::Distance(spot, path[k]) * PlayerShots::kDelayPerUnit;
         const int judged = k + static_cast<int>(std::ceil(delay / dt));
         if (judged >= count) break;
-        if (csPlayerAttack::JudgeReach(spot, path[judged]) != csPlayerAttack::SwingReach::Strikes) continue;
+        if (PlayerShots::JudgeReach(spot, path[judged]) != PlayerShots::SwingReach::Strikes) continue;
         if (first && *first < 0) *first = k;
         ++frames;
     }

@@ -51,7 +51,7 @@ public:
 
     void ActionWaitForServe() {}
     void ActionServeToPlayer() {}
-    void ActionRecieveServe() {}
+    void ActionReceiveServe() {}
     void ActionRunToBall();
     void ActionHitBall();
     void ActionSuccessHitBall();

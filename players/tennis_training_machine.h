@@ -35,7 +35,7 @@ public:
 
     void ActionWaitForServe() {}
     void ActionServeToPlayer() {}
-    void ActionRecieveServe() {}
+    void ActionReceiveServe() {}
     void ActionRunToBall();
     void ActionHitBall();
     void ActionSuccessHitBall();

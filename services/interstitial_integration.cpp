@@ -77,7 +77,7 @@ void InterstitialIntegration::Start() {
         sdk.loadInterstitial();
     }
     if (ReturnedFromGame) {
-        ShowInterstial();
+        ShowInterstitial();
         ReturnedFromGame = false;
     }
 }
@@ -87,7 +87,7 @@ void InterstitialIntegration::Update() { LocalAgent().Tick(Time::unscaledDeltaTi
 
 void InterstitialIntegration::OnApplicationPause(bool paused) { Agent().onApplicationPause(paused); }
 
-void InterstitialIntegration::ShowInterstial() {
+void InterstitialIntegration::ShowInterstitial() {
     ++_requests;
     if (++_adCounter < 6) {
         Log::Write("ADS Don't display Interstitial");

@@ -44,7 +44,7 @@ public:
     static AdSdk& Agent();
     static LocalAdSdk& LocalAgent();
 
-    static void ShowInterstial();
+    static void ShowInterstitial();
     static bool isInterstitialReady();
     static bool inited() { return _inited; }
     static int adCounter() { return _adCounter; }

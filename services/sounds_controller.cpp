@@ -34,7 +34,7 @@ void SoundsController::PlayTennisBallBounce() {
     Play(_tennisBallBounce);
 }
 
-void SoundsController::PlaySwordSlash() {
+void SoundsController::PlaySwingWhoosh() {
     if (_swordSlashTimer <= 1.0f) return;
     _swordSlashTimer = 0.0f;
     ++played.slash;

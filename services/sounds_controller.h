@@ -22,7 +22,7 @@ public:
 
     void PlayTennisBallHit();
     void PlayTennisBallBounce();
-    void PlaySwordSlash();
+    void PlaySwingWhoosh();
     void WonPoint();
     void WonRound();
     void PlayButtonAudio();

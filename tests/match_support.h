@@ -1,7 +1,7 @@
 #pragma once
 // A headless "GameTennis" scene, set up and ready for its first serve.
 #include "content/content.h"
-#include "match/cs_game_manager.h"
+#include "match/match_flow.h"
 #include "core/game_model.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
@@ -49,5 +49,5 @@ protected:
         }
     }
     TennisScore& score() { return *GameModel::TennisGameScoring; }
-    csGameManager* gm = nullptr;
+    MatchFlow* gm = nullptr;
 };

@@ -72,7 +72,7 @@ void GameUI::Init() {
     if (_energyBarIconExplAnim) _energyBarIconExplAnim->SetEnabled(false);
     if (_cyberBarIconExplAnim) _cyberBarIconExplAnim->SetEnabled(false);
     if (GameModel::LostTournamentMatch) {
-        PlayFadeFromWhiteAfterLooseTournamentMatch();
+        PlayFadeFromWhiteAfterLostTournamentMatch();
         GameModel::LostTournamentMatch = false;
     } else {
         PlayFadeFromWhite();
@@ -142,7 +142,7 @@ void GameUI::PlayFadeFromWhite() {
     Invoke(&GameUI::DisableFadeFromWhite, 0.5f);
 }
 
-void GameUI::PlayFadeFromWhiteAfterLooseTournamentMatch() {
+void GameUI::PlayFadeFromWhiteAfterLostTournamentMatch() {
     PlayFade(_fadeOutWhite, "FadeFromWhite", 0.15f);
     Invoke(&GameUI::DisableFadeFromWhite, 1.2f);
 }

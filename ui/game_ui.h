@@ -60,7 +60,7 @@ public:
     bool CanAttackRange() const;
 
     void PlayFadeFromWhite();
-    void PlayFadeFromWhiteAfterLooseTournamentMatch();
+    void PlayFadeFromWhiteAfterLostTournamentMatch();
     void PlayFadeToWhite();
     void DisableFadeFromWhite();
     void StartFadeBlack();

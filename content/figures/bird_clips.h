@@ -8,7 +8,7 @@
 namespace BirdClips {
 using Clip = std::shared_ptr<const AnimationClip>;
 
-// Their names become the static names of csSetting.
+// Their names become the static names of FigureSettings.
 Clip Stand();   // "PetStand01": wings beating, the body bobbing with each stroke; loops
 Clip Attack();  // "PetAttack01": a dip and a peck with the wings thrown up; once
 }  // namespace BirdClips

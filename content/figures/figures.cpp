@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/effects/hit_effects.h"
+#include "content/effects/hit_effect_resources.h"
 #include "content/figures/ball_machine_builder.h"
 #include "content/figures/bird_builder.h"
 #include "content/figures/bird_clips.h"
@@ -23,15 +23,15 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/resources.h"
 #include "uikit/hud_palette.h"
-#include "players/cs_pet.h"
-#include "players/cs_player.h"
-#include "players/cs_setting.h"
-#include "players/cs_weapon_single_sword.h"
+#include "players/companion_bird.h"
+#include "players/player_figure.h"
+#include "players/figure_settings.h"
+#include "players/racket_ribbon.h"
 #include "players/stand_mark.h"
 #include "players/target_reticle.h"
 #include "players/tennis_opponent_ai.h"
 #include "players/tennis_training_machine.h"
-#include "players/weapon_trail.h"
+#include "players/ribbon_trail.h"
 
 namespace {
 // The player's figure is on its own physics layer, so the ball can be let through it.
@@ -72,7 +72,7 @@ GameObject* BuildPlayer() {
     box->size = {0.8f, 1.8f, 0.8f};
     box->center = {0, 0.9f, 0};
 
-    auto* player = root->AddComponent<csPlayer>();
+    auto* player = root->AddComponent<PlayerFigure>();
     player->BallHitPoint = rig.ballHitPoint;
     player->BallHitPointBackhand = rig.ballHitPointBackhand;
     player->RacketHead = rig.racketHead;
@@ -111,7 +111,7 @@ GameObject* BuildTrainingMachine() {
 }
 
 // The companion bird: its look, an animation player for its clips, a box around it (made a
-// trigger by csPet, so it never gets in the ball's way) and csPet last, which sets it up.
+// trigger by CompanionBird, so it never gets in the ball's way) and CompanionBird last, which sets it up.
 GameObject* BuildPet() {
     GameObject* root = GameObject::Create("Pet");
     BirdBuilder::Build(root->transform());
@@ -121,17 +121,17 @@ GameObject* BuildPet() {
     animation->SetShownOnly({root->transform()->Find(BirdPaths::Body)});
     auto* box = root->AddComponent<BoxCollider>();
     box->size = {0.4f, 0.15f, 0.27f};
-    root->AddComponent<csPet>();
+    root->AddComponent<CompanionBird>();
     return root;
 }
 
 // The racket's swing trail: the driver on the object, the ribbon on its child "Trail". The band
 // runs from the tip of the racket head back toward the throat (the pivot's up points along the
 // racket to the hand), white fading to clear, drawn from both sides over the court.
-GameObject* BuildWeaponSingleSword() {
+GameObject* BuildRacketRibbon() {
     GameObject* root = GameObject::Create("WeaponSingleSword");
     root->tag = "PlayerWeapon";
-    root->AddComponent<csWeaponSingleSword>();
+    root->AddComponent<RacketRibbon>();
     GameObject* trail = GameObject::Create("Trail", root->transform());
     trail->transform()->SetLocalPosition({0, -0.56f, 0});
     trail->AddComponent<MeshFilter>()->mesh = std::make_shared<Mesh>();
@@ -142,7 +142,7 @@ GameObject* BuildWeaponSingleSword() {
     look.doubleSided = true;
     look.SetColor("_TintColor", Color::White());
     trail->AddComponent<MeshRenderer>()->SetMaterial(look);
-    auto* ribbon = trail->AddComponent<WeaponTrail>();
+    auto* ribbon = trail->AddComponent<RibbonTrail>();
     ribbon->height = 0.26f;
     ribbon->startColor = Color(1, 1, 1, 0.75f);
     ribbon->endColor = Color(1, 1, 1, 0);
@@ -154,7 +154,7 @@ void RegisterFigureResources() {
     Resources::Register("Player", BuildPlayer);
     Resources::Register("TennisGame/Opponent", BuildOpponent);
     Resources::Register("TennisGame/TrainingMachine", BuildTrainingMachine);
-    Resources::Register("WeaponSingleSword", BuildWeaponSingleSword);
+    Resources::Register("WeaponSingleSword", BuildRacketRibbon);
     Resources::Register("Pet", BuildPet);
     RegisterHitEffectResources();
     CustomizationItemModels::Register();
@@ -177,8 +177,8 @@ Renderer* AddGroundPicture(Transform* parent, const char* name, std::shared_ptr<
 }  // namespace
 
 void BuildPlayerSceneObjects() {
-    GameObject* settingsObj = GameObject::Create("csSetting");
-    auto* setting = settingsObj->AddComponent<csSetting>();
+    GameObject* settingsObj = GameObject::Create("FigureSettings");
+    auto* setting = settingsObj->AddComponent<FigureSettings>();
     setting->playerIdle01 = StickFigureClips::Idle();
     setting->playerRun01 = StickFigureClips::Run();
     setting->playerJump = StickFigureClips::Jump();

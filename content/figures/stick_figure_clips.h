@@ -9,7 +9,7 @@
 namespace StickFigureClips {
 using Clip = std::shared_ptr<const AnimationClip>;
 
-// The player's clips; their names become the static names of csSetting.
+// The player's clips; their names become the static names of FigureSettings.
 Clip Idle();       // "Idle01", loops
 Clip Run();        // "Run01", loops
 Clip Jump();       // "Jump", once

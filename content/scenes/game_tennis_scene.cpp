@@ -15,7 +15,7 @@
 #include "content/scenes/match_hud.h"
 #include "content/scenes/tennis_court_physics.h"
 #include "content/sounds/match_sounds_builder.h"
-#include "match/cs_game_manager.h"
+#include "match/match_flow.h"
 #include "core/point_endings.h"
 #include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
@@ -59,7 +59,7 @@ TennisCourtVisuals* BuildCourt() {
     return v;
 }
 
-Transform* BuildCameraRig(csGameManager* gm, const Vector3& playerStart) {
+Transform* BuildCameraRig(MatchFlow* gm, const Vector3& playerStart) {
     CameraRig rig = CameraRigBuilder::Build(playerStart);
     CameraRigBuilder::ApplyDaylight(rig);
     gm->cameraOrigin = rig.cameraOrigin;
@@ -111,7 +111,7 @@ void BuildGameTennisScene() {
 
     GameObject* gmObj = GameObject::Create("GameManager");
     gmObj->AddComponent<PointEndings>();  // before the flow: its records are there for the flow's set-up
-    auto* gm = gmObj->AddComponent<csGameManager>();
+    auto* gm = gmObj->AddComponent<MatchFlow>();
     gm->_servePosA = BuildServeMarker("ServePosA", {1.5f, 0, -HalfLength - 0.5f});
     gm->_servePosB = BuildServeMarker("ServePosB", {-1.5f, 0, -HalfLength - 0.5f});
     // Serves go diagonally into the service box across the net.

@@ -11,7 +11,7 @@
 #include "uikit/confirm_dialog.h"
 #include "content/ui/tournament_bracket.h"
 #include "core/game_model.h"
-#include "match/cs_game_manager.h"
+#include "match/match_flow.h"
 #include "frontend/tournament_tree_ui_pause.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
@@ -303,7 +303,7 @@ void BuildTrainingCounter(Transform* hud, TrainingSession* session) {
     session->_counter = root->gameObject();
 }
 
-GameUI* BuildHeadUpDisplay(Transform* canvas, csGameManager* gm) {
+GameUI* BuildHeadUpDisplay(Transform* canvas, MatchFlow* gm) {
     RectTransform* hud = Fill("GameUI", canvas);
     auto* ui = hud->gameObject()->AddComponent<GameUI>();
     BuildScoreboard(hud->transform(), ui);
@@ -451,7 +451,7 @@ void BuildStageView(Transform* pauseRoot) {
 }
 
 // "Leave the match?": the pause screen's way to the main menu asks first.
-GameObject* BuildLeaveDialog(Transform* canvas, csGameManager* gm) {
+GameObject* BuildLeaveDialog(Transform* canvas, MatchFlow* gm) {
     const bool training = GameModel::TennisGameMode == TennisGameMode::Training;
     const bool tournament = GameModel::TennisGameMode == TennisGameMode::Tournament;
     const ConfirmDialog::Texts texts{training ? "LEAVE TRAINING?" : "LEAVE THE MATCH?",
@@ -462,7 +462,7 @@ GameObject* BuildLeaveDialog(Transform* canvas, csGameManager* gm) {
     return ConfirmDialog::Build(canvas, "LeaveDialog", texts, [gm] { gm->GoToMainMenu(); });
 }
 
-GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm, GameObject* leaveDialog) {
+GamePausedUI* BuildPauseScreen(Transform* canvas, MatchFlow* gm, GameObject* leaveDialog) {
     RectTransform* root = Fill("GamePausedUI", canvas);
     auto* marker = root->gameObject()->AddComponent<GamePausedUI>();
     // Training keeps no sets (its set panel hides itself): its pause panel is the title and the
@@ -488,7 +488,7 @@ GamePausedUI* BuildPauseScreen(Transform* canvas, csGameManager* gm, GameObject*
 
 // The end of a training session: how many came back and the best run, then RETRY or MAIN MENU
 // (the back key too).
-GameObject* BuildTrainingResult(Transform* canvas, csGameManager* gm, TrainingSession* session) {
+GameObject* BuildTrainingResult(Transform* canvas, MatchFlow* gm, TrainingSession* session) {
     RectTransform* root = Fill("TrainingResultUI", canvas);
     RectTransform* panel = Screen(root, "TRAINING DONE", 560);
     session->_textResult = Label("TextReturned", panel->transform(), {0.5f, 1}, {0, -220}, {760, 70}, "", 52, true, Color::White());
@@ -547,7 +547,7 @@ void BuildMatchFigures(Transform* parent, Vector2 pos) {
 // Top to bottom: the title, who won and by how many sets; then side by side the games of every
 // set and the match's figures; the gold the match earned, then the two ways on; the back key
 // leaves for the menu.
-MatchOverUI* BuildMatchOverScreen(Transform* canvas, csGameManager* gm) {
+MatchOverUI* BuildMatchOverScreen(Transform* canvas, MatchFlow* gm) {
     RectTransform* root = Fill("MatchOverUI", canvas);
     auto* over = root->gameObject()->AddComponent<MatchOverUI>();
     RectTransform* panel = Screen(root, "MATCH OVER", 800, 1500);
@@ -572,7 +572,7 @@ MatchOverUI* BuildMatchOverScreen(Transform* canvas, csGameManager* gm) {
 
 }  // namespace
 
-void BuildMatchHud(csGameManager* gm) {
+void BuildMatchHud(MatchFlow* gm) {
     GameObject* canvas = UiKit::Canvas("Canvas");
     Transform* c = canvas->transform();
     GameUI* gameUI = BuildHeadUpDisplay(c, gm);

@@ -161,7 +161,7 @@ TEST_P(FlightEndToEnd, FliesLandsScoresAndRests) {
     EXPECT_EQ(ball->transform()->position().z > 0, f.byPlayer);
 
     // Keep the flow from serving again, and watch the ball settle.
-    gm->CancelInvoke(&csGameManager::OnNextRound);
+    gm->CancelInvoke(&MatchFlow::OnNextRound);
     StepSeconds(6.0f);
     EXPECT_NEAR(ball->transform()->position().y, 0.3f, 0.02f);
     EXPECT_LT(glm::length(rb->velocity()), 0.1f);

@@ -14,7 +14,7 @@
 #include "core/utils.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture2d.h"
-#include "players/cs_player.h"
+#include "players/player_figure.h"
 #include "players/tennis_opponent_ai.h"
 #include "tests/match_support.h"
 
@@ -66,7 +66,7 @@ TEST_F(CustomizationVisuals, PlayerWearsTheSavedItemsAndColours) {
         {v->_rightShoulderPad, "ShoulderPadR2", v->_rightArmTransform},
         {v->_leftShoulderPad, "ShoulderPadL2", v->_lefttArmTransform},
         {v->_kneePadR, "KneePadR1", v->_rightLegTransform},
-        {v->_sword, "Sword5", v->_swordTransform},
+        {v->_racket, "Sword5", v->_racketTransform},
         // FootR is worn on the left foot.
         {v->_footL, "FootR1", v->_leftFootTransform},
         {v->_footR, "FootL1", v->_rightFootTransform},
@@ -78,7 +78,7 @@ TEST_F(CustomizationVisuals, PlayerWearsTheSavedItemsAndColours) {
         EXPECT_EQ(w.item->transform()->parent(), w.point) << w.name;
         EXPECT_LT(glm::length(w.item->transform()->localPosition()), 1e-5f) << w.name;
     }
-    EXPECT_EQ(v->_swordTransform->name(), "WeaponPivotRight");
+    EXPECT_EQ(v->_racketTransform->name(), "WeaponPivotRight");
     EXPECT_EQ(v->_rightFootTransform->name(), "b_RightFoot");
 
     std::set<Types> seen;
@@ -121,7 +121,7 @@ TEST_F(CustomizationVisuals, OpponentWearsTheColoursAndItemsOfItsRecord) {
     CharacterCustomizationVisuals* v = ai->Visuals;
 
     EXPECT_EQ(v->_helmet->name, "Helmet1");
-    EXPECT_EQ(v->_sword->name, "Sword3");
+    EXPECT_EQ(v->_racket->name, "Sword3");
     EXPECT_EQ(v->_rightArmPad->name, "ArmPadR0");
     EXPECT_EQ(v->_kneePadL->name, "KneePadL0");
 
@@ -147,8 +147,8 @@ TEST_F(CustomizationVisuals, RefreshTwiceLeavesOneOutfitAndTheBareRacketHidden) 
     EXPECT_EQ(v->refreshCount, before + 2);
     Step(1);
     int swords = 0, helmets = 0;
-    for (int i = 0; i < v->_swordTransform->childCount(); ++i) {
-        GameObject* child = v->_swordTransform->GetChild(i)->gameObject();
+    for (int i = 0; i < v->_racketTransform->childCount(); ++i) {
+        GameObject* child = v->_racketTransform->GetChild(i)->gameObject();
         if (child->name.rfind("Sword", 0) == 0) ++swords;
         if (child->name == "Racket") {
             EXPECT_FALSE(child->activeSelf());

@@ -10,7 +10,7 @@
 #include "customization/character_customization_controller.h"
 #include "frontend/main_menu_controller.h"
 #include "frontend/quick_match_settings_ui.h"
-#include "match/cs_game_manager.h"
+#include "match/match_flow.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/time.h"
@@ -132,7 +132,7 @@ TEST_F(BackKey, InAMatchPausesResumesAndClosesTheLeaveQuestion) {
     GameModel::TennisGameMode = TennisGameMode::QuickMatch;
     Load("GameTennis");
     StepSeconds(0.5f);
-    csGameManager* gm = GameModel::GameManager;
+    MatchFlow* gm = GameModel::GameManager;
     ASSERT_NE(gm, nullptr);
     GameObject* paused = gm->_gameUIManager->_gamePausedUI->gameObject();
     Escape();

@@ -8,7 +8,7 @@
 #include "content/sounds/sound_synth.h"
 #include "core/game_model.h"
 #include "frontend/match_setup.h"
-#include "match/cs_game_manager.h"
+#include "match/match_flow.h"
 #include "platform/audio/audio_system.h"
 #include "players/autoplay_bot.h"
 #include "services/match_recorder.h"

@@ -11,8 +11,8 @@
 #include "core/game_model.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
-#include "players/cs_player.h"
-#include "players/cs_player_attack.h"
+#include "players/player_figure.h"
+#include "players/player_shots.h"
 #include "tests/match_support.h"
 
 namespace {

@@ -20,9 +20,9 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/render/trail_renderer.h"
-#include "players/cs_player.h"
-#include "players/cs_player_attack.h"
-#include "players/weapon_trail.h"
+#include "players/player_figure.h"
+#include "players/player_shots.h"
+#include "players/ribbon_trail.h"
 #include "scenery/rain_controller.h"
 #include "tests/offscreen_game.h"
 
@@ -133,13 +133,13 @@ protected:
         ASSERT_EQ(ball->action(), &TennisBall::ActionFlyAlongTrajectory);
         StepSeconds(seconds);
     }
-    csPlayer* player = nullptr;
+    PlayerFigure* player = nullptr;
     TennisBall* ball = nullptr;
 };
 
 TEST_F(OffscreenMatchEffects, ASwingLeavesTheRacketsRibbon) {
     StartAtTheServe();
-    WeaponTrail* ribbon = WeaponTrail::Instance;
+    RibbonTrail* ribbon = RibbonTrail::Instance;
     ASSERT_NE(ribbon, nullptr);
     player->PlayerAttack->LobAttack();
     StepSeconds(0.35f);  // the overhead serve has met the ball and follows through

@@ -4,9 +4,9 @@
 
 #include "tests/players/player_test_support.h"
 
-class PlayerMovement : public PlayerTest {};
+class PlayerMovementRules : public PlayerTest {};
 
-TEST_F(PlayerMovement, EveryDirectionAndDeflectionRunsAtSixUnitsASecond) {
+TEST_F(PlayerMovementRules, EveryDirectionAndDeflectionRunsAtSixUnitsASecond) {
     struct Case {
         float h, v;
         bool touch;
@@ -35,7 +35,7 @@ TEST_F(PlayerMovement, EveryDirectionAndDeflectionRunsAtSixUnitsASecond) {
     }
 }
 
-TEST_F(PlayerMovement, TheTouchJoystickWinsOverTheKeysInTheSameStep) {
+TEST_F(PlayerMovementRules, TheTouchJoystickWinsOverTheKeysInTheSameStep) {
     figure()->SetPosition({0, 0, -8});
     Input::SetKey(KeyCode::RightArrow, true);
     Input::SetVirtualAxis("Vertical", 1.0f);
@@ -44,7 +44,7 @@ TEST_F(PlayerMovement, TheTouchJoystickWinsOverTheKeysInTheSameStep) {
     EXPECT_NEAR(Pos().z, -8.0f + 6.0f * 0.2f, 1e-3f);
 }
 
-TEST_F(PlayerMovement, StopsInTheStepTheInputEndsAndKeepsItsFacing) {
+TEST_F(PlayerMovementRules, StopsInTheStepTheInputEndsAndKeepsItsFacing) {
     figure()->SetPosition({0, 0, -8});
     Input::SetKey(KeyCode::D, true);
     PhysicsSteps(30);
@@ -59,7 +59,7 @@ TEST_F(PlayerMovement, StopsInTheStepTheInputEndsAndKeepsItsFacing) {
     EXPECT_FLOAT_EQ(movement->HorizontalSpeed(), 0.0f);
 }
 
-TEST_F(PlayerMovement, WithoutSteeringTheAnglesUnwindAsPlainNumbersAtAThousandDegreesASecond) {
+TEST_F(PlayerMovementRules, WithoutSteeringTheAnglesUnwindAsPlainNumbersAtAThousandDegreesASecond) {
     struct Case {
         float from, after100ms;
     };
@@ -74,7 +74,7 @@ TEST_F(PlayerMovement, WithoutSteeringTheAnglesUnwindAsPlainNumbersAtAThousandDe
     }
 }
 
-TEST_F(PlayerMovement, TheSwingStepTurnsTheFigureBackToTheNet) {
+TEST_F(PlayerMovementRules, TheSwingStepTurnsTheFigureBackToTheNet) {
     Input::SetKey(KeyCode::A, true);
     PhysicsSteps(30);
     Input::SetKey(KeyCode::A, false);
@@ -84,26 +84,26 @@ TEST_F(PlayerMovement, TheSwingStepTurnsTheFigureBackToTheNet) {
     EXPECT_NEAR(figure()->eulerAngles().y, 0.0f, 1e-3f);
 }
 
-TEST_F(PlayerMovement, ResetStopsTheClipsAndTheMotionAndFacesTheNet) {
+TEST_F(PlayerMovementRules, ResetStopsTheClipsAndTheMotionAndFacesTheNet) {
     movement->rotateToDirection = Quat::Euler(0, 120, 0);
     movement->movement = {1, 0, 1};
-    anim->Play(csSetting::playerRun01Animation);
+    anim->Play(FigureSettings::playerRun01Animation);
     movement->Reset();
     EXPECT_FALSE(anim->isPlaying());
     EXPECT_EQ(movement->movement, Vec3::zero);
     EXPECT_NEAR(Quat::Angle(movement->rotateToDirection, Quat::identity), 0.0f, 1e-3f);
 }
 
-TEST_F(PlayerMovement, AStillFigureQueuesIdleBehindItsJumpAndRunWaitsForASwing) {
+TEST_F(PlayerMovementRules, AStillFigureQueuesIdleBehindItsJumpAndRunWaitsForASwing) {
     // A fresh figure plays its jump; standing still, idle waits for it to finish.
     anim->Stop();
-    anim->Play(csSetting::playerJumpAnimation);
+    anim->Play(FigureSettings::playerJumpAnimation);
     PhysicsSteps(3);
-    EXPECT_TRUE(Playing(csSetting::playerJumpAnimation));
-    EXPECT_FALSE(Playing(csSetting::playerIdle01Animation));
+    EXPECT_TRUE(Playing(FigureSettings::playerJumpAnimation));
+    EXPECT_FALSE(Playing(FigureSettings::playerIdle01Animation));
     StepSeconds(1.0f);
-    EXPECT_FALSE(Playing(csSetting::playerJumpAnimation));
-    EXPECT_TRUE(Playing(csSetting::playerIdle01Animation));
+    EXPECT_FALSE(Playing(FigureSettings::playerJumpAnimation));
+    EXPECT_TRUE(Playing(FigureSettings::playerIdle01Animation));
 
     // Starting to run while a swing plays: the run starts only once the swing completes. The
     // ball comes straight at the figure, so the lob is its own (forehand) swing.
@@ -113,14 +113,14 @@ TEST_F(PlayerMovement, AStillFigureQueuesIdleBehindItsJumpAndRunWaitsForASwing) 
     Step(1, 0.02f);
     Input::SetKey(KeyCode::UpArrow, true);
     PhysicsSteps(5);
-    EXPECT_TRUE(Playing(csSetting::playerAttack01Animation));
-    EXPECT_FALSE(Playing(csSetting::playerRun01Animation));
+    EXPECT_TRUE(Playing(FigureSettings::playerAttack01Animation));
+    EXPECT_FALSE(Playing(FigureSettings::playerRun01Animation));
     StepSeconds(1.2f);
-    EXPECT_FALSE(Playing(csSetting::playerAttack01Animation));
-    EXPECT_TRUE(Playing(csSetting::playerRun01Animation));
+    EXPECT_FALSE(Playing(FigureSettings::playerAttack01Animation));
+    EXPECT_TRUE(Playing(FigureSettings::playerRun01Animation));
 
     // With no swing, releasing the keys cross-fades to idle at once.
     Input::SetKey(KeyCode::UpArrow, false);
     PhysicsSteps(3);
-    EXPECT_TRUE(Playing(csSetting::playerIdle01Animation));
+    EXPECT_TRUE(Playing(FigureSettings::playerIdle01Animation));
 }

@@ -7,10 +7,10 @@
 #include "platform/animation/animation.h"
 #include "platform/game_factory.h"
 #include "platform/physics/box_collider.h"
-#include "players/cs_player.h"
-#include "players/cs_player_attack.h"
-#include "players/cs_player_movement.h"
-#include "players/cs_setting.h"
+#include "players/player_figure.h"
+#include "players/player_shots.h"
+#include "players/player_movement.h"
+#include "players/figure_settings.h"
 #include "tests/test_support.h"
 
 class PlayerSetup : public EngineTest {
@@ -29,20 +29,20 @@ protected:
 TEST_F(PlayerSetup, TheFigureRegistersAttachesItsComponentsAndItsClips) {
     LoadScene("WithSettings", [] { BuildPlayerSceneObjects(); });
     GameObject* p = MakePlayer();
-    auto* player = p->GetComponent<csPlayer>();
+    auto* player = p->GetComponent<PlayerFigure>();
     EXPECT_EQ(GameModel::Player, player);
     EXPECT_EQ(GameModel::PlayerTransform, p->transform());
-    EXPECT_EQ(player->PlayerAttack, p->GetComponent<csPlayerAttack>());
-    EXPECT_EQ(player->Movement, p->GetComponent<csPlayerMovement>());
+    EXPECT_EQ(player->PlayerAttack, p->GetComponent<PlayerShots>());
+    EXPECT_EQ(player->Movement, p->GetComponent<PlayerMovement>());
     EXPECT_TRUE(p->GetComponent<BoxCollider>()->isTrigger);
     Animation* anim = player->_animation;
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(anim->GetClipCount(), 7);
     EXPECT_FALSE(anim->playAutomatically);
-    EXPECT_EQ(anim->GetState(csSetting::playerAttack03Animation)->layer, 1);
-    EXPECT_EQ(anim->GetState(csSetting::playerRun01Animation)->layer, 0);
-    EXPECT_EQ(anim->GetState(csSetting::playerRun01Animation)->wrapMode, WrapMode::Loop);
-    EXPECT_EQ(anim->GetState(csSetting::playerJumpAnimation)->wrapMode, WrapMode::Once);
+    EXPECT_EQ(anim->GetState(FigureSettings::playerAttack03Animation)->layer, 1);
+    EXPECT_EQ(anim->GetState(FigureSettings::playerRun01Animation)->layer, 0);
+    EXPECT_EQ(anim->GetState(FigureSettings::playerRun01Animation)->wrapMode, WrapMode::Loop);
+    EXPECT_EQ(anim->GetState(FigureSettings::playerJumpAnimation)->wrapMode, WrapMode::Once);
     // The racket trail hangs on the right hand.
     GameObject* weapon = GameObject::Find("WeaponSingleSword");
     ASSERT_NE(weapon, nullptr);
@@ -52,12 +52,12 @@ TEST_F(PlayerSetup, TheFigureRegistersAttachesItsComponentsAndItsClips) {
 TEST_F(PlayerSetup, LeavingForTheMapStopsTheFigure) {
     LoadScene("WithSettings", [] { BuildPlayerSceneObjects(); });
     GameObject* p = MakePlayer();
-    auto* player = p->GetComponent<csPlayer>();
-    csPlayerMovement* movement = player->Movement;
-    csPlayerAttack* attack = player->PlayerAttack;
+    auto* player = p->GetComponent<PlayerFigure>();
+    PlayerMovement* movement = player->Movement;
+    PlayerShots* attack = player->PlayerAttack;
     GameModel::OnStartLoadMapInvoke();
     Step(1);
-    EXPECT_EQ(p->GetComponent<csPlayer>(), nullptr);
+    EXPECT_EQ(p->GetComponent<PlayerFigure>(), nullptr);
     EXPECT_EQ(p->GetComponent<Animation>(), nullptr);
     EXPECT_FALSE(movement->enabled());
     EXPECT_FALSE(attack->enabled());
@@ -71,17 +71,17 @@ TEST_F(PlayerSetup, MissingSettingsClipsOrBonesAreSkippedWithALogLine) {
         const char* logged;
     };
     const Case cases[] = {
-        {"NoSettings", [] {}, "no csSetting object in the scene"},
+        {"NoSettings", [] {}, "no FigureSettings object in the scene"},
         {"NoRunClip",
          [] {
              BuildPlayerSceneObjects();
-             csSetting::Find()->playerRun01 = nullptr;
+             FigureSettings::Find()->playerRun01 = nullptr;
          },
          "has no clip for"},
         {"NoPivot",
          [] {
              BuildPlayerSceneObjects();
-             csSetting::Find()->weaponPivotName = "b_Bip/b_Nowhere";
+             FigureSettings::Find()->racketPivotName = "b_Bip/b_Nowhere";
          },
          "has no bone \"b_Bip/b_Nowhere\""},
     };
@@ -92,7 +92,7 @@ TEST_F(PlayerSetup, MissingSettingsClipsOrBonesAreSkippedWithALogLine) {
         ASSERT_NE(p, nullptr);
         EXPECT_TRUE(Log::Contains(c.logged));
         // The figure still runs: frames with it standing and swinging go by.
-        p->GetComponent<csPlayerAttack>()->LobAttack();
+        p->GetComponent<PlayerShots>()->LobAttack();
         StepSeconds(1.0f);
         EXPECT_EQ(GameModel::PlayerTransform, p->transform());
     }

@@ -5,10 +5,10 @@
 #include "core/tennis_court_visuals.h"
 #include "platform/animation/animation.h"
 #include "platform/input/input.h"
-#include "players/cs_player.h"
-#include "players/cs_player_attack.h"
-#include "players/cs_player_movement.h"
-#include "players/cs_setting.h"
+#include "players/player_figure.h"
+#include "players/player_shots.h"
+#include "players/player_movement.h"
+#include "players/figure_settings.h"
 #include "tests/match_support.h"
 
 class PlayerTest : public MatchTest {
@@ -37,9 +37,9 @@ protected:
     void PhysicsSteps(int n) { Step(n, 0.02f); }
     bool Playing(const std::string& clip) { return anim->IsPlaying(clip); }
 
-    csPlayer* player = nullptr;
-    csPlayerMovement* movement = nullptr;
-    csPlayerAttack* attack = nullptr;
+    PlayerFigure* player = nullptr;
+    PlayerMovement* movement = nullptr;
+    PlayerShots* attack = nullptr;
     Animation* anim = nullptr;
     TennisBall* ball = nullptr;
     TennisCourtVisuals* court = nullptr;

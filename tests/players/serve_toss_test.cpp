@@ -88,11 +88,11 @@ TEST_F(ServeToss, OneBallIsSeenThroughAnOpponentsServe) {
 TEST_F(ServeToss, EveryServeIsTheOverheadSwingMetAtTheTopOfTheToss) {
     struct Case {
         const char* button;
-        void (csPlayerAttack::*press)();
+        void (PlayerShots::*press)();
     };
     racket = player->RacketHead;
-    for (Case c : {Case{"lob", &csPlayerAttack::LobAttack}, Case{"slice", &csPlayerAttack::SliceAttack},
-                   Case{"volley", &csPlayerAttack::VolleyAttack}}) {
+    for (Case c : {Case{"lob", &PlayerShots::LobAttack}, Case{"slice", &PlayerShots::SliceAttack},
+                   Case{"volley", &PlayerShots::VolleyAttack}}) {
         SCOPED_TRACE(c.button);
         // The flow's own next serve: the last one's point is over and the ball is back in hand.
         for (int i = 0; i < 600 && GameModel::TennisGameState != TennisGameState::PlayerServe; ++i) Step(1);
@@ -101,7 +101,7 @@ TEST_F(ServeToss, EveryServeIsTheOverheadSwingMetAtTheTopOfTheToss) {
         struck = false;
         (attack->*c.press)();
         Step(1);
-        EXPECT_TRUE(anim->IsPlaying(csSetting::playerAttack01Animation)) << "the overhead serve";
+        EXPECT_TRUE(anim->IsPlaying(FigureSettings::playerAttack01Animation)) << "the overhead serve";
         Watch(0.4f);
         ASSERT_TRUE(struck);
         EXPECT_LT(Vec3::Distance(takeOver, lastToss), 0.35f) << "no jump from the stand-in to the ball";

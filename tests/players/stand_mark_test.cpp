@@ -7,8 +7,8 @@
 #include "core/tennis_ball.h"
 #include "platform/input/input.h"
 #include "platform/random.h"
-#include "players/cs_player.h"
-#include "players/cs_player_attack.h"
+#include "players/player_figure.h"
+#include "players/player_shots.h"
 #include "players/stand_mark.h"
 #include "services/match_recorder.h"
 #include "tests/match_support.h"
@@ -44,7 +44,7 @@ protected:
         ASSERT_NE(mark, nullptr);
     }
     StandMark* mark = nullptr;
-    csPlayerAttack* attack = nullptr;
+    PlayerShots* attack = nullptr;
 };
 
 TEST_F(StandMarkTest, ShowsAsTheBallLeavesWhereverTheFigureIsAndAPressFromThereReaches) {

@@ -10,8 +10,8 @@
 #include "platform/input/input.h"
 #include "platform/random.h"
 #include "platform/ui/text.h"
-#include "players/cs_player.h"
-#include "players/cs_player_attack.h"
+#include "players/player_figure.h"
+#include "players/player_shots.h"
 #include "players/target_reticle.h"
 #include "services/match_recorder.h"
 #include "tests/match_support.h"
@@ -45,7 +45,7 @@ protected:
         Engine::Get().Frame(kDt);
         ++frame;
     }
-    csPlayerAttack* attack = nullptr;
+    PlayerShots* attack = nullptr;
     int frame = 0;
 };
 
@@ -56,7 +56,7 @@ TEST_F(SwingCue, ShowsInExactlyTheFramesInWhichAShotStrikesTheBall) {
     StartTraining();
     std::vector<bool> cue;
     std::vector<bool> shown;
-    std::vector<csPlayerAttack::SwingWindow> seen;
+    std::vector<PlayerShots::SwingWindow> seen;
     std::vector<float> ring;
     for (int i = 0; i < 150; ++i) {
         Frame();

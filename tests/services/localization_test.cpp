@@ -11,7 +11,7 @@
 #include "platform/log.h"
 #include "platform/ui/text.h"
 #include "services/localization_registry.h"
-#include "services/tmpro_localization.h"
+#include "services/localized_text.h"
 #include "tests/match_support.h"
 
 using LocalizationTest = MatchTest;
@@ -52,10 +52,10 @@ TEST_F(LocalizationTest, AKeyTheTableLacksShowsAsItselfWithOneLogLine) {
         GameObject* o = GameObject::Create("Label");
         label = o->AddComponent<Text>();
         label->text = "before";
-        o->AddComponent<TMPROLocalization>()->_langText = "ANOTHER_MISSING_KEY_FOR_THE_TEST";
+        o->AddComponent<LocalizedText>()->_langText = "ANOTHER_MISSING_KEY_FOR_THE_TEST";
         GameObject* gold = GameObject::Create("Gold");
         gold->AddComponent<Text>();
-        gold->AddComponent<TMPROLocalization>()->_langText = "KG";
+        gold->AddComponent<LocalizedText>()->_langText = "KG";
     });
     Step(1);
     EXPECT_EQ(label->text, "ANOTHER_MISSING_KEY_FOR_THE_TEST");

@@ -94,7 +94,7 @@ TEST_F(Privacy, AdsInitialiseOnlyAfterTheStartPolicyIsAccepted) {
     StepSeconds(LocalAdSdk::InitSeconds + LocalAdSdk::LoadSeconds + 0.1f);
     EXPECT_TRUE(Sdk().initialized());
     EXPECT_TRUE(InterstitialIntegration::isInterstitialReady());
-    for (int i = 0; i < 6; ++i) InterstitialIntegration::ShowInterstial();
+    for (int i = 0; i < 6; ++i) InterstitialIntegration::ShowInterstitial();
     EXPECT_EQ(Sdk().shownCount(), 1);
     EXPECT_FALSE(InterstitialIntegration::isInterstitialReady());
     EXPECT_NE(GameObject::Find("PlaceholderInterstitial"), nullptr);

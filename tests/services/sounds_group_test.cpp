@@ -117,7 +117,7 @@ TEST_F(SoundsControllerTest, TheSwishSoundsAtMostOnceASecond) {
     int heard = 0;
     for (const Swing& s : swings) {
         Step(s.framesBefore, dt);
-        sounds->PlaySwordSlash();
+        sounds->PlaySwingWhoosh();
         heard += s.sounds;
         EXPECT_EQ(sounds->played.slash, heard) << "after " << Time::time << " s";
         EXPECT_EQ(swish->isPlaying(), s.sounds) << "after " << Time::time << " s";
@@ -129,10 +129,10 @@ TEST_F(SoundsControllerTest, TheSwishTimerStandsStillWhilePaused) {
     Time::timeScale = 0.0f;
     Step(40, 0.25f);  // ten paused seconds
     Time::timeScale = 1.0f;
-    sounds->PlaySwordSlash();
+    sounds->PlaySwingWhoosh();
     EXPECT_EQ(sounds->played.slash, 0);
     Step(3, 0.25f);
-    sounds->PlaySwordSlash();
+    sounds->PlaySwingWhoosh();
     EXPECT_EQ(sounds->played.slash, 1);
 }
 

@@ -16,8 +16,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "players/cs_player.h"
-#include "players/cs_player_attack.h"
+#include "players/player_figure.h"
+#include "players/player_shots.h"
 #include "services/match_recorder.h"
 #include "services/privacy_policy.h"
 #include "tests/offscreen_game.h"
@@ -43,7 +43,7 @@ TEST_F(OffscreenLearning, TheSwingCueLightsTheShotButtonsOnlyWhileItIsOn) {
     Random::InitState(7);
     Input::SetTouchScreen(true);  // the buttons show on a touch screen
     StartMatch(TennisGameMode::Training, 1, 4);
-    csPlayerAttack* attack = GameModel::Player->PlayerAttack;
+    PlayerShots* attack = GameModel::Player->PlayerAttack;
     GameUI* hud = GameModel::GameUI;
     ASSERT_TRUE(GameObject::Find("MatchHintCard")->GetComponent<MatchHintCard>()->shown()) << "a first training";
     // The ring's left edge, where it stands clear of the button's own face.

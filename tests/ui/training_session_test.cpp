@@ -11,7 +11,7 @@
 #include "platform/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "match/cs_game_manager.h"
+#include "match/match_flow.h"
 #include "players/autoplay_bot.h"
 #include "scenery/tennis_background.h"
 #include "services/match_recorder.h"

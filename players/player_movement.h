@@ -7,13 +7,13 @@
 
 class Animation;
 class CharacterController;
-class csPlayerAttack;
+class PlayerShots;
 
-class csPlayerMovement : public Component {
+class PlayerMovement : public Component {
 public:
-    static inline csPlayerMovement* Instance = nullptr;
+    static inline PlayerMovement* Instance = nullptr;
 
-    csPlayerAttack* myPlayerAttack = nullptr;
+    PlayerShots* myPlayerAttack = nullptr;
     Transform* playerTransform = nullptr;
     CharacterController* character = nullptr;
     Vector3 movement{0, 0, 0};

@@ -1,4 +1,4 @@
-#include "players/cs_player_attack.h"
+#include "players/player_shots.h"
 
 #include "players/hit_effects.h"
 #include "players/stroke_aim.h"
@@ -22,13 +22,13 @@
 #include "platform/physics/character_controller.h"
 #include "platform/random.h"
 #include "platform/time.h"
-#include "players/cs_player.h"
-#include "players/cs_player_movement.h"
-#include "players/cs_setting.h"
+#include "players/player_figure.h"
+#include "players/player_movement.h"
+#include "players/figure_settings.h"
 #include "players/target_reticle.h"
 #include "players/tennis_opponent_ai.h"
 #include "players/tennis_training_machine.h"
-#include "players/weapon_trail.h"
+#include "players/ribbon_trail.h"
 #include "services/sounds_controller.h"
 #include "ui/game_ui.h"
 
@@ -54,28 +54,28 @@ bool Serving() { return GameModel::TennisGameState == TennisGameState::PlayerSer
 
 }  // namespace
 
-void csPlayerAttack::Start() {
+void PlayerShots::Start() {
     playerTransform = transform();
     _animation = GetComponent<Animation>();
-    myPlayerMovement = GetComponent<csPlayerMovement>();
-    _setting = csSetting::Find();
+    myPlayerMovement = GetComponent<PlayerMovement>();
+    _setting = FigureSettings::Find();
     // A new figure first plays its jump.
-    if (_animation) _animation->Play(csSetting::playerJumpAnimation);
+    if (_animation) _animation->Play(FigureSettings::playerJumpAnimation);
     Refresh();
-    InvokeRepeating(&csPlayerAttack::UpdateReticleOn, 0.0f, 0.01f);
+    InvokeRepeating(&PlayerShots::UpdateReticleOn, 0.0f, 0.01f);
 }
 
-bool csPlayerAttack::CanAttackRange() const {
+bool PlayerShots::CanAttackRange() const {
     return GameModel::GameUI ? GameModel::GameUI->CanAttackRange() : bRangeAttackEnabled;
 }
 
-float csPlayerAttack::DistanceToBall() const {
+float PlayerShots::DistanceToBall() const {
     TennisBall* ball = TennisBall::Instance;
     if (!ball) return 1e9f;
     return Vec3::Distance(playerTransform->position(), ball->transform()->position());
 }
 
-void csPlayerAttack::Update() {
+void PlayerShots::Update() {
     if (TargetReticle::Instance) TargetReticle::Instance->transform()->SetPosition(playerTransform->position());
     DriveSwing();
     ShowSwingCue();
@@ -98,24 +98,24 @@ void csPlayerAttack::Update() {
     }
 }
 
-void csPlayerAttack::LobAttack() {
+void PlayerShots::LobAttack() {
     if (GameModel::Player1Lost || !CanAttackRange()) return;
-    StartShot({BallHitTypes::Lob, &csSetting::playerAttack01Animation, 0.7f});
+    StartShot({BallHitTypes::Lob, &FigureSettings::playerAttack01Animation, 0.7f});
 }
 
-void csPlayerAttack::VolleyAttack() {
+void PlayerShots::VolleyAttack() {
     if (GameModel::Player1Lost || !CanAttackRange()) return;
-    StartShot({BallHitTypes::Volley, &csSetting::playerAttack02Animation, 1.0f});
+    StartShot({BallHitTypes::Volley, &FigureSettings::playerAttack02Animation, 1.0f});
 }
 
-void csPlayerAttack::SliceAttack() {
+void PlayerShots::SliceAttack() {
     if (Log::WantsDebug()) Log::Write(std::string(", GameModel.Player1Lost = ") + BoolText(GameModel::Player1Lost));
     // Training lets the player go on slicing back the machine's balls after a lost one.
     if ((GameModel::Player1Lost && !Training()) || !CanAttackRange()) return;
-    StartShot({BallHitTypes::Slice, &csSetting::playerAttack04Animation, 1.0f});
+    StartShot({BallHitTypes::Slice, &FigureSettings::playerAttack04Animation, 1.0f});
 }
 
-void csPlayerAttack::StartShot(const Shot& shot) {
+void PlayerShots::StartShot(const Shot& shot) {
     TennisBall* ball = TennisBall::Instance;
     const bool serve = Serving();
     if (serve && ball) {
@@ -126,7 +126,7 @@ void csPlayerAttack::StartShot(const Shot& shot) {
             TennisBallServeContainer::Instance->Play(ball->transform()->position(), playerTransform->eulerAngles());
         ball->SetTrailEnabled(false);
     }
-    if (shot.type == BallHitTypes::Volley) Invoke(&csPlayerAttack::ReenableTrail, 0.4f);
+    if (shot.type == BallHitTypes::Volley) Invoke(&PlayerShots::ReenableTrail, 0.4f);
 
     if (shot.type == BallHitTypes::Slice) {
         // The slice starts clean and square to the net, and darkens the buttons at once.
@@ -137,8 +137,8 @@ void csPlayerAttack::StartShot(const Shot& shot) {
     // Every serve is the overhead swing, whatever the button; a rally ball on the figure's left
     // is met with the backhand, so the racket is always on the ball's side when it meets it.
     _backhand = !serve && BallOnBackhandSide();
-    const std::string& clip = serve      ? csSetting::playerAttack01Animation
-                              : _backhand ? csSetting::playerAttack03Animation
+    const std::string& clip = serve      ? FigureSettings::playerAttack01Animation
+                              : _backhand ? FigureSettings::playerAttack03Animation
                                           : *shot.clip;
     PlaySwingToMeet(clip, serve ? kServeDelay : DistanceToBall() * kDelayPerUnit);
     StartSwingTrail();
@@ -147,20 +147,20 @@ void csPlayerAttack::StartShot(const Shot& shot) {
 
     _ballHitType = shot.type;
     InvokeDelayedHit();
-    Invoke(&csPlayerAttack::SliceAttackStart, _rangeAttackTime2);
+    Invoke(&PlayerShots::SliceAttackStart, _rangeAttackTime2);
     _hitSpeedMultiplier = shot.speedMultiplier;
 }
 
-SwingTiming csPlayerAttack::TimingOf(const std::string& clip) const {
+SwingTiming PlayerShots::TimingOf(const std::string& clip) const {
     if (!_setting) return {};
-    if (clip == csSetting::playerAttack01Animation) return {_setting->playerAttack01WindUp, _setting->playerAttack01Contact};
-    if (clip == csSetting::playerAttack02Animation) return {_setting->playerAttack02WindUp, _setting->playerAttack02Contact};
-    if (clip == csSetting::playerAttack03Animation) return {_setting->playerAttack03WindUp, _setting->playerAttack03Contact};
-    if (clip == csSetting::playerAttack04Animation) return {_setting->playerAttack04WindUp, _setting->playerAttack04Contact};
+    if (clip == FigureSettings::playerAttack01Animation) return {_setting->playerAttack01WindUp, _setting->playerAttack01Contact};
+    if (clip == FigureSettings::playerAttack02Animation) return {_setting->playerAttack02WindUp, _setting->playerAttack02Contact};
+    if (clip == FigureSettings::playerAttack03Animation) return {_setting->playerAttack03WindUp, _setting->playerAttack03Contact};
+    if (clip == FigureSettings::playerAttack04Animation) return {_setting->playerAttack04WindUp, _setting->playerAttack04Contact};
     return {};
 }
 
-void csPlayerAttack::PlaySwingToMeet(const std::string& clip, float toContact) {
+void PlayerShots::PlaySwingToMeet(const std::string& clip, float toContact) {
     if (!_animation) return;
     _swingTiming = TimingOf(clip);
     // The blend into the preparation is over by the wind-up, or as soon as the time left allows.
@@ -172,7 +172,7 @@ void csPlayerAttack::PlaySwingToMeet(const std::string& clip, float toContact) {
     DriveSwing();
 }
 
-void csPlayerAttack::DriveSwing() {
+void PlayerShots::DriveSwing() {
     if (!_swingClip || !_animation) return;
     AnimationState* state = _animation->GetState(*_swingClip);
     if (!state || !state->enabled) {
@@ -187,48 +187,48 @@ void csPlayerAttack::DriveSwing() {
     if (met) _swingClip = nullptr;
 }
 
-bool csPlayerAttack::BallOnBackhandSide() const {
+bool PlayerShots::BallOnBackhandSide() const {
     TennisBall* ball = TennisBall::Instance;
     if (!ball) return false;
     const Vector3 d = ball->transform()->position() - playerTransform->position();
     return glm::dot(d, playerTransform->right()) < -kBackhandSide;
 }
 
-void csPlayerAttack::StartSwingTrail() {
-    WeaponTrail* trail = WeaponTrail::Instance;
+void PlayerShots::StartSwingTrail() {
+    RibbonTrail* trail = RibbonTrail::Instance;
     if (!trail) return;
     // Each swing draws its own band from where the racket is now; it fades once the swing is
     // done, so a running figure drags no ribbon behind it.
     trail->ClearTrail();
     trail->SetTime(kSwingTrailTime, kSwingTrailTime, 0.0f);
-    CancelInvoke(&csPlayerAttack::FadeSwingTrail);
-    Invoke(&csPlayerAttack::FadeSwingTrail, kSwingTrailFadeAt);
+    CancelInvoke(&PlayerShots::FadeSwingTrail);
+    Invoke(&PlayerShots::FadeSwingTrail, kSwingTrailFadeAt);
 }
 
-void csPlayerAttack::FadeSwingTrail() {
-    if (WeaponTrail::Instance) WeaponTrail::Instance->FadeOut(kSwingTrailFade);
+void PlayerShots::FadeSwingTrail() {
+    if (RibbonTrail::Instance) RibbonTrail::Instance->FadeOut(kSwingTrailFade);
 }
 
-void csPlayerAttack::InvokeDelayedHit() {
+void PlayerShots::InvokeDelayedHit() {
     // The farther the ball, the later the swing meets it; a serve is always met at the top of
     // the toss.
     float delay = Serving() ? kServeDelay : DistanceToBall() * kDelayPerUnit;
-    Invoke(&csPlayerAttack::DelayedHit, delay);
+    Invoke(&PlayerShots::DelayedHit, delay);
 }
 
-csPlayerAttack::SwingReach csPlayerAttack::JudgeReach(const Vector3& figure, const Vector3& ball) {
+PlayerShots::SwingReach PlayerShots::JudgeReach(const Vector3& figure, const Vector3& ball) {
     const float d = Vec3::Distance(figure, ball);
     if (d >= kReach) return SwingReach::OutOfReach;
     if (d >= kLateSwingDistance && !(ball.z > figure.z - 0.3f)) return SwingReach::Late;
     return SwingReach::Strikes;
 }
 
-bool csPlayerAttack::IncomingBall() const {
+bool PlayerShots::IncomingBall() const {
     return TennisBall::Instance && !Serving() && !GameModel::PlayerWasLastToServe &&
            GameModel::TennisGameState != TennisGameState::RoundOver;
 }
 
-bool csPlayerAttack::SwingWouldReach(int framesFromNow) const {
+bool PlayerShots::SwingWouldReach(int framesFromNow) const {
     TennisBall* ball = TennisBall::Instance;
     const float dt = Time::deltaTime;
     // A command is refused now (lost point, dark buttons), or there is no ball to meet; and a
@@ -255,9 +255,9 @@ bool csPlayerAttack::SwingWouldReach(int framesFromNow) const {
     return JudgeReach(figureThen, ball->PredictPosition(frames, dt)) == SwingReach::Strikes;
 }
 
-bool csPlayerAttack::OnlySliceTaken() { return GameModel::Player1Lost && Training(); }
+bool PlayerShots::OnlySliceTaken() { return GameModel::Player1Lost && Training(); }
 
-csPlayerAttack::SwingWindow csPlayerAttack::FindSwingWindow() const {
+PlayerShots::SwingWindow PlayerShots::FindSwingWindow() const {
     SwingWindow w;
     const float dt = Time::deltaTime;
     if (!IncomingBall() || dt <= 0.0f) return w;
@@ -276,7 +276,7 @@ csPlayerAttack::SwingWindow csPlayerAttack::FindSwingWindow() const {
     return w;
 }
 
-void csPlayerAttack::ShowSwingCue() {
+void PlayerShots::ShowSwingCue() {
     _swingWindow = FindSwingWindow();
     _swingMoment = _swingWindow.ahead && _swingWindow.opensIn == 0;
     if (GameModel::GameUI) GameModel::GameUI->SetSwingCue(_swingMoment, OnlySliceTaken());
@@ -287,17 +287,17 @@ void csPlayerAttack::ShowSwingCue() {
     }
 }
 
-const char* csPlayerAttack::MissWord(const Vector3& figure, const Vector3& ball) {
+const char* PlayerShots::MissWord(const Vector3& figure, const Vector3& ball) {
     const Vector3 d = ball - figure;
     if (JudgeReach(figure, ball) == SwingReach::OutOfReach && std::fabs(d.x) > std::fabs(d.z)) return "WIDE";
     return d.z > 0.0f ? "EARLY" : "LATE";
 }
 
-void csPlayerAttack::ShowMiss(const char* word) {
+void PlayerShots::ShowMiss(const char* word) {
     if (GameModel::GameUI) GameModel::GameUI->ShowSwingFeedback(word);
 }
 
-void csPlayerAttack::DelayedHit() {
+void PlayerShots::DelayedHit() {
     TennisBall* ball = TennisBall::Instance;
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     if (!ball || !court) return;
@@ -321,7 +321,7 @@ void csPlayerAttack::DelayedHit() {
 
     ball->transform()->SetParent(court->transform());
 
-    csPlayer* player = GameModel::Player;
+    PlayerFigure* player = GameModel::Player;
     // A backhand's return starts on the backhand side, where that swing meets the ball.
     Transform* sideHitPoint = player ? (_backhand && player->BallHitPointBackhand ? player->BallHitPointBackhand
                                                                                   : player->BallHitPoint)
@@ -359,7 +359,7 @@ void csPlayerAttack::DelayedHit() {
     SuccessHitBall();
 }
 
-void csPlayerAttack::AimRally(Transform* trajectory) {
+void PlayerShots::AimRally(Transform* trajectory) {
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     float x = Random::Range(court->CourtTopLeft->position().x, court->CourtBottomRight->position().x);
     const Vector3 aimCenter = court->PlayerServeCenter->position();
@@ -377,66 +377,66 @@ void csPlayerAttack::AimRally(Transform* trajectory) {
     StrokeAim::FaceFlat(trajectory, {x, aimCenter.y, aimCenter.z});
 }
 
-void csPlayerAttack::AimServe(Transform* trajectory) {
+void PlayerShots::AimServe(Transform* trajectory) {
     const int round = GameModel::TennisGameScoring ? GameModel::TennisGameScoring->RoundCount : 0;
     Transform* target = round % 2 == 0 ? _serveTargetA : _serveTargetB;
     if (target) StrokeAim::FaceFlat(trajectory, target->position());
 }
 
-void csPlayerAttack::SpawnHitEffect() {
-    csPlayer* player = GameModel::Player;
+void PlayerShots::SpawnHitEffect() {
+    PlayerFigure* player = GameModel::Player;
     HitEffects::Spawn(playerTransform->position(), player && player->Visuals ? player->Visuals->BallHitPoint : nullptr);
 }
 
-void csPlayerAttack::SuccessHitBall() {
+void PlayerShots::SuccessHitBall() {
     if (GameModel::SoundsController) GameModel::SoundsController->PlayTennisBallHit();
     if (Log::WantsDebug()) Log::Write("SuccessHitBall Player " + FormatFloat(Time::timeSinceLevelLoad));
     MatchRecorder::Hit("player", ToString(_ballHitType));
     GameModel::OnBallStruck.Invoke(BallStriker::Player);
     TennisBall* ball = TennisBall::Instance;
     if (!ball) return;
-    csPlayer* player = GameModel::Player;
+    PlayerFigure* player = GameModel::Player;
     BallTrajectory* trajectory = _currentTrajectory ? _currentTrajectory->GetComponent<BallTrajectory>() : nullptr;
     ball->OnPlayerHitBall(player ? player->BallHitPoint : nullptr, trajectory, _hitSpeedMultiplier);
 }
 
-void csPlayerAttack::SliceAttackStart() {
+void PlayerShots::SliceAttackStart() {
     if (bRangeAttackEnabled) {
         // After the swing the figure turns back to face the net.
         if (myPlayerMovement) myPlayerMovement->bRotateDirection = false;
         RangeAttackDisabled();
-        AnimationState* slice = _animation ? _animation->GetState(csSetting::playerAttack04Animation) : nullptr;
-        if ((!slice || slice->time < 0.3f) && GameModel::SoundsController) GameModel::SoundsController->PlaySwordSlash();
+        AnimationState* slice = _animation ? _animation->GetState(FigureSettings::playerAttack04Animation) : nullptr;
+        if ((!slice || slice->time < 0.3f) && GameModel::SoundsController) GameModel::SoundsController->PlaySwingWhoosh();
     }
     RangeAttackDisabled();
-    if (gameObject()->activeInHierarchy()) Invoke(&csPlayerAttack::RangeAttackEnabled, 0.3f);
+    if (gameObject()->activeInHierarchy()) Invoke(&PlayerShots::RangeAttackEnabled, 0.3f);
 }
 
-void csPlayerAttack::RangeAttackEnabled() {
+void PlayerShots::RangeAttackEnabled() {
     bRangeAttackEnabled = true;
     if (GameModel::GameUI) GameModel::GameUI->SetAttackRangeButtonEnabled(true);
 }
 
-void csPlayerAttack::RangeAttackDisabled() {
+void PlayerShots::RangeAttackDisabled() {
     bRangeAttackEnabled = false;
     if (GameModel::GameUI) GameModel::GameUI->SetAttackRangeButtonEnabled(false);
 }
 
-void csPlayerAttack::Refresh() {
+void PlayerShots::Refresh() {
     Log::Write(" Refresh! ");
     RangeAttackDisabled();
-    Invoke(&csPlayerAttack::RangeAttackEnabled, 0.2f);
+    Invoke(&PlayerShots::RangeAttackEnabled, 0.2f);
 }
 
-void csPlayerAttack::ReenableTrail() {
+void PlayerShots::ReenableTrail() {
     if (TennisBall::Instance) TennisBall::Instance->SetTrailEnabled(true);
 }
 
-void csPlayerAttack::UpdateReticleOn() {
+void PlayerShots::UpdateReticleOn() {
     TargetReticle* reticle = TargetReticle::Instance;
     TennisBall* ball = TennisBall::Instance;
     if (!reticle || !ball) return;
-    csPlayer* player = GameModel::Player;
+    PlayerFigure* player = GameModel::Player;
     const Vector3 ballPos = ball->transform()->position();
     const Vector3 me = playerTransform->position();
     const Vector3 area = player && player->BallHitArea ? player->BallHitArea->position() : me;

@@ -1,4 +1,4 @@
-#include "match/cs_game_manager.h"
+#include "match/match_flow.h"
 
 #include <memory>
 #include <optional>
@@ -12,12 +12,12 @@
 #include "core/tennis_court_visuals.h"
 #include "customization/character_customization_visuals.h"
 #include "core/tournament_registry.h"
-#include "players/cs_player.h"
-#include "players/cs_player_attack.h"
-#include "players/cs_player_movement.h"
+#include "players/player_figure.h"
+#include "players/player_shots.h"
+#include "players/player_movement.h"
 #include "players/tennis_opponent_ai.h"
 #include "players/tennis_training_machine.h"
-#include "players/weapon_trail.h"
+#include "players/ribbon_trail.h"
 #include "platform/engine.h"
 #include "platform/game_factory.h"
 #include "platform/game_object.h"
@@ -45,7 +45,7 @@ void SetActiveIf(GameObject* o, bool on) {
 Vector3 PositionOf(Transform* t) { return t ? t->position() : Vector3(0); }
 }  // namespace
 
-void csGameManager::Awake() {
+void MatchFlow::Awake() {
     // The statics of a point still hold the last match's end (RoundOver, a pending out, the last
     // striker); a new match scene starts with no point in play, whatever came before it.
     GameModel::TennisGameState = TennisGameState::PlayerServe;
@@ -54,24 +54,24 @@ void csGameManager::Awake() {
     TennisBall::OutOfBounds = false;
 }
 
-void csGameManager::Start() { Invoke(&csGameManager::Init, 0.2f); }
+void MatchFlow::Start() { Invoke(&MatchFlow::Init, 0.2f); }
 
-void csGameManager::OnEnable() {
-    GameModel::OnPlayerAttack.Subscribe(this, &csGameManager::OnPlayerAttack);
-    GameModel::OnTennisScoreChanged.Subscribe(this, &csGameManager::OnRoundEnd);
+void MatchFlow::OnEnable() {
+    GameModel::OnPlayerAttack.Subscribe(this, &MatchFlow::OnPlayerAttack);
+    GameModel::OnTennisScoreChanged.Subscribe(this, &MatchFlow::OnRoundEnd);
 }
 
-void csGameManager::OnDisable() {
+void MatchFlow::OnDisable() {
     GameModel::OnPlayerAttack.Unsubscribe(this);
     GameModel::OnTennisScoreChanged.Unsubscribe(this);
 }
 
-void csGameManager::OnDestroy() {
+void MatchFlow::OnDestroy() {
     if (GameModel::GameManager == this) GameModel::GameManager = nullptr;
     if (GameModel::CameraPivot == myCameraPivot) GameModel::CameraPivot = nullptr;
 }
 
-void csGameManager::Init() {
+void MatchFlow::Init() {
     // Everything before this (the menu, earlier matches, first-time set-ups, the scenery's own
     // draws) has used the source as it pleased; the match itself starts from its seed.
     Random::InitState(GameModel::MatchSeed);
@@ -79,14 +79,14 @@ void csGameManager::Init() {
     SetActiveIf(_servePosA, false);
     SetActiveIf(_servePosB, false);
     AnalyticsIntegration::LogEvent("Started Game Mode " + ModeName());
-    Invoke(Training() ? &csGameManager::StartActionTrainingMachineServe : &csGameManager::StartActionPlayer1Serve,
+    Invoke(Training() ? &MatchFlow::StartActionTrainingMachineServe : &MatchFlow::StartActionPlayer1Serve,
            0.01f);
     if (GameObject* temp = GameObject::Find("tempTagLayer")) GameObject::DestroyImmediate(temp);
     if (GameModel::BirdEnabled()) {
         GameObject* spawn = GameObject::Find("PetSpawnPoint");
         if (GameObject* pet = GameFactory::Create("Pet", spawn ? spawn->transform()->position() : Vector3(0))) pet->name = "Pet";
     }
-    _gameAction = &csGameManager::GameAction;
+    _gameAction = &MatchFlow::GameAction;
     AnalyticsIntegration::LogEvent("Started Game");
     GameModel::GameManager = this;
     GameModel::StartGame();
@@ -116,25 +116,25 @@ void csGameManager::Init() {
     }
     if (GameUI::Instance) GameUI::Instance->Init();
     StartRacketTrail();
-    Invoke(&csGameManager::ReadyToStart, 2.5f);
+    Invoke(&MatchFlow::ReadyToStart, 2.5f);
 }
 
-void csGameManager::StartRacketTrail() {
-    WeaponTrail* trail = WeaponTrail::Instance;
+void MatchFlow::StartRacketTrail() {
+    RibbonTrail* trail = RibbonTrail::Instance;
     if (!trail) return;
     trail->gameObject()->SetActive(true);
     trail->ClearTrail();
     trail->StartTrail(0.5f, 0.4f);
 }
 
-void csGameManager::CreateOpponent() {
+void MatchFlow::CreateOpponent() {
     GameObject* o = GameFactory::Create("TennisGame/Opponent", {0, 1.5f, 0});
     REQUIRE_WIRED(o, "opponent from \"TennisGame/Opponent\"");
     if (auto* ai = o->GetComponent<TennisOpponentAI>()) ai->Init(TargetCube);
     if (PointEndings::Instance) PointEndings::Instance->_opponent = o->transform();
 }
 
-void csGameManager::CreateTrainingMachine() {
+void MatchFlow::CreateTrainingMachine() {
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     Vector3 at = court ? PositionOf(court->TrainingMachinePos) : Vector3(0);
     GameObject* o = GameFactory::Create("TennisGame/TrainingMachine", at);
@@ -142,7 +142,7 @@ void csGameManager::CreateTrainingMachine() {
     if (auto* m = o->GetComponent<TennisTrainingMachine>()) m->Init(TargetCube);
 }
 
-void csGameManager::CreatePlayer() {
+void MatchFlow::CreatePlayer() {
     GameObject* created = GameFactory::Create("Player", {0, 1.5f, 0});
     REQUIRE_WIRED(created, "player's figure from \"Player\"");
     created->name = "Player";
@@ -150,8 +150,8 @@ void csGameManager::CreatePlayer() {
     if (!player) return;
     playerTransform = player->transform();
     if (PointEndings::Instance) PointEndings::Instance->_player = playerTransform;
-    myPlayer = player->GetComponent<csPlayer>();
-    myPlayerAttack = player->GetComponent<csPlayerAttack>();
+    myPlayer = player->GetComponent<PlayerFigure>();
+    myPlayerAttack = player->GetComponent<PlayerShots>();
     // The serve aims at the flow's targets, as the opponent's serve is handed its own.
     if (myPlayerAttack) {
         myPlayerAttack->_serveTargetA = PlayerServeTargetA;
@@ -160,9 +160,9 @@ void csGameManager::CreatePlayer() {
     if (auto* visuals = player->GetComponentInChildren<CharacterCustomizationVisuals>()) visuals->Refresh();
 }
 
-void csGameManager::ReadyToStart() { bStartGame = false; }
+void MatchFlow::ReadyToStart() { bStartGame = false; }
 
-void csGameManager::Update() {
+void MatchFlow::Update() {
     if (bStartGame) {
         if (Time::timeSinceLevelLoad > 0.1f) _cameraMotionProgress += Time::deltaTime * 0.6f;
         if (mainCamera && cameraStart && cameraOrigin) {
@@ -174,12 +174,12 @@ void csGameManager::Update() {
     if (_gameAction) (this->*_gameAction)();
 }
 
-void csGameManager::GameAction() {
+void MatchFlow::GameAction() {
     if (_tennisMatchAction) (this->*_tennisMatchAction)();
     if (myCameraPivot && playerTransform) myCameraPivot->SetPosition(playerTransform->position());
 }
 
-void csGameManager::ParentBallTo(Transform* hand) {
+void MatchFlow::ParentBallTo(Transform* hand) {
     TennisBall* ball = TennisBall::Instance;
     REQUIRE_WIRED(ball, "TennisBall in the scene");
     ball->Reset();
@@ -188,8 +188,8 @@ void csGameManager::ParentBallTo(Transform* hand) {
     ball->transform()->SetLocalPosition(Vector3(0));
 }
 
-void csGameManager::StartActionPlayer1Serve() {
-    _tennisMatchAction = &csGameManager::NoAction;
+void MatchFlow::StartActionPlayer1Serve() {
+    _tennisMatchAction = &MatchFlow::NoAction;
     GameModel::TennisGameState = TennisGameState::PlayerServe;
     if (PointEndings::Instance) PointEndings::Instance->BeginPoint(true);
     ParentBallTo(myPlayer && myPlayer->Visuals ? myPlayer->Visuals->BallHandTransform : nullptr);
@@ -198,7 +198,7 @@ void csGameManager::StartActionPlayer1Serve() {
         SetPlayerServePosB();
     else
         SetPlayerServePosA();
-    if (WeaponTrail* trail = WeaponTrail::Instance) {
+    if (RibbonTrail* trail = RibbonTrail::Instance) {
         trail->ClearTrail();
         trail->gameObject()->SetActive(true);
         trail->ClearTrail();
@@ -207,7 +207,7 @@ void csGameManager::StartActionPlayer1Serve() {
     if (TennisOpponentAI::Instance) TennisOpponentAI::Instance->ResetRotation();
 }
 
-void csGameManager::PlacePlayers(GameObject* showMarker, GameObject* playerPos, Transform* opponentPos) {
+void MatchFlow::PlacePlayers(GameObject* showMarker, GameObject* playerPos, Transform* opponentPos) {
     SetActiveIf(_servePosA, showMarker == _servePosA && showMarker);
     SetActiveIf(_servePosB, showMarker == _servePosB && showMarker);
     if (playerTransform && playerPos) {
@@ -215,32 +215,32 @@ void csGameManager::PlacePlayers(GameObject* showMarker, GameObject* playerPos, 
         playerTransform->SetEulerAngles({0, 0, 0});
     }
     bIsPlayerTransformation = false;
-    if (csPlayerMovement::Instance) csPlayerMovement::Instance->Reset();
+    if (PlayerMovement::Instance) PlayerMovement::Instance->Reset();
     if (TennisOpponentAI::Instance && opponentPos) TennisOpponentAI::Instance->transform()->SetPosition(opponentPos->position());
 }
 
-void csGameManager::SetPlayerServePosA() {
+void MatchFlow::SetPlayerServePosA() {
     TennisCourtVisuals* c = TennisCourtVisuals::Instance;
     PlacePlayers(_servePosA, _servePosA, c ? c->OpponentServePosA : nullptr);
 }
 
-void csGameManager::SetPlayerServePosB() {
+void MatchFlow::SetPlayerServePosB() {
     TennisCourtVisuals* c = TennisCourtVisuals::Instance;
     PlacePlayers(_servePosB, _servePosB, c ? c->OpponentServePosB : nullptr);
 }
 
-void csGameManager::SetPlayerRecievePosA() {
+void MatchFlow::SetPlayerReceivePosA() {
     TennisCourtVisuals* c = TennisCourtVisuals::Instance;
     PlacePlayers(nullptr, _servePosA, c ? c->OpponentServePosA : nullptr);
 }
 
-void csGameManager::SetPlayerRecievePosB() {
+void MatchFlow::SetPlayerReceivePosB() {
     TennisCourtVisuals* c = TennisCourtVisuals::Instance;
     PlacePlayers(nullptr, _servePosB, c ? c->OpponentServePosB : nullptr);
 }
 
-void csGameManager::StartActionOpponentServe() {
-    _tennisMatchAction = &csGameManager::NoAction;
+void MatchFlow::StartActionOpponentServe() {
+    _tennisMatchAction = &MatchFlow::NoAction;
     GameModel::TennisGameState = TennisGameState::OpponentServe;
     if (PointEndings::Instance) PointEndings::Instance->BeginPoint(false);
     TennisOpponentAI* ai = TennisOpponentAI::Instance;
@@ -248,10 +248,10 @@ void csGameManager::StartActionOpponentServe() {
     const TennisScore* score = GameModel::TennisGameScoring.get();
     Transform* target;
     if (score && score->RoundCount % 2 != 0) {
-        SetPlayerRecievePosB();
+        SetPlayerReceivePosB();
         target = OpponentServeTargetA;
     } else {
-        SetPlayerRecievePosA();
+        SetPlayerReceivePosA();
         target = OpponentServeTargetB;
     }
     if (ai) {
@@ -260,17 +260,17 @@ void csGameManager::StartActionOpponentServe() {
     }
 }
 
-void csGameManager::OnPlayerAttack() {
+void MatchFlow::OnPlayerAttack() {
     if (GameModel::TennisGameState == TennisGameState::PlayerServe) StartActionBallFlyToOpponent();
 }
 
-void csGameManager::StartActionBallFlyToOpponent() {
-    _tennisMatchAction = &csGameManager::ActionBallFly;
+void MatchFlow::StartActionBallFlyToOpponent() {
+    _tennisMatchAction = &MatchFlow::ActionBallFly;
     SetActiveIf(_servePosA, false);
     SetActiveIf(_servePosB, false);
 }
 
-void csGameManager::ActionBallFly() {
+void MatchFlow::ActionBallFly() {
     if (GameModel::TennisGameState == TennisGameState::RoundOver) return;
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     if (!playerTransform || !court || !court->FieldCenter) return;
@@ -283,10 +283,10 @@ void csGameManager::ActionBallFly() {
     if (NotificationUI::Instance) NotificationUI::Instance->OnCourtInvasion();
 }
 
-void csGameManager::StartActionTrainingMachineServe() {
+void MatchFlow::StartActionTrainingMachineServe() {
     Log::Write("StartActionTrainingMachineServe");
     if (_gameUI && _gameUI->ScoreUI) _gameUI->ScoreUI->SetActive(false);
-    _tennisMatchAction = &csGameManager::TennisMatchActionTrainingMachineServe;
+    _tennisMatchAction = &MatchFlow::TennisMatchActionTrainingMachineServe;
     GameModel::TennisGameState = TennisGameState::TrainingMachineServe;
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     TennisBall* ball = TennisBall::Instance;
@@ -312,7 +312,7 @@ void csGameManager::StartActionTrainingMachineServe() {
         TennisTrainingMachine::Instance->SetActionServeToPlayer(court->OpponentNormalServeCenter);
 }
 
-void csGameManager::TennisMatchActionTrainingMachineServe() {
+void MatchFlow::TennisMatchActionTrainingMachineServe() {
     if (GameModel::TennisGameState == TennisGameState::RoundOver) return;
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
     if (!playerTransform || !court || !court->FieldCenter) return;
@@ -321,21 +321,21 @@ void csGameManager::TennisMatchActionTrainingMachineServe() {
     if (court->OpponentNormalServeCenter) playerTransform->SetPosition(court->OpponentNormalServeCenter->position());
 }
 
-void csGameManager::AddSetToStatistics() {
+void MatchFlow::AddSetToStatistics() {
     const TennisScore* s = GameModel::TennisGameScoring.get();
     if (s)
         GameModel::SetStatistics.emplace_back(s->GamesPlayer1, s->GamesPlayer2, _lastPoint.tieBreakPointsPlayer1,
                                               _lastPoint.tieBreakPointsPlayer2);
 }
 
-void csGameManager::OnRoundEnd() {
+void MatchFlow::OnRoundEnd() {
     if (Log::WantsDebug())
         Log::Write("OnRoundEnd " + FormatFloat(Time::timeSinceLevelLoad) + "(GameModel.TennisGameMode  = " + ModeName());
     if (Training()) {
         StartActionTrainingMachineServe();
         return;
     }
-    if (WeaponTrail::Instance) WeaponTrail::Instance->gameObject()->SetActive(false);
+    if (RibbonTrail::Instance) RibbonTrail::Instance->gameObject()->SetActive(false);
     GameModel::TennisGameState = TennisGameState::RoundOver;
     TennisScore* score = GameModel::TennisGameScoring.get();
     if (!score) return;
@@ -353,8 +353,8 @@ void csGameManager::OnRoundEnd() {
     if (r.outcome == O::MatchWon) matchWon.emplace();
     AwardGold(r);
     auto next = [this] {
-        Invoke(&csGameManager::ShowAd, _adDelayTime);
-        Invoke(&csGameManager::OnNextRound, 2.0f);
+        Invoke(&MatchFlow::ShowAd, _adDelayTime);
+        Invoke(&MatchFlow::OnNextRound, 2.0f);
     };
     switch (r.outcome) {
         case O::TieBreakGoesOn:
@@ -386,7 +386,7 @@ void csGameManager::OnRoundEnd() {
             break;
         case O::MatchWon:
             AddSetToStatistics();
-            Invoke(&csGameManager::ShowAd, _adDelayTime);
+            Invoke(&MatchFlow::ShowAd, _adDelayTime);
             if (ui) ui->DisplayPlayerWonMatch(w);
             MatchRecorder::MatchOver(w);
             // A good moment to ask for a rating: back in the menu after a win.
@@ -396,7 +396,7 @@ void csGameManager::OnRoundEnd() {
     }
 }
 
-void csGameManager::AwardGold(const TennisScore::PointResult& r) {
+void MatchFlow::AwardGold(const TennisScore::PointResult& r) {
     using O = TennisScore::Outcome;
     if (r.outcome == O::PointPlayed || r.outcome == O::TieBreakGoesOn || !r.player1Won) return;
     const TennisGameMode mode = GameModel::TennisGameMode;
@@ -409,7 +409,7 @@ void csGameManager::AwardGold(const TennisScore::PointResult& r) {
     }
 }
 
-void csGameManager::RecordScore(const TennisScore::PointResult& r) {
+void MatchFlow::RecordScore(const TennisScore::PointResult& r) {
     const TennisScore* score = GameModel::TennisGameScoring.get();
     if (!score || !MatchRecorder::isOpen()) return;
     // The record shows the games the set ended on; the next point's server is that of the
@@ -420,12 +420,12 @@ void csGameManager::RecordScore(const TennisScore::PointResult& r) {
     MatchRecorder::Score(next.Player1ServesNextPoint());
 }
 
-void csGameManager::MatchEnd(bool playerWon) {
+void MatchFlow::MatchEnd(bool playerWon) {
     _matchDecided = true;
     switch (GameModel::TennisGameMode) {
         case TennisGameMode::QuickMatch:
-            Invoke(&csGameManager::ShowMatchOverUI, 2.0f);
-            Invoke(&csGameManager::ShowAd, _adDelayTime);
+            Invoke(&MatchFlow::ShowMatchOverUI, 2.0f);
+            Invoke(&MatchFlow::ShowAd, _adDelayTime);
             break;
         case TennisGameMode::Tournament:
             if (playerWon && TournamentRegistry::CurrentStage() == 3) {
@@ -448,15 +448,15 @@ void csGameManager::MatchEnd(bool playerWon) {
     }
 }
 
-void csGameManager::ShowAd() {
+void MatchFlow::ShowAd() {
     float now = Time::timeSinceLevelLoad;
     if (now > lastAdTime + 3.0f) {
-        InterstitialIntegration::ShowInterstial();
+        InterstitialIntegration::ShowInterstitial();
         lastAdTime = now;
     }
 }
 
-void csGameManager::OnNextRound() {
+void MatchFlow::OnNextRound() {
     if (Training()) return;
     GameModel::Player1Lost = false;
     if (GameModel::GameUI) GameModel::GameUI->PlayFadeFromWhite();
@@ -470,71 +470,71 @@ void csGameManager::OnNextRound() {
         StartActionOpponentServe();
 }
 
-void csGameManager::ShowMatchOverUI() {
+void MatchFlow::ShowMatchOverUI() {
     if (_gameUIManager) _gameUIManager->SetMatchOverUI();
 }
 
-void csGameManager::OnButtonPause() {
+void MatchFlow::OnButtonPause() {
     AnalyticsIntegration::LogEvent("OnButtonPause");
     Time::timeScale = 0.0f;
     if (GameModel::SoundsController) GameModel::SoundsController->PlayButtonAudio();
     if (_gameUIManager) _gameUIManager->SetGamePausedUI();
     // The pause screen shows the scene as it is, without a point's fade over it.
     if (GameModel::GameUI) GameModel::GameUI->DisableFadeFromWhite();
-    _gameAction = &csGameManager::NoAction;
+    _gameAction = &MatchFlow::NoAction;
     GameModel::OnGamePauseEventInvoke(true);
 }
 
-void csGameManager::OnApplicationPause(bool paused) {
+void MatchFlow::OnApplicationPause(bool paused) {
     // A phone's player who leaves the game (another app, a hidden browser tab) comes back to the
     // pause screen, not to a rally that went on; only the player resumes. A desktop window that
     // loses focus plays on, as before.
-    if (Application::isDesktop || !paused || _matchDecided || _gameAction == &csGameManager::NoAction) return;
+    if (Application::isDesktop || !paused || _matchDecided || _gameAction == &MatchFlow::NoAction) return;
     OnButtonPause();
 }
 
-void csGameManager::OnBackKey() {
+void MatchFlow::OnBackKey() {
     if (!_matchDecided) {
         OnButtonPause();
         return;
     }
     // Nothing to pause and no serve to resume to: the way on is the menu, asked for once.
-    if (!IsInvoking(&csGameManager::MainMenu)) GoToMainMenu();
+    if (!IsInvoking(&MatchFlow::MainMenu)) GoToMainMenu();
 }
 
-void csGameManager::OnButtonResume() {
+void MatchFlow::OnButtonResume() {
     AnalyticsIntegration::LogEvent("OnButtonResume");
-    if (_gameAction == &csGameManager::ActionGameOver || _gameAction == &csGameManager::ActionLocationComplete) return;
+    if (_gameAction == &MatchFlow::ActionGameOver || _gameAction == &MatchFlow::ActionLocationComplete) return;
     Time::timeScale = 1.0f;
     if (GameModel::SoundsController) GameModel::SoundsController->PlayButtonAudio();
     if (_gameUIManager) _gameUIManager->SetGameUI();
-    _gameAction = &csGameManager::GameAction;
+    _gameAction = &MatchFlow::GameAction;
     GameModel::OnGamePauseEventInvoke(false);
 }
 
-void csGameManager::GoToMainMenu() {
+void MatchFlow::GoToMainMenu() {
     InterstitialIntegration::ReturnedFromGame = true;
     GameModel::TennisGameState = TennisGameState::RoundOver;
     Time::timeScale = 1.0f;
     Log::Write("csGameManager GoToMainMenu");
     if (GameModel::GameUI) GameModel::GameUI->PlayFadeToWhite();
-    Invoke(&csGameManager::MainMenu, 0.5f);
+    Invoke(&MatchFlow::MainMenu, 0.5f);
 }
 
-void csGameManager::MainMenu() {
+void MatchFlow::MainMenu() {
     Log::Write("csGameManager GoToMainMenu");
     SceneManager::LoadScene("MainMenu");
 }
 
-void csGameManager::OnButtonReplayMatch() {
+void MatchFlow::OnButtonReplayMatch() {
     // Training's court is always the same one; a match again gets a new background.
     if (GameModel::TennisGameMode != TennisGameMode::Training) TennisBackground::SelectRandom();
     SceneManager::ReloadCurrent();
 }
 
-void csGameManager::QuitGame() { Application::Quit(); }
+void MatchFlow::QuitGame() { Application::Quit(); }
 
-void csGameManager::OnButtonMap() {
+void MatchFlow::OnButtonMap() {
     InterstitialIntegration::ReturnedFromGame = true;
     AnalyticsIntegration::LogEvent("OnButtonMap");
     if (GameModel::SoundsController) GameModel::SoundsController->PlayButtonAudio();
@@ -543,9 +543,9 @@ void csGameManager::OnButtonMap() {
     GameModel::OnGamePauseEventInvoke(true);
     if (GameModel::Player) GameModel::Player->SetEnabled(true);
     GameModel::OnStartLoadMapInvoke();
-    Invoke(&csGameManager::InvokeLoadMap, 1.0f);
+    Invoke(&MatchFlow::InvokeLoadMap, 1.0f);
 }
 
-void csGameManager::InvokeLoadMap() { SceneManager::LoadScene("Map"); }
+void MatchFlow::InvokeLoadMap() { SceneManager::LoadScene("Map"); }
 
-void csGameManager::LoadOutro() { SceneManager::LoadScene("Outro0"); }
+void MatchFlow::LoadOutro() { SceneManager::LoadScene("Outro0"); }

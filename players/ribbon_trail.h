@@ -1,6 +1,6 @@
 #pragma once
 // A ribbon that follows a moving object and fades over its lifetime: the swing trail of the
-// player's racket. Samples are taken when its driver asks (Itterate) and the band is rebuilt
+// player's racket. Samples are taken when its driver asks (TakeSample) and the band is rebuilt
 // from them into the object's mesh (UpdateTrail); `time` is the samples' lifetime, eased toward
 // `desiredTime`, and 0 switches the trail off.
 #include <array>
@@ -14,19 +14,19 @@ class Mesh;
 class MeshRenderer;
 
 // One sample of a ribbon: where the object was, the way the band extends from there, and when.
-struct TronTrailSection {
+struct RibbonSample {
     Vector3 point{0, 0, 0};
     Vector3 upDir{0, 1, 0};
     float time = 0.0f;
 };
 
-class WeaponTrail : public Component {
+class RibbonTrail : public Component {
 public:
     // A swing lasts well under a second and adds at most one sample a frame; older samples
     // beyond this many are dropped, so the trail never allocates while it runs.
     static constexpr int kMaxSections = 128;
 
-    static inline WeaponTrail* Instance = nullptr;
+    static inline RibbonTrail* Instance = nullptr;
 
     float height = 2.0f;  // width of the band, along upDir
     float time = 2.0f;    // lifetime of a sample, seconds
@@ -54,16 +54,16 @@ public:
     void SetTrailColor(const Color& color);
     void ClearTrail();
     // Takes a sample at the object's position, unless it is within minDistance of the newest.
-    void Itterate(float itterateTime);
+    void TakeSample(float sampleTime);
     // Drops the samples older than `time`, rebuilds the band, eases `time` toward desiredTime.
     void UpdateTrail(float currentTime, float deltaTime);
 
     int sectionCount() const { return _count; }
     // 0 is the newest.
-    const TronTrailSection& section(int i) const { return _sections[(_head + i) % kMaxSections]; }
+    const RibbonSample& section(int i) const { return _sections[(_head + i) % kMaxSections]; }
 
 private:
     // A ring of samples, newest at _head.
-    std::array<TronTrailSection, kMaxSections> _sections{};
+    std::array<RibbonSample, kMaxSections> _sections{};
     int _head = 0, _count = 0;
 };

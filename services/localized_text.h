@@ -1,12 +1,12 @@
 #pragma once
-// Shows the localized text of a key in its text widget, set once when it starts.
+// A localized text: shows the text of a key in its text widget, set once when it starts.
 #include <string>
 
 #include "platform/component.h"
 
 class Text;
 
-class TMPROLocalization : public Component {
+class LocalizedText : public Component {
 public:
     Text* _textMesh = nullptr;  // this object's own text when not set
     std::string _langText;      // the key

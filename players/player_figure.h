@@ -6,14 +6,14 @@
 
 class Animation;
 class CharacterCustomizationVisuals;
-class csPlayerAttack;
-class csPlayerMovement;
+class PlayerShots;
+class PlayerMovement;
 
-class csPlayer : public Component {
+class PlayerFigure : public Component {
 public:
     Animation* _animation = nullptr;
-    csPlayerMovement* Movement = nullptr;
-    csPlayerAttack* PlayerAttack = nullptr;
+    PlayerMovement* Movement = nullptr;
+    PlayerShots* PlayerAttack = nullptr;
     // Set in the stored figure.
     Transform* BallHitPoint = nullptr;  // where returns start; handed to the ball on a hit
     Transform* BallHitPointBackhand = nullptr;  // where backhand returns start, on the other side

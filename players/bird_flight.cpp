@@ -1,4 +1,4 @@
-#include "players/cs_pet_ai.h"
+#include "players/bird_flight.h"
 
 #include "core/game_model.h"
 #include "core/tennis_ball.h"
@@ -7,8 +7,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/time.h"
-#include "players/cs_player.h"
-#include "players/cs_setting.h"
+#include "players/player_figure.h"
+#include "players/figure_settings.h"
 
 namespace {
 // The figure's facing and its right, level with the ground.
@@ -55,20 +55,20 @@ Vector3 OutOfReach(const Vector3& centre, float radius, const Vector3& p) {
 }
 }  // namespace
 
-Vector3 csPetAI::TargetPoint(const Vector3& figurePosition, const Vector3& figureForward, float side) {
+Vector3 BirdFlight::TargetPoint(const Vector3& figurePosition, const Vector3& figureForward, float side) {
     const Vector3 forward = Flat(figureForward);
     return figurePosition + forward * kAhead + RightOf(forward) * (side * kSideOffset) + Vector3(0, kHeight, 0);
 }
 
-void csPetAI::Awake() { myTransform = transform(); }
+void BirdFlight::Awake() { myTransform = transform(); }
 
-void csPetAI::Start() {
+void BirdFlight::Start() {
     myTransform = transform();
     _animation = GetComponent<Animation>();
-    if (_animation && !csSetting::petStand01Animation.empty()) _animation->Play(csSetting::petStand01Animation);
+    if (_animation && !FigureSettings::petStand01Animation.empty()) _animation->Play(FigureSettings::petStand01Animation);
 }
 
-void csPetAI::ChooseSide() {
+void BirdFlight::ChooseSide() {
     Transform* figure = GameModel::Player->transform();
     const Vector3 right = RightOf(Flat(figure->forward()));
     float across = 0.0f;  // how far the ball is to the figure's right
@@ -79,7 +79,7 @@ void csPetAI::ChooseSide() {
         _side = -1.0f;
 }
 
-void csPetAI::FollowPlayer() {
+void BirdFlight::FollowPlayer() {
     // The figure is gone once the match leaves for the map, and before it is made. The bird
     // touches nothing (its box is a trigger nobody listens to), so with no frame drawn it rests.
     if (!GameModel::Player || !myTransform || !Application::drawsFrames) return;
@@ -104,10 +104,10 @@ void csPetAI::FollowPlayer() {
         myTransform->Translate(direction * movementSpeed * Time::fixedDeltaTime);
     }
     // Asking again while it plays lets the loop carry on.
-    if (_animation && !csSetting::petStand01Animation.empty()) _animation->Play(csSetting::petStand01Animation);
+    if (_animation && !FigureSettings::petStand01Animation.empty()) _animation->Play(FigureSettings::petStand01Animation);
 }
 
-void csPetAI::KeepOutOfSight() {
+void BirdFlight::KeepOutOfSight() {
     if (!Application::drawsFrames) return;  // out of a sight nobody has either
     Camera* camera = Camera::main();
     if (!GameModel::Player || !myTransform || !camera) return;

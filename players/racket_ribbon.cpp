@@ -1,26 +1,26 @@
-#include "players/cs_weapon_single_sword.h"
+#include "players/racket_ribbon.h"
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/time.h"
-#include "players/cs_setting.h"
-#include "players/weapon_trail.h"
+#include "players/figure_settings.h"
+#include "players/ribbon_trail.h"
 
-void csWeaponSingleSword::Start() {
-    if (Transform* trail = transform()->Find("Trail")) swordTrail = trail->gameObject()->GetComponent<WeaponTrail>();
-    if (swordTrail) swordTrail->StartTrail(0.5f, 0.4f);
+void RacketRibbon::Start() {
+    if (Transform* trail = transform()->Find("Trail")) ribbonTrail = trail->gameObject()->GetComponent<RibbonTrail>();
+    if (ribbonTrail) ribbonTrail->StartTrail(0.5f, 0.4f);
 
     GameObject* player = GameObject::Find("Player");
     if (!player) {
-        Log::Warning("csWeaponSingleSword: no object named \"Player\"; the racket trail stays where it is");
+        Log::Warning("RacketRibbon: no object named \"Player\"; the racket trail stays where it is");
         return;
     }
-    csSetting* setting = csSetting::Find();
-    const std::string path = setting ? setting->weaponPivotName : std::string(csSetting::kDefaultWeaponPivot);
+    FigureSettings* setting = FigureSettings::Find();
+    const std::string path = setting ? setting->racketPivotName : std::string(FigureSettings::kDefaultRacketPivot);
     Transform* pivot = player->transform()->Find(path);
     if (!pivot) {
-        Log::Warning("csWeaponSingleSword: the figure has no bone \"" + path + "\"");
+        Log::Warning("RacketRibbon: the figure has no bone \"" + path + "\"");
         return;
     }
     transform()->SetParent(pivot, false);
@@ -30,10 +30,10 @@ void csWeaponSingleSword::Start() {
     gameObject()->name = "WeaponSingleSword";
 }
 
-void csWeaponSingleSword::LateUpdate() {
+void RacketRibbon::LateUpdate() {
     if (!Application::drawsFrames) return;  // the ribbon is only ever seen; nothing reads it
     t = Mathf::Clamp(Time::deltaTime, 0.0f, kMaxFrameTime);
-    if (!swordTrail || t <= 0) return;
+    if (!ribbonTrail || t <= 0) return;
     const float now = Time::time;
     // Every sub-step of a frame sees the same position, so only the first of them can take a
     // sample (the rest find it within minDistance) and clearing twice clears nothing more: the
@@ -43,11 +43,11 @@ void csWeaponSingleSword::LateUpdate() {
         tempT += animationIncrement;
         if (!first) continue;
         first = false;
-        if (swordTrail->time > 0)
-            swordTrail->Itterate(now - t + tempT);
+        if (ribbonTrail->time > 0)
+            ribbonTrail->TakeSample(now - t + tempT);
         else
-            swordTrail->ClearTrail();
+            ribbonTrail->ClearTrail();
     }
     tempT -= t;
-    if (swordTrail->time > 0) swordTrail->UpdateTrail(now, t);
+    if (ribbonTrail->time > 0) ribbonTrail->UpdateTrail(now, t);
 }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "players/cs_player_attack.h"
+#include "players/player_shots.h"
 
 #include "content/figures/figures.h"
 #include "core/game_model.h"
@@ -13,11 +13,11 @@
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
-#include "players/cs_pet.h"
-#include "players/cs_pet_ai.h"
-#include "players/cs_player.h"
-#include "players/cs_player_movement.h"
-#include "players/cs_setting.h"
+#include "players/companion_bird.h"
+#include "players/bird_flight.h"
+#include "players/player_figure.h"
+#include "players/player_movement.h"
+#include "players/figure_settings.h"
 #include "core/tennis_ball.h"
 #include "core/tennis_court_visuals.h"
 #include "tests/match_support.h"
@@ -48,18 +48,18 @@ TEST_F(PetInMatch, TheMatchSetUpMakesASetUpBirdAtItsSpawnPoint) {
     Vector3 e = pet->transform()->eulerAngles();
     ExpectNear(e, Vector3(0));
 
-    auto* setUp = pet->GetComponent<csPet>();
+    auto* setUp = pet->GetComponent<CompanionBird>();
     ASSERT_NE(setUp, nullptr);
-    EXPECT_EQ(setUp->_petAI, pet->GetComponent<csPetAI>());
+    EXPECT_EQ(setUp->_flight, pet->GetComponent<BirdFlight>());
     EXPECT_TRUE(pet->GetComponent<BoxCollider>()->isTrigger);
     Animation* anim = setUp->_animation;
     ASSERT_NE(anim, nullptr);
     EXPECT_FALSE(anim->playAutomatically);
     EXPECT_EQ(anim->GetClipCount(), 2);
-    EXPECT_EQ(anim->GetState(csSetting::petStand01Animation)->wrapMode, WrapMode::Loop);
-    EXPECT_EQ(anim->GetState(csSetting::petAttack01Animation)->wrapMode, WrapMode::Once);
+    EXPECT_EQ(anim->GetState(FigureSettings::petStand01Animation)->wrapMode, WrapMode::Loop);
+    EXPECT_EQ(anim->GetState(FigureSettings::petAttack01Animation)->wrapMode, WrapMode::Once);
     StepSeconds(0.5f);
-    EXPECT_TRUE(anim->IsPlaying(csSetting::petStand01Animation));
+    EXPECT_TRUE(anim->IsPlaying(FigureSettings::petStand01Animation));
 }
 
 TEST_F(PetInMatch, WithTheSettingOffNoBirdIsMadeAndTheMatchSetsUpAsUsual) {
@@ -161,12 +161,12 @@ TEST_F(PetBesideTheFigure, EverySwingMissesTheBirdWithRoomToSpare) {
     struct Case {
         const char* what;
         float ballAcross;
-        void (csPlayerAttack::*press)();
+        void (PlayerShots::*press)();
     };
-    const Case cases[] = {{"lob", 1.0f, &csPlayerAttack::LobAttack},        {"slice", 0.5f, &csPlayerAttack::SliceAttack},
-                          {"volley", 1.0f, &csPlayerAttack::VolleyAttack},  {"backhand lob", -1.2f, &csPlayerAttack::LobAttack},
-                          {"backhand slice", -1.0f, &csPlayerAttack::SliceAttack}};
-    csPlayer* player = GameModel::Player;
+    const Case cases[] = {{"lob", 1.0f, &PlayerShots::LobAttack},        {"slice", 0.5f, &PlayerShots::SliceAttack},
+                          {"volley", 1.0f, &PlayerShots::VolleyAttack},  {"backhand lob", -1.2f, &PlayerShots::LobAttack},
+                          {"backhand slice", -1.0f, &PlayerShots::SliceAttack}};
+    PlayerFigure* player = GameModel::Player;
     ASSERT_TRUE(player->RacketHead);
     Transform* hand = player->RacketHead->parent();
     TennisBall* ball = TennisBall::Instance;
@@ -199,10 +199,10 @@ protected:
         RegisterContent();
         LoadScene("Birdcage", [] { BuildPlayerSceneObjects(); });
         GameObject* figureObj = GameFactory::Create("Player", {0, 0, 0});
-        player = figureObj->GetComponent<csPlayer>();
+        player = figureObj->GetComponent<PlayerFigure>();
         GameObject* petObj = GameFactory::Create("Pet", {0, 0, 0});
-        pet = petObj->GetComponent<csPet>();
-        ai = petObj->GetComponent<csPetAI>();
+        pet = petObj->GetComponent<CompanionBird>();
+        ai = petObj->GetComponent<BirdFlight>();
         Step(1, 0.0f);
         ASSERT_TRUE(player && pet && ai);
         // Nothing but the test moves the figure.
@@ -211,12 +211,12 @@ protected:
     }
     Transform* figure() { return player->transform(); }
     Transform* bird() { return ai->transform(); }
-    Vector3 Target() { return csPetAI::TargetPoint(figure()->position(), figure()->forward(), ai->side()); }
+    Vector3 Target() { return BirdFlight::TargetPoint(figure()->position(), figure()->forward(), ai->side()); }
     float Gap() { return Vec3::Distance(bird()->position(), Target()); }
 
-    csPlayer* player = nullptr;
-    csPet* pet = nullptr;
-    csPetAI* ai = nullptr;
+    PlayerFigure* player = nullptr;
+    CompanionBird* pet = nullptr;
+    BirdFlight* ai = nullptr;
 };
 
 TEST_F(PetFollow, OneStepFliesAtFiveUnitsASecondAndTurnsATenthOfTheWayBeyondItsReach) {
@@ -270,11 +270,11 @@ TEST_F(PetFollow, AFigureRunningAtSixLeavesTheBirdBehindUntilItStops) {
     EXPECT_LT(Gap(), 3.7f);
     // Standing still, it catches up and comes to rest within reach of its point.
     StepSeconds(2.0f, 0.02f);
-    EXPECT_LE(Gap(), csPetAI::kHoverDistance);
+    EXPECT_LE(Gap(), BirdFlight::kHoverDistance);
     Vector3 rest = bird()->position();
     StepSeconds(1.0f, 0.02f);
     ExpectNear(bird()->position(), rest);
-    EXPECT_TRUE(pet->_animation->IsPlaying(csSetting::petStand01Animation));
+    EXPECT_TRUE(pet->_animation->IsPlaying(FigureSettings::petStand01Animation));
 }
 
 TEST_F(PetFollow, LeavingForTheMapStopsTheBird) {

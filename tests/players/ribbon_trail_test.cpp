@@ -11,8 +11,8 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
-#include "players/cs_weapon_single_sword.h"
-#include "players/weapon_trail.h"
+#include "players/racket_ribbon.h"
+#include "players/ribbon_trail.h"
 #include "tests/players/player_test_support.h"
 #include "tests/test_support.h"
 
@@ -27,7 +27,7 @@ protected:
         Step(1);
         Transform* child = root->transform()->Find("Trail");
         ASSERT_NE(child, nullptr);
-        trail = child->gameObject()->GetComponent<WeaponTrail>();
+        trail = child->gameObject()->GetComponent<RibbonTrail>();
         ASSERT_NE(trail, nullptr);
         ASSERT_TRUE(trail->mesh && trail->meshRenderer && trail->trailMaterial);
     }
@@ -39,11 +39,11 @@ protected:
         }
     }
     GameObject* root = nullptr;
-    WeaponTrail* trail = nullptr;
+    RibbonTrail* trail = nullptr;
 };
 
 TEST_F(RacketTrail, AMovingRacketLeavesABandThatFadesFromItsNewestEdge) {
-    EXPECT_EQ(WeaponTrail::Instance, trail);
+    EXPECT_EQ(RibbonTrail::Instance, trail);
     // The driver started it: from its default lifetime of 2 s down to half a second in 0.4 s.
     EXPECT_NEAR(trail->desiredTime, 0.5f, 1e-6f);
     EXPECT_NEAR(trail->timeTransitionSpeed, (2.0f - 0.5f) / 0.4f, 1e-4f);
@@ -104,7 +104,7 @@ TEST_F(RacketTrail, AStallIsTakenAsAFifteenthOfASecond) {
     const float before = trail->time;
     root->transform()->Translate({0.2f, 0, 0});
     Step(1, 0.2f);
-    EXPECT_NEAR(trail->time - before, csWeaponSingleSword::kMaxFrameTime, 1e-4f);
+    EXPECT_NEAR(trail->time - before, RacketRibbon::kMaxFrameTime, 1e-4f);
 }
 
 TEST_F(RacketTrail, ItsColourIsItsOwn) {
@@ -112,7 +112,7 @@ TEST_F(RacketTrail, ItsColourIsItsOwn) {
     EXPECT_EQ(trail->trailMaterial->GetColor("_TintColor").g, 0.0f);
     GameObject* other = GameFactory::Create("WeaponSingleSword", {0, 1, 0});
     Step(1);
-    auto* second = other->transform()->Find("Trail")->gameObject()->GetComponent<WeaponTrail>();
+    auto* second = other->transform()->Find("Trail")->gameObject()->GetComponent<RibbonTrail>();
     EXPECT_EQ(second->trailMaterial->GetColor("_TintColor").g, 1.0f);
 }
 
@@ -122,7 +122,7 @@ class RacketTrailInMatch : public PlayerTest {};
 
 TEST_F(RacketTrailInMatch, ASwingDrawsTheRibbonARunDoesNot) {
     StepSeconds(2.5f);
-    WeaponTrail* trail = WeaponTrail::Instance;
+    RibbonTrail* trail = RibbonTrail::Instance;
     ASSERT_NE(trail, nullptr);
     EXPECT_TRUE(trail->transform()->IsChildOf(figure()));
     // Running to the side while waiting to serve, then stopping: the serve set-up started the

@@ -12,7 +12,7 @@
 class Animation;
 class AnimationState;
 
-class csSetting : public Component {
+class FigureSettings : public Component {
 public:
     using Clip = std::shared_ptr<const AnimationClip>;
 
@@ -27,10 +27,10 @@ public:
     // ...and at which its racket is all the way back: the preparation a press takes at once.
     float playerAttack01WindUp = 0.16f, playerAttack02WindUp = 0.1f, playerAttack03WindUp = 0.16f,
           playerAttack04WindUp = 0.2f;
-    static constexpr const char* kDefaultWeaponPivot =
+    static constexpr const char* kDefaultRacketPivot =
         "b_Bip/b_Hips/b_Spine/b_Spine1/b_Spine2/b_Neck/b_RightClav/b_RightArm/b_RightForeArm/b_RightHand/"
         "WeaponPivotRight";
-    std::string weaponPivotName = kDefaultWeaponPivot;
+    std::string racketPivotName = kDefaultRacketPivot;
 
     static inline std::string playerIdle01Animation;
     static inline std::string playerRun01Animation;
@@ -48,7 +48,7 @@ public:
     void Start() override { PublishNames(); }
 
     // The settings object of the current scene, or nullptr.
-    static csSetting* Find();
+    static FigureSettings* Find();
     // Adds one of these clips to a figure's player under its static name, with its wrap mode; a
     // clip the settings object lacks is skipped with one log line naming the figure (`owner`).
     static AnimationState* AddClip(Animation* animation, const Clip& clip, const std::string& name, WrapMode wrap,

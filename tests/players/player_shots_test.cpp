@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/ball_trajectory.h"
-#include "match/cs_game_manager.h"
+#include "match/match_flow.h"
 #include "customization/character_customization_visuals.h"
 #include "platform/random.h"
 #include "platform/ui/text.h"
@@ -13,7 +13,7 @@
 #include "tests/players/player_test_support.h"
 #include "ui/game_ui.h"
 
-class PlayerShots : public PlayerTest {
+class PlayerShotsRules : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
@@ -53,7 +53,7 @@ protected:
     int attacks = 0, serves = 0;
 };
 
-TEST_F(PlayerShots, TheHitIsJudgedAfterADelayByTheBallsDistanceAndAfterAFixedOneOnTheServe) {
+TEST_F(PlayerShotsRules, TheHitIsJudgedAfterADelayByTheBallsDistanceAndAfterAFixedOneOnTheServe) {
     struct Case {
         float distance;
         bool serve;
@@ -70,15 +70,15 @@ TEST_F(PlayerShots, TheHitIsJudgedAfterADelayByTheBallsDistanceAndAfterAFixedOne
         attack->RangeAttackEnabled();
         attack->LobAttack();
         StepSeconds(c.delay - 0.01f, 0.01f);
-        EXPECT_TRUE(attack->IsInvoking(&csPlayerAttack::DelayedHit));
+        EXPECT_TRUE(attack->IsInvoking(&PlayerShots::DelayedHit));
         StepSeconds(0.02f, 0.01f);
-        EXPECT_FALSE(attack->IsInvoking(&csPlayerAttack::DelayedHit));
+        EXPECT_FALSE(attack->IsInvoking(&PlayerShots::DelayedHit));
         attack->CancelInvoke();
         StepSeconds(0.7f);
     }
 }
 
-TEST_F(PlayerShots, ASwingReachesBelowTwoPointFourAndMissesFromThere) {
+TEST_F(PlayerShotsRules, ASwingReachesBelowTwoPointFourAndMissesFromThere) {
     struct Case {
         float ahead;
         bool struck;
@@ -97,7 +97,7 @@ TEST_F(PlayerShots, ASwingReachesBelowTwoPointFourAndMissesFromThere) {
     }
 }
 
-TEST_F(PlayerShots, ALateSwingCountsAsMadeButLeavesTheBallOnItsWay) {
+TEST_F(PlayerShotsRules, ALateSwingCountsAsMadeButLeavesTheBallOnItsWay) {
     struct Case {
         float ahead, side;
         bool struck;
@@ -115,7 +115,7 @@ TEST_F(PlayerShots, ALateSwingCountsAsMadeButLeavesTheBallOnItsWay) {
     }
 }
 
-TEST_F(PlayerShots, ARallyShotAimsAtARandomWidthAndShiftsAwayFromTheOpponent) {
+TEST_F(PlayerShotsRules, ARallyShotAimsAtARandomWidthAndShiftsAwayFromTheOpponent) {
     const float left = court->CourtTopLeft->position().x, right = court->CourtBottomRight->position().x;
     const Vector3 center = court->PlayerServeCenter->position();
     for (float opponentX : {-2.0f, 0.5f, 2.5f}) {
@@ -140,7 +140,7 @@ TEST_F(PlayerShots, ARallyShotAimsAtARandomWidthAndShiftsAwayFromTheOpponent) {
     }
 }
 
-TEST_F(PlayerShots, TheServeAimsAtSideAOnAnEvenRoundCountAndSideBOnAnOddOne) {
+TEST_F(PlayerShotsRules, TheServeAimsAtSideAOnAnEvenRoundCountAndSideBOnAnOddOne) {
     for (int round : {0, 1, 2, 5}) {
         SCOPED_TRACE(round);
         score().RoundCount = round;
@@ -155,7 +155,7 @@ TEST_F(PlayerShots, TheServeAimsAtSideAOnAnEvenRoundCountAndSideBOnAnOddOne) {
     }
 }
 
-TEST_F(PlayerShots, CommandsAreRefusedAfterALostPointExceptTheSliceInTrainingAndWhileTheButtonsAreDark) {
+TEST_F(PlayerShotsRules, CommandsAreRefusedAfterALostPointExceptTheSliceInTrainingAndWhileTheButtonsAreDark) {
     struct Case {
         Command command;
         bool lost, training, lit, accepted;
@@ -175,14 +175,14 @@ TEST_F(PlayerShots, CommandsAreRefusedAfterALostPointExceptTheSliceInTrainingAnd
         const int before = attacks;
         Shoot(c.command);
         EXPECT_EQ(attacks - before, c.accepted ? 1 : 0);
-        EXPECT_EQ(attack->IsInvoking(&csPlayerAttack::DelayedHit), c.accepted);
+        EXPECT_EQ(attack->IsInvoking(&PlayerShots::DelayedHit), c.accepted);
         attack->CancelInvoke();
     }
     GameModel::Player1Lost = false;
     GameModel::TennisGameMode = TennisGameMode::QuickMatch;
 }
 
-TEST_F(PlayerShots, ButtonsGoDarkAtTheSwingStepAndLightAgainLaterTheSliceDarkensThemAtOnce) {
+TEST_F(PlayerShotsRules, ButtonsGoDarkAtTheSwingStepAndLightAgainLaterTheSliceDarkensThemAtOnce) {
     struct Case {
         Command command;
         bool darkAtOnce;
@@ -205,15 +205,15 @@ TEST_F(PlayerShots, ButtonsGoDarkAtTheSwingStepAndLightAgainLaterTheSliceDarkens
     }
 }
 
-TEST_F(PlayerShots, TheKeysZXAndCPlayLobSliceAndVolley) {
+TEST_F(PlayerShotsRules, TheKeysZXAndCPlayLobSliceAndVolley) {
     struct Case {
         KeyCode key;
         const std::string* clip;
         float speedMultiplier;
     };
-    const Case cases[] = {{KeyCode::Z, &csSetting::playerAttack01Animation, 0.7f},
-                          {KeyCode::X, &csSetting::playerAttack04Animation, 1.0f},
-                          {KeyCode::C, &csSetting::playerAttack02Animation, 1.0f}};
+    const Case cases[] = {{KeyCode::Z, &FigureSettings::playerAttack01Animation, 0.7f},
+                          {KeyCode::X, &FigureSettings::playerAttack04Animation, 1.0f},
+                          {KeyCode::C, &FigureSettings::playerAttack02Animation, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(*c.clip);
         RallyBall(8.0f);
@@ -238,22 +238,22 @@ TEST_F(PlayerShots, TheKeysZXAndCPlayLobSliceAndVolley) {
 // A rally ball is met on the racket's side: one well to the figure's left with the backhand,
 // one in the middle or to its right with the shot's own swing; the return starts from the side
 // of the swing, and the swing is timed so that its racket meets the ball as it is struck.
-TEST_F(PlayerShots, ARallyBallIsMetOnTheRacketsSideAtTheSwingsContact) {
+TEST_F(PlayerShotsRules, ARallyBallIsMetOnTheRacketsSideAtTheSwingsContact) {
     struct Case {
         const char* what;
         float side;  // to the figure's right
-        void (csPlayerAttack::*press)();
+        void (PlayerShots::*press)();
         const std::string* clip;
         float contact;
         bool returnOnTheLeft;
     };
     const Case cases[] = {
-        {"lob, ball on the left", -1.0f, &csPlayerAttack::LobAttack, &csSetting::playerAttack03Animation, 0.3f, true},
-        {"slice, ball on the left", -0.8f, &csPlayerAttack::SliceAttack, &csSetting::playerAttack03Animation, 0.3f, true},
-        {"lob, ball on the right", 0.8f, &csPlayerAttack::LobAttack, &csSetting::playerAttack01Animation, 0.3f, false},
-        {"slice, ball straight ahead", 0.0f, &csPlayerAttack::SliceAttack, &csSetting::playerAttack04Animation, 0.36f,
+        {"lob, ball on the left", -1.0f, &PlayerShots::LobAttack, &FigureSettings::playerAttack03Animation, 0.3f, true},
+        {"slice, ball on the left", -0.8f, &PlayerShots::SliceAttack, &FigureSettings::playerAttack03Animation, 0.3f, true},
+        {"lob, ball on the right", 0.8f, &PlayerShots::LobAttack, &FigureSettings::playerAttack01Animation, 0.3f, false},
+        {"slice, ball straight ahead", 0.0f, &PlayerShots::SliceAttack, &FigureSettings::playerAttack04Animation, 0.36f,
          false},
-        {"volley, ball on the right", 1.0f, &csPlayerAttack::VolleyAttack, &csSetting::playerAttack02Animation, 0.22f,
+        {"volley, ball on the right", 1.0f, &PlayerShots::VolleyAttack, &FigureSettings::playerAttack02Animation, 0.22f,
          false},
     };
     for (const Case& c : cases) {
@@ -264,7 +264,7 @@ TEST_F(PlayerShots, ARallyBallIsMetOnTheRacketsSideAtTheSwingsContact) {
         (attack->*c.press)();
         EXPECT_EQ(attack->_backhand, c.returnOnTheLeft);
         // Up to the frame the hit is judged in.
-        while (attack->IsInvoking(&csPlayerAttack::DelayedHit)) Step(1, 0.01f);
+        while (attack->IsInvoking(&PlayerShots::DelayedHit)) Step(1, 0.01f);
         ASSERT_TRUE(Struck());
         EXPECT_TRUE(anim->IsPlaying(*c.clip));
         EXPECT_NEAR(anim->GetState(*c.clip)->time, c.contact, 0.02f) << "the racket is at its contact";
@@ -276,24 +276,24 @@ TEST_F(PlayerShots, ARallyBallIsMetOnTheRacketsSideAtTheSwingsContact) {
     }
 }
 
-TEST_F(PlayerShots, APressPreparesAtOnceAndTheRacketMeetsTheBallAtTheJudgedMomentWhateverTheDelay) {
+TEST_F(PlayerShotsRules, APressPreparesAtOnceAndTheRacketMeetsTheBallAtTheJudgedMomentWhateverTheDelay) {
     // A lob on the forehand side: the clip is Attack01, wound up at 0.16 s and meeting at 0.3 s.
     struct Case {
         float ahead;  // the judgement waits 0.05 s for each unit
         bool reaches;
     };
     const Case cases[] = {{10.0f, false}, {6.0f, false}, {1.8f, true}};
-    const std::string& clip = csSetting::playerAttack01Animation;
+    const std::string& clip = FigureSettings::playerAttack01Animation;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ahead);
         figure()->SetEulerAngles({0, 0, 0});
         RallyBall(c.ahead, 0.5f, 1.0f);
         attack->RangeAttackEnabled();
-        const float delay = attack->DistanceToBall() * csPlayerAttack::kDelayPerUnit;
+        const float delay = attack->DistanceToBall() * PlayerShots::kDelayPerUnit;
         attack->LobAttack();
         float waited = 0.0f;
         bool heldAtWindUp = false;
-        while (attack->IsInvoking(&csPlayerAttack::DelayedHit)) {
+        while (attack->IsInvoking(&PlayerShots::DelayedHit)) {
             Step(1, 0.01f);
             waited += 0.01f;
             const float t = anim->GetState(clip)->time;
@@ -315,7 +315,7 @@ TEST_F(PlayerShots, APressPreparesAtOnceAndTheRacketMeetsTheBallAtTheJudgedMomen
     }
 }
 
-TEST_F(PlayerShots, ASwingThatMissesSaysEarlyLateOrWideByWhereTheBallWasWhenJudged) {
+TEST_F(PlayerShotsRules, ASwingThatMissesSaysEarlyLateOrWideByWhereTheBallWasWhenJudged) {
     struct Case {
         float ahead, side;
         const char* said;  // "" for a ball struck
@@ -335,7 +335,7 @@ TEST_F(PlayerShots, ASwingThatMissesSaysEarlyLateOrWideByWhereTheBallWasWhenJudg
         RallyBall(c.ahead, c.side, 0.5f);
         attack->RangeAttackEnabled();
         attack->SliceAttack();
-        while (attack->IsInvoking(&csPlayerAttack::DelayedHit)) Step(1, 0.01f);
+        while (attack->IsInvoking(&PlayerShots::DelayedHit)) Step(1, 0.01f);
         const Text* word = GameModel::GameUI->_swingFeedback;
         EXPECT_EQ(Struck(), *c.said == '\0');
         EXPECT_EQ(word->text, c.said);
@@ -344,7 +344,7 @@ TEST_F(PlayerShots, ASwingThatMissesSaysEarlyLateOrWideByWhereTheBallWasWhenJudg
     }
 }
 
-TEST_F(PlayerShots, AConnectingHitLeavesAnEffectThatRemovesItself) {
+TEST_F(PlayerShotsRules, AConnectingHitLeavesAnEffectThatRemovesItself) {
     RallyBall(1.0f);
     attack->DelayedHit();
     auto effect = [] {
@@ -356,7 +356,7 @@ TEST_F(PlayerShots, AConnectingHitLeavesAnEffectThatRemovesItself) {
     EXPECT_FALSE(effect());
 }
 
-TEST_F(PlayerShots, TheReticleShowsForABallComingInFrontAndInLineOrWithinASwingsReach) {
+TEST_F(PlayerShotsRules, TheReticleShowsForABallComingInFrontAndInLineOrWithinASwingsReach) {
     struct Case {
         Vector3 offset;
         TennisGameState state;
@@ -384,7 +384,7 @@ TEST_F(PlayerShots, TheReticleShowsForABallComingInFrontAndInLineOrWithinASwings
     }
 }
 
-TEST_F(PlayerShots, TheReticleTakesTheCourtsColourSchemeWhenShownKeepingItsAlpha) {
+TEST_F(PlayerShotsRules, TheReticleTakesTheCourtsColourSchemeWhenShownKeepingItsAlpha) {
     TargetReticle* reticle = TargetReticle::Instance;
     ASSERT_FALSE(reticle->_renderers.empty());
     for (bool dark : {true, false}) {

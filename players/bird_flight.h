@@ -9,7 +9,7 @@
 
 class Animation;
 
-class csPetAI : public Component {
+class BirdFlight : public Component {
 public:
     // Farther than this from its point the bird flies; nearer, it hovers. Close enough that it
     // stays beside the figure rather than drifting over it.

@@ -1,4 +1,4 @@
-#include "players/weapon_trail.h"
+#include "players/ribbon_trail.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 
-void WeaponTrail::Awake() {
+void RibbonTrail::Awake() {
     Instance = this;
     auto* filter = GetComponent<MeshFilter>();
     if (filter) {
@@ -23,33 +23,33 @@ void WeaponTrail::Awake() {
     if (meshRenderer) trailMaterial = meshRenderer->material();
 }
 
-void WeaponTrail::OnDestroy() {
+void RibbonTrail::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void WeaponTrail::StartTrail(float timeToTweenTo, float fadeInTime) {
+void RibbonTrail::StartTrail(float timeToTweenTo, float fadeInTime) {
     desiredTime = timeToTweenTo;
     if (time != timeToTweenTo && fadeInTime > 0) timeTransitionSpeed = std::fabs(timeToTweenTo - time) / fadeInTime;
     if (time <= 0) time = 0.01f;
 }
 
-void WeaponTrail::SetTime(float trailTime, float timeToTweenTo, float tweenSpeed) {
+void RibbonTrail::SetTime(float trailTime, float timeToTweenTo, float tweenSpeed) {
     time = trailTime;
     desiredTime = timeToTweenTo;
     timeTransitionSpeed = tweenSpeed;
     if (time <= 0) ClearTrail();
 }
 
-void WeaponTrail::FadeOut(float fadeTime) {
+void RibbonTrail::FadeOut(float fadeTime) {
     desiredTime = 0;
     if (time > 0 && fadeTime > 0) timeTransitionSpeed = time / fadeTime;
 }
 
-void WeaponTrail::SetTrailColor(const Color& color) {
+void RibbonTrail::SetTrailColor(const Color& color) {
     if (trailMaterial) trailMaterial->SetColor("_TintColor", color);
 }
 
-void WeaponTrail::ClearTrail() {
+void RibbonTrail::ClearTrail() {
     desiredTime = 0;
     time = 0;
     if (!mesh) return;
@@ -57,22 +57,22 @@ void WeaponTrail::ClearTrail() {
     _count = 0;
 }
 
-void WeaponTrail::Itterate(float itterateTime) {
+void RibbonTrail::TakeSample(float sampleTime) {
     position = transform()->position();
-    now = itterateTime;
+    now = sampleTime;
     if (_count > 0) {
         const Vector3 d = section(0).point - position;
         if (glm::dot(d, d) <= minDistance * minDistance) return;
     }
     _head = (_head + kMaxSections - 1) % kMaxSections;
     if (_count < kMaxSections) ++_count;  // full: the oldest is overwritten
-    TronTrailSection& s = _sections[_head];
+    RibbonSample& s = _sections[_head];
     s.point = position;
     s.upDir = alwaysUp ? Vec3::up : transform()->up();
     s.time = now;
 }
 
-void WeaponTrail::UpdateTrail(float currentTime, float deltaTime) {
+void RibbonTrail::UpdateTrail(float currentTime, float deltaTime) {
     if (!mesh) return;
     mesh->Clear();
     while (_count > 0 && currentTime > section(_count - 1).time + time) --_count;
@@ -89,7 +89,7 @@ void WeaponTrail::UpdateTrail(float currentTime, float deltaTime) {
     tri.resize((n - 1) * 6);
     localSpaceTransform = transform()->worldToLocalMatrix();
     for (size_t i = 0; i < n; ++i) {
-        const TronTrailSection& s = section(static_cast<int>(i));
+        const RibbonSample& s = section(static_cast<int>(i));
         // The newest edge is where the object is while it moves; held still, it ages with the
         // rest, so a band left behind fades away instead of keeping an opaque edge.
         const float age = currentTime - s.time;

@@ -11,10 +11,10 @@
 #include "players/swing_timing.h"
 
 class Animation;
-class csPlayerMovement;
-class csSetting;
+class PlayerMovement;
+class FigureSettings;
 
-class csPlayerAttack : public Component, public ShotCommands {
+class PlayerShots : public Component, public ShotCommands {
 public:
     // Beyond this a swing misses the ball altogether.
     static constexpr float kReach = 2.4f;
@@ -46,7 +46,7 @@ public:
     Transform* _serveTargetA = nullptr;
     Transform* _serveTargetB = nullptr;
     Animation* _animation = nullptr;
-    csPlayerMovement* myPlayerMovement = nullptr;
+    PlayerMovement* myPlayerMovement = nullptr;
     bool bRangeAttackEnabled = true;
     bool _allowEnableAttackWhenBallNear = true;
     GameObject* _currentTrajectory = nullptr;
@@ -132,5 +132,5 @@ private:
     float _swingCommandedAt = 0.0f;
     float _swingToContact = 0.0f;
 
-    csSetting* _setting = nullptr;
+    FigureSettings* _setting = nullptr;
 };

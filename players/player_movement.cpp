@@ -1,4 +1,4 @@
-#include "players/cs_player_movement.h"
+#include "players/player_movement.h"
 
 #include "core/game_model.h"
 #include "platform/animation/animation.h"
@@ -7,8 +7,8 @@
 #include "platform/physics/character_controller.h"
 #include "platform/time.h"
 #include "platform/wiring.h"
-#include "players/cs_player_attack.h"
-#include "players/cs_setting.h"
+#include "players/player_shots.h"
+#include "players/figure_settings.h"
 
 namespace {
 constexpr float kFallSpeed = 10.0f;          // units per second, always pressing on the ground
@@ -20,54 +20,54 @@ constexpr float kQueuedFade = 0.3f;
 constexpr float kStillSpeed = 0.01f;
 }  // namespace
 
-void csPlayerMovement::Awake() {
+void PlayerMovement::Awake() {
     Instance = this;
     playerTransform = transform();
     character = GetComponent<CharacterController>();
     _playerAnimation = GetComponent<Animation>();
 }
 
-void csPlayerMovement::Start() {
+void PlayerMovement::Start() {
     Instance = this;
-    myPlayerAttack = GetComponent<csPlayerAttack>();
+    myPlayerAttack = GetComponent<PlayerShots>();
     playerTransform = transform();
     character = GetComponent<CharacterController>();
     _playerAnimation = GetComponent<Animation>();
 }
 
-void csPlayerMovement::OnDestroy() {
+void PlayerMovement::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-float csPlayerMovement::HorizontalSpeed() const {
+float PlayerMovement::HorizontalSpeed() const {
     Vector3 v = character ? character->velocity() : _lastVelocity;
     return glm::length(Vector2(v.x, v.z));
 }
 
-bool csPlayerMovement::AnyAttackPlaying() const {
+bool PlayerMovement::AnyAttackPlaying() const {
     const Animation* a = _playerAnimation;
-    return a->IsPlaying(csSetting::playerAttack01Animation) || a->IsPlaying(csSetting::playerAttack02Animation) ||
-           a->IsPlaying(csSetting::playerAttack03Animation) || a->IsPlaying(csSetting::playerAttack04Animation);
+    return a->IsPlaying(FigureSettings::playerAttack01Animation) || a->IsPlaying(FigureSettings::playerAttack02Animation) ||
+           a->IsPlaying(FigureSettings::playerAttack03Animation) || a->IsPlaying(FigureSettings::playerAttack04Animation);
 }
 
-void csPlayerMovement::ChooseAnimation() {
+void PlayerMovement::ChooseAnimation() {
     REQUIRE_WIRED(_playerAnimation, "_playerAnimation on the figure");
     Animation* a = _playerAnimation;
     if (HorizontalSpeed() > kStillSpeed) {
         // A swing is never cut short by running: the run waits for it.
         if (AnyAttackPlaying())
-            a->CrossFadeQueued(csSetting::playerRun01Animation, kQueuedFade, QueueMode::CompleteOthers);
+            a->CrossFadeQueued(FigureSettings::playerRun01Animation, kQueuedFade, QueueMode::CompleteOthers);
         else
-            a->CrossFade(csSetting::playerRun01Animation);
+            a->CrossFade(FigureSettings::playerRun01Animation);
     } else {
-        if (a->IsPlaying(csSetting::playerJumpAnimation) || AnyAttackPlaying())
-            a->CrossFadeQueued(csSetting::playerIdle01Animation, kQueuedFade, QueueMode::CompleteOthers);
+        if (a->IsPlaying(FigureSettings::playerJumpAnimation) || AnyAttackPlaying())
+            a->CrossFadeQueued(FigureSettings::playerIdle01Animation, kQueuedFade, QueueMode::CompleteOthers);
         else
-            a->CrossFade(csSetting::playerIdle01Animation);
+            a->CrossFade(FigureSettings::playerIdle01Animation);
     }
 }
 
-bool csPlayerMovement::Steer(float h, float v, float dt) {
+bool PlayerMovement::Steer(float h, float v, float dt) {
     if (h == 0.0f && v == 0.0f) return false;
     bRotateDirection = false;
     tempVector = Vec3::Normalized(Vector3(h, 0, v));
@@ -79,7 +79,7 @@ bool csPlayerMovement::Steer(float h, float v, float dt) {
     return true;
 }
 
-void csPlayerMovement::FixedUpdate() {
+void PlayerMovement::FixedUpdate() {
     if (!GameModel::PlayerTransform) return;
     ChooseAnimation();
 
@@ -98,7 +98,7 @@ void csPlayerMovement::FixedUpdate() {
     }
 }
 
-void csPlayerMovement::Update() {
+void PlayerMovement::Update() {
     if (bRotateDirection) {
         playerTransform->SetRotation(Quat::Slerp(playerTransform->rotation(), rotateToDirection, kTurnFraction * Time::deltaTime));
         return;
@@ -114,12 +114,12 @@ void csPlayerMovement::Update() {
     if (to != e) playerTransform->SetEulerAngles(to);
 }
 
-void csPlayerMovement::Reset() {
+void PlayerMovement::Reset() {
     if (_playerAnimation) _playerAnimation->Stop();
     rotateToDirection = Quat::identity;
     movement = Vec3::zero;
 }
 
-void csPlayerMovement::StartStandStill() {
-    if (_playerAnimation) _playerAnimation->CrossFade(csSetting::playerIdle01Animation);
+void PlayerMovement::StartStandStill() {
+    if (_playerAnimation) _playerAnimation->CrossFade(FigureSettings::playerIdle01Animation);
 }

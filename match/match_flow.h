@@ -1,5 +1,5 @@
 #pragma once
-// Runs a match from its set-up to its end: creates the actors, sets up every serve, reacts to
+// The match flow: runs a match from its set-up to its end: creates the actors, sets up every serve, reacts to
 // the end of every point with the scoring rules and the announcements, schedules the next
 // serve, ends the match in each mode, and carries out pause, resume, replay and leaving.
 #include "core/tennis_score.h"
@@ -8,12 +8,12 @@
 
 class GameUIManager;
 class GameUI;
-class csPlayer;
-class csPlayerAttack;
+class PlayerFigure;
+class PlayerShots;
 
-class csGameManager : public Component {
+class MatchFlow : public Component {
 public:
-    using Action = void (csGameManager::*)();
+    using Action = void (MatchFlow::*)();
 
     // Scene references.
     GameObject* _servePosA = nullptr;
@@ -39,8 +39,8 @@ public:
     Transform* myCameraPivot = nullptr;
     GameObject* player = nullptr;
     Transform* playerTransform = nullptr;
-    csPlayer* myPlayer = nullptr;
-    csPlayerAttack* myPlayerAttack = nullptr;
+    PlayerFigure* myPlayer = nullptr;
+    PlayerShots* myPlayerAttack = nullptr;
 
     // Cleared at every placement of the player; true only during the action game's
     // transformation, which the tennis flow never starts.
@@ -65,8 +65,8 @@ public:
     void StartActionTrainingMachineServe();
     void SetPlayerServePosA();
     void SetPlayerServePosB();
-    void SetPlayerRecievePosA();
-    void SetPlayerRecievePosB();
+    void SetPlayerReceivePosA();
+    void SetPlayerReceivePosB();
 
     void OnPlayerAttack();
     void StartActionBallFlyToOpponent();

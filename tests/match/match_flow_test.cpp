@@ -22,7 +22,7 @@
 #include "ui/match_over_ui.h"
 #include "ui/notification_ui.h"
 
-class MatchFlow : public MatchTest {
+class MatchFlowRules : public MatchTest {
 protected:
     std::string Banner() { return NotificationUI::Instance->_scoreText->text; }
     int BannerSize() { return NotificationUI::Instance->_scoreText->fontSize; }
@@ -31,7 +31,7 @@ protected:
     bool Near(Vector3 a, Vector3 b) { return glm::distance(a, b) < 1e-3f; }
 };
 
-TEST_F(MatchFlow, SetUpLogsCreatesActorsAndThePlayerServesFirstFromSideA) {
+TEST_F(MatchFlowRules, SetUpLogsCreatesActorsAndThePlayerServesFirstFromSideA) {
     StartMatch(TennisGameMode::QuickMatch, 1, 4);
     EXPECT_TRUE(Log::Contains("GameModel.TennisGameMode = QuickMatch"));
     EXPECT_TRUE(Log::Contains("Difficulty = 0.5"));
@@ -49,7 +49,7 @@ TEST_F(MatchFlow, SetUpLogsCreatesActorsAndThePlayerServesFirstFromSideA) {
     EXPECT_EQ(GameModel::CameraPivot, GameObject::Find("CameraPivot")->transform());
 }
 
-TEST_F(MatchFlow, CameraOpeningMoveEndsAtTheOriginPose) {
+TEST_F(MatchFlowRules, CameraOpeningMoveEndsAtTheOriginPose) {
     StartMatch(TennisGameMode::QuickMatch, 1, 4);
     EXPECT_TRUE(gm->bStartGame);
     StepSeconds(2.6f);
@@ -66,7 +66,7 @@ TEST_F(MatchFlow, CameraOpeningMoveEndsAtTheOriginPose) {
 // diagonally across). Every game and every tie-break starts from side A and the sides then
 // alternate point by point; the server changes game by game, and in a tie-break after its first
 // point and then every two.
-TEST_F(MatchFlow, EveryGameAndTieBreakStartsFromSideAAndTheServerFollowsTheRules) {
+TEST_F(MatchFlowRules, EveryGameAndTieBreakStartsFromSideAAndTheServerFollowsTheRules) {
     StartMatch(TennisGameMode::QuickMatch, 2, 1);
     auto serve = [&] {
         std::string s = GameModel::TennisGameState == TennisGameState::PlayerServe     ? "P"
@@ -109,14 +109,14 @@ TEST_F(MatchFlow, EveryGameAndTieBreakStartsFromSideAAndTheServerFollowsTheRules
     EXPECT_EQ(score().PointsPlayer2, 3);
 }
 
-TEST_F(MatchFlow, PointAnnouncementsAndScheduling) {
+TEST_F(MatchFlowRules, PointAnnouncementsAndScheduling) {
     StartMatch(TennisGameMode::QuickMatch, 1, 4);
     Point(true);
     EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);
     EXPECT_EQ(Banner(), "15:0");
     EXPECT_EQ(BannerSize(), 60);
-    EXPECT_TRUE(gm->IsInvoking(&csGameManager::OnNextRound));
-    EXPECT_TRUE(gm->IsInvoking(&csGameManager::ShowAd));
+    EXPECT_TRUE(gm->IsInvoking(&MatchFlow::OnNextRound));
+    EXPECT_TRUE(gm->IsInvoking(&MatchFlow::ShowAd));
     StepSeconds(2.1f);
     Points(false, 2);
     Point(false);
@@ -131,10 +131,10 @@ TEST_F(MatchFlow, PointAnnouncementsAndScheduling) {
     Point(true);  // game: the game announcement replaces the score
     EXPECT_EQ(Banner(), "Player1 Won\nthe Game!");
     EXPECT_EQ(BannerSize(), 30);
-    EXPECT_TRUE(gm->IsInvoking(&csGameManager::OnNextRound));
+    EXPECT_TRUE(gm->IsInvoking(&MatchFlow::OnNextRound));
 }
 
-TEST_F(MatchFlow, TieBreakStartPointsAndSetRecording) {
+TEST_F(MatchFlowRules, TieBreakStartPointsAndSetRecording) {
     // Best of three, one-game sets: 1-1 in games starts a tie-break.
     StartMatch(TennisGameMode::QuickMatch, 2, 1);
     Points(true, 4);
@@ -163,7 +163,7 @@ TEST_F(MatchFlow, TieBreakStartPointsAndSetRecording) {
     EXPECT_EQ(score().TieBreakPointsPlayer1, 0);
 }
 
-TEST_F(MatchFlow, AMatchWonInATieBreakRecordsTheSetForItsWinnerInTheEvents) {
+TEST_F(MatchFlowRules, AMatchWonInATieBreakRecordsTheSetForItsWinnerInTheEvents) {
     const auto events = dir / "events.jsonl";
     ASSERT_TRUE(MatchRecorder::Open(events.string()));
     StartMatch(TennisGameMode::QuickMatch, 1, 1);
@@ -192,7 +192,7 @@ TEST_F(MatchFlow, AMatchWonInATieBreakRecordsTheSetForItsWinnerInTheEvents) {
     EXPECT_NE(last.find("\"opponent\":{\"points_won\":11,"), std::string::npos) << last;
 }
 
-TEST_F(MatchFlow, QuickMatchEndShowsTheMatchOverScreen) {
+TEST_F(MatchFlowRules, QuickMatchEndShowsTheMatchOverScreen) {
     StartMatch(TennisGameMode::QuickMatch, 1, 1);
     Points(true, 4);
     Points(true, 3);
@@ -201,14 +201,14 @@ TEST_F(MatchFlow, QuickMatchEndShowsTheMatchOverScreen) {
     EXPECT_EQ(Banner(), "Player1 Won\nthe Match!");
     ASSERT_EQ(GameModel::SetStatistics.size(), 1u);
     EXPECT_EQ(GameModel::SetStatistics[0].Player1WonGames, 2);
-    EXPECT_FALSE(gm->IsInvoking(&csGameManager::OnNextRound));
-    EXPECT_TRUE(gm->IsInvoking(&csGameManager::ShowMatchOverUI));
+    EXPECT_FALSE(gm->IsInvoking(&MatchFlow::OnNextRound));
+    EXPECT_TRUE(gm->IsInvoking(&MatchFlow::ShowMatchOverUI));
     StepSeconds(2.1f);
     EXPECT_TRUE(gm->_gameUIManager->_matchOverUI->gameObject()->activeSelf());
     EXPECT_FALSE(gm->_gameUIManager->_gameUI->gameObject()->activeSelf());
 }
 
-TEST_F(MatchFlow, TournamentEndsByStage) {
+TEST_F(MatchFlowRules, TournamentEndsByStage) {
     struct Case {
         int stage;
         bool win;
@@ -245,7 +245,7 @@ TEST_F(MatchFlow, TournamentEndsByStage) {
     }
 }
 
-TEST_F(MatchFlow, LostTournamentMatchReplaysWithTheSlowFade) {
+TEST_F(MatchFlowRules, LostTournamentMatchReplaysWithTheSlowFade) {
     GameModel::StartedFromGameScene = false;
     TournamentRegistry::SetTournamentInProgress(true);
     TournamentRegistry::SetCurrentStage(2);
@@ -266,7 +266,7 @@ TEST_F(MatchFlow, LostTournamentMatchReplaysWithTheSlowFade) {
     EXPECT_FLOAT_EQ(fade->GetState("FadeFromWhite")->speed, 1.0f);  // later points use the normal fade
 }
 
-TEST_F(MatchFlow, AdRequestsAreThrottledToOnePerThreeSecondsOfSceneTime) {
+TEST_F(MatchFlowRules, AdRequestsAreThrottledToOnePerThreeSecondsOfSceneTime) {
     StartMatch(TennisGameMode::QuickMatch, 1, 4);
     Point(true);  // at 0.3 s: the ad step at 1.8 s is too early in the scene
     StepSeconds(2.1f);
@@ -284,7 +284,7 @@ TEST_F(MatchFlow, AdRequestsAreThrottledToOnePerThreeSecondsOfSceneTime) {
     EXPECT_EQ(InterstitialIntegration::requestCount(), 2);
 }
 
-TEST_F(MatchFlow, BackKeyPausesAndHoldsEveryDelayedStep) {
+TEST_F(MatchFlowRules, BackKeyPausesAndHoldsEveryDelayedStep) {
     StartMatch(TennisGameMode::QuickMatch, 1, 4);
     Point(true);
     Input::SetKey(KeyCode::Escape, true);
@@ -295,7 +295,7 @@ TEST_F(MatchFlow, BackKeyPausesAndHoldsEveryDelayedStep) {
     EXPECT_FALSE(gm->_gameUIManager->_gameUI->gameObject()->activeSelf());
     StepSeconds(10.0f);
     EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);  // the next serve waits
-    EXPECT_TRUE(gm->IsInvoking(&csGameManager::OnNextRound));
+    EXPECT_TRUE(gm->IsInvoking(&MatchFlow::OnNextRound));
     EXPECT_EQ(Log::Count("Analytics event: OnButtonPause"), 1);
     Input::SetKey(KeyCode::Escape, true);  // on the pause screen it resumes
     Step(1);
@@ -310,7 +310,7 @@ TEST_F(MatchFlow, BackKeyPausesAndHoldsEveryDelayedStep) {
 
 // Once the match is decided there is nothing to pause: the back key leaves for the main menu,
 // whether the match-over screen is up yet or not, and only once.
-TEST_F(MatchFlow, AfterTheLastPointTheBackKeyLeadsToTheMainMenuNeverThePausePanel) {
+TEST_F(MatchFlowRules, AfterTheLastPointTheBackKeyLeadsToTheMainMenuNeverThePausePanel) {
     for (float after : {0.5f, 2.5f}) {  // before the match-over screen, and on it
         SCOPED_TRACE(after);
         ResetToLaunchState();
@@ -341,7 +341,7 @@ TEST_F(MatchFlow, AfterTheLastPointTheBackKeyLeadsToTheMainMenuNeverThePausePane
 
 // A shot called out is a dead ball: the opponent, within reach of it, lets it go, the point stays
 // over until it is counted 2 s later, and nothing else happens to the score.
-TEST_F(MatchFlow, TheOpponentNeverStrikesABallCalledOut) {
+TEST_F(MatchFlowRules, TheOpponentNeverStrikesABallCalledOut) {
     for (bool calledOut : {false, true}) {
         SCOPED_TRACE(calledOut);
         ResetToLaunchState();
@@ -371,10 +371,10 @@ TEST_F(MatchFlow, TheOpponentNeverStrikesABallCalledOut) {
     }
 }
 
-TEST_F(MatchFlow, CourtInvasionIsJudgedOnlyInPointsThePlayerServed) {
+TEST_F(MatchFlowRules, CourtInvasionIsJudgedOnlyInPointsThePlayerServed) {
     StartMatch(TennisGameMode::QuickMatch, 1, 4);
     GameModel::OnPlayerAttackInvoke();  // the player's serve swing
-    EXPECT_EQ(gm->tennisMatchAction(), &csGameManager::ActionBallFly);
+    EXPECT_EQ(gm->tennisMatchAction(), &MatchFlow::ActionBallFly);
     GameModel::PlayerTransform->SetPosition({0, 0, 1.0f});
     Step(1);
     EXPECT_EQ(score().PointsPlayer2, 1);
@@ -394,7 +394,7 @@ TEST_F(MatchFlow, CourtInvasionIsJudgedOnlyInPointsThePlayerServed) {
     EXPECT_EQ(score().GamesPlayer2, 1);
 }
 
-TEST_F(MatchFlow, GoingToTheMainMenuFadesToWhiteAndLeaves) {
+TEST_F(MatchFlowRules, GoingToTheMainMenuFadesToWhiteAndLeaves) {
     StartMatch(TennisGameMode::QuickMatch, 1, 4);
     gm->GoToMainMenu();
     EXPECT_EQ(GameModel::TennisGameState, TennisGameState::RoundOver);
@@ -406,7 +406,7 @@ TEST_F(MatchFlow, GoingToTheMainMenuFadesToWhiteAndLeaves) {
     EXPECT_EQ(Log::Count("csGameManager GoToMainMenu"), 2);
 }
 
-TEST_F(MatchFlow, ReplayReloadsTheSceneWithAFreshScore) {
+TEST_F(MatchFlowRules, ReplayReloadsTheSceneWithAFreshScore) {
     StartMatch(TennisGameMode::QuickMatch, 1, 4);
     Points(true, 2);
     gm->OnButtonReplayMatch();
@@ -417,7 +417,7 @@ TEST_F(MatchFlow, ReplayReloadsTheSceneWithAFreshScore) {
     EXPECT_EQ(GameModel::TennisGameState, TennisGameState::PlayerServe);
 }
 
-TEST_F(MatchFlow, TrainingServesAgainAfterEveryPointAndKeepsNoScore) {
+TEST_F(MatchFlowRules, TrainingServesAgainAfterEveryPointAndKeepsNoScore) {
     StartMatch(TennisGameMode::Training, 1, 1);
     EXPECT_TRUE(Log::Contains("StartActionTrainingMachineServe"));
     EXPECT_EQ(GameModel::TennisGameState, TennisGameState::TrainingMachineServe);
@@ -447,8 +447,8 @@ TEST_F(MatchFlow, TrainingServesAgainAfterEveryPointAndKeepsNoScore) {
     EXPECT_NE(GameObject::Find("TennisBallPhysicsShadow"), nullptr);
 }
 
-TEST_F(MatchFlow, FlowSurvivesASceneWithoutItsOptionalReferences) {
-    LoadScene("Bare", [] { GameObject::Create("GameManager")->AddComponent<csGameManager>(); });
+TEST_F(MatchFlowRules, FlowSurvivesASceneWithoutItsOptionalReferences) {
+    LoadScene("Bare", [] { GameObject::Create("GameManager")->AddComponent<MatchFlow>(); });
     StepSeconds(0.5f);
     ASSERT_NE(GameModel::GameManager, nullptr);
     for (int i = 0; i < 12; ++i) {

@@ -1,4 +1,4 @@
-#include "content/effects/hit_effects.h"
+#include "content/effects/hit_effect_resources.h"
 
 #include <memory>
 
@@ -9,10 +9,10 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/resources.h"
-#include "players/cs_destroy_fx.h"
+#include "players/effect_timer.h"
 
 namespace {
-// A bright additive shape that swells on its own object and is gone when csDestroyFX ends it.
+// A bright additive shape that swells on its own object and is gone when EffectTimer ends it.
 struct EffectLook {
     const char* name;
     std::shared_ptr<Mesh> (*mesh)();
@@ -42,7 +42,7 @@ GameObject* BuildEffect(const EffectLook& look, const std::shared_ptr<const Anim
     animation->clip = clip;
     animation->AddClip(clip);
     animation->playAutomatically = true;
-    root->AddComponent<csDestroyFX>();
+    root->AddComponent<EffectTimer>();
     return root;
 }
 

@@ -5,12 +5,12 @@
 #include "platform/component.h"
 
 class Animation;
-class csPetAI;
+class BirdFlight;
 
-class csPet : public Component {
+class CompanionBird : public Component {
 public:
     Animation* _animation = nullptr;
-    csPetAI* _petAI = nullptr;
+    BirdFlight* _flight = nullptr;
 
     void Awake() override;
     void OnEnable() override;

@@ -1,4 +1,4 @@
-#include "players/cs_setting.h"
+#include "players/figure_settings.h"
 
 #include "platform/animation/animation.h"
 #include "platform/engine.h"
@@ -7,10 +7,10 @@
 
 namespace {
 // An unassigned clip leaves its name empty; playing an empty name is refused with a log line.
-std::string NameOf(const csSetting::Clip& c) { return c ? c->name : std::string(); }
+std::string NameOf(const FigureSettings::Clip& c) { return c ? c->name : std::string(); }
 }  // namespace
 
-void csSetting::PublishNames() {
+void FigureSettings::PublishNames() {
     playerIdle01Animation = NameOf(playerIdle01);
     playerRun01Animation = NameOf(playerRun01);
     playerJumpAnimation = NameOf(playerJump);
@@ -22,18 +22,18 @@ void csSetting::PublishNames() {
     petAttack01Animation = NameOf(petAttack01);
 }
 
-csSetting* csSetting::Find() {
+FigureSettings* FigureSettings::Find() {
     Scene* scene = Engine::Get().scene();
     if (!scene) return nullptr;
-    csSetting* found = nullptr;
+    FigureSettings* found = nullptr;
     scene->ForEachComponent([&](Component* c) {
         if (!found && !c->destroyed())
-            if (auto* s = dynamic_cast<csSetting*>(c)) found = s;
+            if (auto* s = dynamic_cast<FigureSettings*>(c)) found = s;
     });
     return found;
 }
 
-AnimationState* csSetting::AddClip(Animation* animation, const Clip& clip, const std::string& name, WrapMode wrap,
+AnimationState* FigureSettings::AddClip(Animation* animation, const Clip& clip, const std::string& name, WrapMode wrap,
                                    const char* owner) {
     if (!clip || name.empty()) {
         Log::Warning(std::string(owner) + ": the settings object has no clip for \"" + name + "\"; skipped");

@@ -1,9 +1,9 @@
-#include "players/cs_player_weapon.h"
+#include "players/racket_ribbon_holder.h"
 
 #include "platform/game_factory.h"
 #include "platform/game_object.h"
 
-void csPlayerWeapon::Start() {
+void RacketRibbonHolder::Start() {
     while (GameObject* old = GameObject::FindWithTag("PlayerWeapon")) GameObject::DestroyImmediate(old);
     GameObject* weapon = GameFactory::Create("WeaponSingleSword", transform()->position());
     if (!weapon) return;

@@ -1,0 +1,5 @@
+#include "players/effect_timer.h"
+
+#include "platform/game_object.h"
+
+void EffectTimer::DestroySelf() { GameObject::Destroy(gameObject()); }
