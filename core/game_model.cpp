@@ -52,15 +52,6 @@ void GameModel::StartGame() {
     Player1Lost = false;
     TennisGameScoring = std::make_unique<TennisScore>();
     SetStatistics.clear();
-    armor = ArmorMax;
-    Enemies.clear();
-    Fences.clear();
-    RoadSegmentIndex = 0;
-    health = 100.0f;
-    GameOver = false;
-    KillCounters.clear();
-    DestroyedItemCounters.clear();
-    SetStatistics.clear();
 }
 
 void GameModel::ResetProcessState() {
@@ -77,14 +68,4 @@ void GameModel::ResetProcessState() {
     StartedFromGameScene = true;
     LostTournamentMatch = false;
     MatchSeed = Random::kStartSeed;
-    health = 100.0f;
-    armor = ArmorMax = 0.0f;
-    GameOver = false;
-    PlayerAttacking = false;
-    RoadSegmentIndex = RoadPickupIndex = 0;
-    Enemies.clear();
-    Fences.clear();
-    Ragdolls.clear();
-    KillCounters.clear();
-    DestroyedItemCounters.clear();
 }

@@ -115,24 +115,4 @@ public:
     static bool GetBool(const std::string& key, bool defaultValue);
     static void SetBool(const std::string& key, bool value);
 
-    // State of the older action and runner games the match machinery grew from. Nothing of the
-    // tennis flow changes it; StartGame still resets it.
-    static inline float health = 100.0f;
-    static inline float armor = 0.0f;
-    static inline float ArmorMax = 0.0f;
-    static inline bool GameOver = false;
-    static inline bool PlayerAttacking = false;
-    static inline int RoadSegmentIndex = 0;
-    static inline int RoadPickupIndex = 0;
-    static inline std::vector<GameObject*> Enemies;
-    static inline std::vector<GameObject*> Fences;
-    static inline std::vector<GameObject*> Ragdolls;
-    static inline std::map<int, int> KillCounters;
-    static inline std::map<int, int> DestroyedItemCounters;
-    static inline Event<> OnHealthChanged;
-    static inline Event<> OnHealthbarFlash;
-    static inline Event<> OnHealthbarFlashDamage;
-    static inline Event<> OnKillEnemy;
-    static inline Event<> OnCollectCoins;
-    static inline Event<> OnGoldFlash;
 };

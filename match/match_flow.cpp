@@ -81,7 +81,6 @@ void MatchFlow::Init() {
     AnalyticsIntegration::LogEvent("Started Game Mode " + ModeName());
     Invoke(Training() ? &MatchFlow::StartActionTrainingMachineServe : &MatchFlow::StartActionPlayer1Serve,
            0.01f);
-    if (GameObject* temp = GameObject::Find("tempTagLayer")) GameObject::DestroyImmediate(temp);
     if (GameModel::BirdEnabled()) {
         GameObject* spawn = GameObject::Find("PetSpawnPoint");
         if (GameObject* pet = GameFactory::Create("Pet", spawn ? spawn->transform()->position() : Vector3(0))) pet->name = "Pet";
@@ -92,7 +91,6 @@ void MatchFlow::Init() {
     GameModel::StartGame();
     GoldAwards::StartMatch();
     Time::timeScale = 1.0f;
-    if (GameObject* boss = GameObject::Find("BossMaterial")) GameObject::DestroyImmediate(boss);
     Log::Write("GameModel.TennisGameMode = " + ModeName());
     if (Training())
         CreateTrainingMachine();

@@ -35,22 +35,6 @@ void GameUI::Start() {
     if (stageList) FillStageList();
 }
 
-void GameUI::OnEnable() {
-    GameModel::OnCollectCoins.Subscribe(this, &GameUI::RefreshHealthBar);
-    GameModel::OnHealthChanged.Subscribe(this, &GameUI::RefreshHealthBar);
-    GameModel::OnHealthbarFlash.Subscribe(this, &GameUI::OnHealthbarFlash);
-    GameModel::OnHealthbarFlashDamage.Subscribe(this, &GameUI::OnHealthbarFlashDamage);
-    GameModel::OnGoldFlash.Subscribe(this, &GameUI::OnGoldFlash);
-}
-
-void GameUI::OnDisable() {
-    GameModel::OnCollectCoins.Unsubscribe(this);
-    GameModel::OnHealthChanged.Unsubscribe(this);
-    GameModel::OnHealthbarFlash.Unsubscribe(this);
-    GameModel::OnHealthbarFlashDamage.Unsubscribe(this);
-    GameModel::OnGoldFlash.Unsubscribe(this);
-}
-
 void GameUI::OnDestroy() {
     if (Instance == this) Instance = nullptr;
     if (GameModel::GameUI == this) GameModel::GameUI = nullptr;
@@ -67,24 +51,14 @@ void GameUI::FillStageList() {
 }
 
 void GameUI::Init() {
-    Show(_energyBarFillGlow, false);
-    Show(_cyberBarFillGlow, false);
-    if (_energyBarIconExplAnim) _energyBarIconExplAnim->SetEnabled(false);
-    if (_cyberBarIconExplAnim) _cyberBarIconExplAnim->SetEnabled(false);
     if (GameModel::LostTournamentMatch) {
         PlayFadeFromWhiteAfterLostTournamentMatch();
         GameModel::LostTournamentMatch = false;
     } else {
         PlayFadeFromWhite();
     }
-    Show(_uiGameComplete, false);
-    Show(_uiReachTheExit, false);
     GameModel::GameUI = this;
     BindShotButtons();
-    RefreshHealthBar();
-    // Armour exists only when the action game gives some, which tennis never does.
-    Show(_armorBar, GameModel::ArmorMax > 0);
-    Show(_armorFrame, GameModel::ArmorMax > 0);
 }
 
 ShotCommands* GameUI::FindPlayerAttack() {
@@ -194,20 +168,4 @@ void GameUI::Update() {
     }
 }
 
-void GameUI::RefreshHealthBar() {
-    if (_healthBar) _healthBar->fillAmount = Mathf::Clamp01(GameModel::health / 100.0f);
-}
 
-void GameUI::OnHealthbarFlash() {
-    RefreshHealthBar();
-    if (_healthBarAnimation) _healthBarAnimation->Play("HealthCollectFx");
-}
-
-void GameUI::OnHealthbarFlashDamage() {
-    RefreshHealthBar();
-    if (_healthBarAnimation) _healthBarAnimation->Play("Damage");
-}
-
-void GameUI::OnGoldFlash() {
-    if (_goldAnimation) _goldAnimation->Play("GoldGlow");
-}

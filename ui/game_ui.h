@@ -28,18 +28,6 @@ public:
     GameObject* ScoreUI = nullptr;
     Text* _debugText = nullptr;
 
-    // The older action game's bars and popups; a tennis scene may leave any of them out.
-    Image* _healthBar = nullptr;
-    GameObject* _armorBar = nullptr;
-    GameObject* _armorFrame = nullptr;
-    GameObject* _energyBarFillGlow = nullptr;
-    Animation* _energyBarIconExplAnim = nullptr;
-    GameObject* _cyberBarFillGlow = nullptr;
-    Animation* _cyberBarIconExplAnim = nullptr;
-    GameObject* _uiReachTheExit = nullptr;
-    GameObject* _uiGameComplete = nullptr;
-    Animation* _healthBarAnimation = nullptr;  // "HealthCollectFx" and "Damage"
-    Animation* _goldAnimation = nullptr;       // "GoldGlow"
 
     // Teaching cues. A ring around each shot button that beats while a swing started now would
     // strike the ball, and "EARLY" or "LATE" shown under the figure for a moment after a miss.
@@ -50,8 +38,6 @@ public:
     static constexpr float SwingFeedbackTime = 0.5f;
 
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
     void Init();
@@ -74,10 +60,6 @@ public:
 private:
     void FillStageList();
     void BindShotButtons();
-    void RefreshHealthBar();
-    void OnHealthbarFlash();
-    void OnHealthbarFlashDamage();
-    void OnGoldFlash();
     static ShotCommands* FindPlayerAttack();
     static void PlayFade(Animation* fade, const char* clip, float speed);
     bool _canAttackRange = true;  // kept for scenes without a slice button

@@ -71,7 +71,6 @@ TEST_F(GameModelTest, StartGameGivesAFreshRecordEachTimeAndKeepsTheMatchSettings
     EXPECT_FALSE(GameModel::Player1Lost);
     EXPECT_EQ(GameModel::TennisGameMode, TennisGameMode::Tournament);
     EXPECT_EQ(GameModel::SetsCountMax, 2);
-    EXPECT_FLOAT_EQ(GameModel::health, 100.0f);
 }
 
 TEST_F(GameModelTest, ScoreChangedRaiseLogsAndRunsWithNoSubscriber) {
