@@ -174,6 +174,7 @@ struct SignalCase {
     bool window;
     int signo;
 };
+void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
 
 class QuitSignal : public EngineTest, public ::testing::WithParamInterface<SignalCase> {};
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/core/ball_test_support.h"
+#include "tests/case_names.h"
 
 namespace {
 const char* const kShots[] = {"Game/TennisBallPoints/LobPoints", "Game/TennisBallPoints/SlicePoints",
@@ -134,6 +135,10 @@ struct Flight {
     int shot;
     bool byPlayer;
 };
+const char* const kShotNames[] = {"Lob", "Slice", "Volley"};
+std::string FlightName(const Flight& f) { return std::string(kShotNames[f.shot]) + (f.byPlayer ? "ByThePlayer" : "ByTheOpponent"); }
+void PrintTo(const Flight& f, std::ostream* os) { *os << FlightName(f); }
+
 class FlightEndToEnd : public Trajectories, public ::testing::WithParamInterface<Flight> {};
 
 TEST_P(FlightEndToEnd, FliesLandsScoresAndRests) {
@@ -171,5 +176,5 @@ TEST_P(FlightEndToEnd, FliesLandsScoresAndRests) {
 INSTANTIATE_TEST_SUITE_P(Trajectories, FlightEndToEnd,
                          ::testing::Values(Flight{0, true}, Flight{1, true}, Flight{2, true}, Flight{0, false},
                                            Flight{1, false}, Flight{2, false}),
-                         [](const auto& p) { return "Case" + std::to_string(p.index); });
+                         [](const auto& p) { return FlightName(p.param); });
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/tennis_court_visuals.h"
 #include "platform/game_object.h"
 #include "tests/test_support.h"
+#include "tests/case_names.h"
 
 namespace {
 constexpr float kPlayerZ = -11.0f, kOpponentZ = 11.0f;  // both near their baselines; the net at z 0
@@ -49,6 +50,7 @@ struct EndingCase {
     PointEnding expected;
     bool endedByPlayersBall;
 };
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.what; }
 
 class PointEndingKinds : public PointEndingsTest, public ::testing::WithParamInterface<EndingCase> {};
 
@@ -164,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, PointEndingKinds,
                                                       kOpponentZ,
                                                       PointEnding::CourtInvasion,
                                                       true}),
-                         [](const auto& p) { return "Case" + std::to_string(p.index); });
+                         [](const auto& p) { return CaseName(p.param.what); });
 
 // A short match, scripted point by point, and the figures the match-over screen shows.
 TEST_F(PointEndingsTest, MatchFiguresFollowThePoints) {

@@ -10,6 +10,7 @@
 #include "platform/render/trail_renderer.h"
 #include "services/sounds_controller.h"
 #include "tests/core/ball_test_support.h"
+#include "tests/case_names.h"
 #include "ui/notification_ui.h"
 #include "platform/ui/text.h"
 
@@ -20,6 +21,8 @@ struct OutCase {
     Vector3 at;
     Verdict verdict;
 };
+
+void PrintTo(const OutCase& c, std::ostream* os) { *os << c.what; }
 
 class OutJudgement : public BallTest, public ::testing::WithParamInterface<OutCase> {};
 
@@ -57,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutCase{"just under 0.4, far out", {0, 0.39f, 14}, Verdict::PlayerShotOut},
                       OutCase{"higher than 0.4 is never out", {0, 0.41f, 14}, Verdict::In},
                       OutCase{"high and wide is never out", {9, 3.0f, -9}, Verdict::In}),
-                         [](const auto& p) { return "Case" + std::to_string(p.index); });
+                         [](const auto& p) { return CaseName(p.param.what); });
 
 TEST_F(BallTest, NothingIsJudgedInTheFirstSixTenthsAfterAServeSetUp) {
     GameModel::TennisGameState = TennisGameState::BallFlyToOpponent;
@@ -135,6 +138,11 @@ struct HalfCase {
     float z;
     bool player1Point;
 };
+void PrintTo(const HalfCase& c, std::ostream* os) { *os << "free ball first touching at z " << c.z; }
+std::string HalfName(const HalfCase& c) {
+    return (c.z > 0 ? "FarHalfAt" : "NearHalfAt") + std::to_string(static_cast<int>(std::fabs(c.z)));
+}
+
 class FirstContact : public BallTest, public ::testing::WithParamInterface<HalfCase> {};
 
 TEST_P(FirstContact, GivesThePointByTheHalfItHappensOnOnce) {
@@ -152,7 +160,7 @@ TEST_P(FirstContact, GivesThePointByTheHalfItHappensOnOnce) {
 INSTANTIATE_TEST_SUITE_P(TennisBall, FirstContact,
                          ::testing::Values(HalfCase{6, true}, HalfCase{15, true}, HalfCase{-4, false},
                                            HalfCase{-20, false}),
-                         [](const auto& p) { return "Case" + std::to_string(p.index); });
+                         [](const auto& p) { return HalfName(p.param); });
 
 TEST_F(BallTest, ContactsAfterTheRoundOrAfterPlayer1LostAreRefused) {
     for (int refusal = 0; refusal < 2; ++refusal) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/tennis_score.h"
+#include "tests/case_names.h"
 
 TEST(TennisScorePoints, NamesFollowTennisCalls) {
     struct Case {
@@ -44,6 +45,7 @@ struct EndCase {
     O outcome;
     bool player1Won;
 };
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.what; }
 
 class EndOfPoint : public ::testing::TestWithParam<EndCase> {};
 
@@ -94,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"tie-break 5-7 wins the set for the opponent", 6, 2, 0, 0, 6, 6, 0, 0, true, 5, 7, O::TieBreakWon, false},
         EndCase{"tie-break 6-6 goes on", 6, 2, 0, 0, 6, 6, 0, 0, true, 6, 6, O::TieBreakGoesOn, false},
         EndCase{"tie-break that wins the match", 6, 2, 0, 0, 6, 6, 1, 0, true, 7, 5, O::MatchWon, true}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    [](const auto& p) { return CaseName(p.param.what); });
 
 TEST(TennisScoreRules, GameWonResetsPointsAndCountsTheGame) {
     TennisScore s;
@@ -165,6 +167,8 @@ struct TieBreakEnd {
     int tb1, tb2;
     enum { GoesOn, PlayerWins, OpponentWins } result;
 };
+
+void PrintTo(const TieBreakEnd& c, std::ostream* os) { *os << "tie-break at " << c.tb1 << "-" << c.tb2; }
 
 class TieBreakEnds : public ::testing::TestWithParam<TieBreakEnd> {};
 

@@ -40,6 +40,10 @@ struct FormatCase {
     int sets, games;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << ToString(c.format) << " (" << c.sets << " sets to win, " << c.games << " games a set)";
+}
+
 class MatchSimFormat : public MatchSim, public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(MatchSimFormat, EndsWithAWinnerAndSetsThatFollowTheSetRule) {
