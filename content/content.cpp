@@ -10,6 +10,7 @@
 #include "frontend/main_menu_controller.h"
 #include "match/match_flow.h"
 #include "platform/engine.h"
+#include "platform/wiring.h"
 #include "platform/input/input.h"
 #include "platform/url_opener.h"
 #include "players/autoplay_bot.h"
@@ -60,6 +61,7 @@ void ResetToLaunchState() {
     Application::drawsFrames = true;
     SoundSynth::lengthsOnly = false;
     MatchRecorder::ResetProcessState();
+    Wiring::ResetProcessState();
     MainMenuController::_loggedAppStart = false;
     AskForReviewUI::didLogLaunch = false;
     AskForReviewUI::wonMatchSinceAsked = false;

@@ -7,9 +7,12 @@
 
 namespace {
 int g_errors = 0;
-}
+int g_launch = 0;
+}  // namespace
 
 int Wiring::ErrorCount() { return g_errors; }
+int Wiring::Launch() { return g_launch; }
+void Wiring::ResetProcessState() { ++g_launch; }
 
 void Wiring::Report(bool first, const char* file, int line, const char* function, std::string_view what) {
     ++g_errors;

@@ -11,6 +11,11 @@ namespace Wiring {
 int ErrorCount();
 // Counts a miss; logs "Wiring: <file>:<line> <function>: no <what>" when first is true.
 void Report(bool first, const char* file, int line, const char* function, std::string_view what);
+// Which launch the process is in: each site logs its first miss once per launch, so a process
+// put back to its launch state (the tests do, case after case) logs a site's miss afresh.
+int Launch();
+// As at start-up: no miss logged yet at any site (the count of misses keeps running).
+void ResetProcessState();
 }  // namespace Wiring
 
 // Returns (with the value, in the _V form) when ptr is null, reporting the site.
@@ -18,9 +23,9 @@ void Report(bool first, const char* file, int line, const char* function, std::s
 #define REQUIRE_WIRED_V(ptr, what, value)                                                  \
     do {                                                                                   \
         if (!(ptr)) {                                                                      \
-            static bool reported_ = false;                                                 \
-            ::Wiring::Report(!reported_, __FILE__, __LINE__, __func__, what);              \
-            reported_ = true;                                                              \
+            static int reportedIn_ = -1;                                                   \
+            ::Wiring::Report(reportedIn_ != ::Wiring::Launch(), __FILE__, __LINE__, __func__, what); \
+            reportedIn_ = ::Wiring::Launch();                                              \
             return value;                                                                  \
         }                                                                                  \
     } while (false)
