@@ -10,6 +10,7 @@
 #include "frontend/main_menu_controller.h"
 #include "match/match_flow.h"
 #include "platform/engine.h"
+#include "platform/localization_kit.h"
 #include "platform/wiring.h"
 #include "platform/input/input.h"
 #include "platform/url_opener.h"
@@ -62,6 +63,7 @@ void ResetToLaunchState() {
     SoundSynth::lengthsOnly = false;
     MatchRecorder::ResetProcessState();
     Wiring::ResetProcessState();
+    LocalizationKit::ResetReported();
     MainMenuController::_loggedAppStart = false;
     AskForReviewUI::didLogLaunch = false;
     AskForReviewUI::wonMatchSinceAsked = false;

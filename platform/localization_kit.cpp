@@ -77,6 +77,8 @@ bool LocalizationKit::SetCurrentLanguage(const std::string& code) {
 
 const std::string& LocalizationKit::CurrentLanguage() { return State().current; }
 
+void LocalizationKit::ResetReported() { State().reported.clear(); }
+
 std::string LocalizationKit::GetText(std::string_view key) {
     Kit& kit = State();
     auto table = kit.tables.find(kit.current);

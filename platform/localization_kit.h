@@ -19,4 +19,6 @@ public:
     // The current language's text for the key. A key it lacks reads as the key itself, and
     // the log says so once per key and language.
     static std::string GetText(std::string_view key);
+    // As at launch: no missing key reported yet, so each is logged once again.
+    static void ResetReported();
 };

@@ -38,9 +38,12 @@ class OffscreenRenderTest : public EngineTest {
 protected:
     // One window and context for the whole test program, never closed: Mesa's driver keeps
     // state for the life of the process, and unloading it at shutdown would leave that state
-    // unreachable, which the leak checker reports as ours.
+    // unreachable, which the leak checker reports as ours. Another suite's SDL_Quit ends it all
+    // the same (a second run of the program in one process meets that): then a new one is made,
+    // the old one's dead handles left untouched.
     static Window& SharedWindow() {
         static Window* w = new Window();
+        if (w->isOpen() && !SDL_WasInit(SDL_INIT_VIDEO)) w = new Window();
         return *w;
     }
     void SetUp() override {
