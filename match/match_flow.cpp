@@ -119,7 +119,7 @@ void MatchFlow::Init() {
 
 void MatchFlow::StartRacketTrail() {
     RibbonTrail* trail = RibbonTrail::Instance;
-    if (!trail) return;
+    if (!trail) return;  // the racket trail is optional: without one there is nothing to start
     trail->gameObject()->SetActive(true);
     trail->ClearTrail();
     trail->StartTrail(0.5f, 0.4f);
@@ -145,7 +145,7 @@ void MatchFlow::CreatePlayer() {
     REQUIRE_WIRED(created, "player's figure from \"Player\"");
     created->name = "Player";
     player = GameObject::Find("Player");
-    if (!player) return;
+    REQUIRE_WIRED(player, "object named \"Player\" after creating the figure");
     playerTransform = player->transform();
     if (PointEndings::Instance) PointEndings::Instance->_player = playerTransform;
     myPlayer = player->GetComponent<PlayerFigure>();
@@ -181,7 +181,7 @@ void MatchFlow::ParentBallTo(Transform* hand) {
     TennisBall* ball = TennisBall::Instance;
     REQUIRE_WIRED(ball, "TennisBall in the scene");
     ball->Reset();
-    if (!hand) return;
+    REQUIRE_WIRED(hand, "BallHandTransform on the server's figure");
     ball->transform()->SetParent(hand, false);
     ball->transform()->SetLocalPosition(Vector3(0));
 }
@@ -271,7 +271,9 @@ void MatchFlow::StartActionBallFlyToOpponent() {
 void MatchFlow::ActionBallFly() {
     if (GameModel::TennisGameState == TennisGameState::RoundOver) return;
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
-    if (!playerTransform || !court || !court->FieldCenter) return;
+    REQUIRE_WIRED(playerTransform, "playerTransform of the match flow");
+    REQUIRE_WIRED(court, "TennisCourtVisuals in the scene");
+    REQUIRE_WIRED(court->FieldCenter, "FieldCenter on the court");
     if (playerTransform->position().z <= court->FieldCenter->position().z) return;
     GameModel::Player1Lost = true;
     if (PointEndings::Instance) PointEndings::Instance->OnCourtInvasion();
@@ -313,7 +315,9 @@ void MatchFlow::StartActionTrainingMachineServe() {
 void MatchFlow::TennisMatchActionTrainingMachineServe() {
     if (GameModel::TennisGameState == TennisGameState::RoundOver) return;
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
-    if (!playerTransform || !court || !court->FieldCenter) return;
+    REQUIRE_WIRED(playerTransform, "playerTransform of the match flow");
+    REQUIRE_WIRED(court, "TennisCourtVisuals in the scene");
+    REQUIRE_WIRED(court->FieldCenter, "FieldCenter on the court");
     if (playerTransform->position().z <= court->FieldCenter->position().z) return;
     if (GameModel::GameUI) GameModel::GameUI->PlayFadeFromWhite();
     if (court->OpponentNormalServeCenter) playerTransform->SetPosition(court->OpponentNormalServeCenter->position());
@@ -336,7 +340,7 @@ void MatchFlow::OnRoundEnd() {
     if (RibbonTrail::Instance) RibbonTrail::Instance->gameObject()->SetActive(false);
     GameModel::TennisGameState = TennisGameState::RoundOver;
     TennisScore* score = GameModel::TennisGameScoring.get();
-    if (!score) return;
+    if (!score) return;  // a point ended before any match began (Init makes the score): nothing to count
     const bool w = !GameModel::Player1Lost;
     // The point is kept first, so a match-over record below counts it.
     if (PointEndings::Instance) PointEndings::Instance->EndPoint(w);
@@ -459,7 +463,7 @@ void MatchFlow::OnNextRound() {
     GameModel::Player1Lost = false;
     if (GameModel::GameUI) GameModel::GameUI->PlayFadeFromWhite();
     TennisScore* score = GameModel::TennisGameScoring.get();
-    if (!score) return;
+    if (!score) return;  // no match has begun (Init makes the score): no next serve to set up
     // The point's serve was counted when it ended (reset with a won game), so every game, and
     // every tie-break, starts from side A.
     if (score->NextServeIsPlayer1())

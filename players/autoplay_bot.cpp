@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/random.h"
 #include "platform/time.h"
+#include "platform/wiring.h"
 #include "players/player_figure.h"
 #include "players/player_shots.h"
 #include "players/stand_mark.h"
@@ -70,7 +71,8 @@ void AutoplayBot::NewBall() {
 Vector3 AutoplayBot::InterceptPoint() const {
     TennisBall* ball = TennisBall::Instance;
     Transform* me = GameModel::PlayerTransform;
-    if (!ball || !me) return {0, 0, kHomeZ};
+    REQUIRE_WIRED_V(ball, "TennisBall in the scene", Vector3(0, 0, kHomeZ));
+    if (!me) return {0, 0, kHomeZ};  // the figure is made at the match's start, 0.2 s in
     // As a person does: where the mark shows.
     if (StandMark::Instance) return StandMark::Instance->spot();
     return ball->transform()->position();
@@ -90,8 +92,9 @@ void AutoplayBot::Drive(const Vector3& target) {
 }
 
 void AutoplayBot::Swing() {
-    PlayerShots* attack = GameModel::Player ? GameModel::Player->GetComponent<PlayerShots>() : nullptr;
-    if (!attack) return;
+    if (!GameModel::Player) return;  // the figure is made at the match's start, 0.2 s in
+    PlayerShots* attack = GameModel::Player->GetComponent<PlayerShots>();
+    REQUIRE_WIRED(attack, "PlayerShots on the figure");
     float r = Random::value();
     // Only the slice is lit (training, after a lost ball): that one it presses.
     if (PlayerShots::OnlySliceTaken()) r = 0.0f;
@@ -107,7 +110,8 @@ void AutoplayBot::Swing() {
 void AutoplayBot::Update() {
     Transform* me = GameModel::PlayerTransform;
     TennisBall* ball = TennisBall::Instance;
-    if (!me || !ball) return;
+    REQUIRE_WIRED(ball, "TennisBall in the scene");
+    if (!me) return;  // the figure is made at the match's start, 0.2 s in
     const TennisGameState state = GameModel::TennisGameState;
     if (static_cast<int>(state) != _lastState) {
         _lastState = static_cast<int>(state);
@@ -165,7 +169,8 @@ void AutoplayBot::Update() {
     target.z = std::min(target.z, net - 1.0f);
     PlayerShots* attack = GameModel::Player ? GameModel::Player->GetComponent<PlayerShots>() : nullptr;
     Drive(style == Style::StandStill ? pos : target);
-    if (_swungThisFlight || !attack) return;
+    if (_swungThisFlight) return;
+    REQUIRE_WIRED(attack, "PlayerShots on the figure");
     const float now = Time::timeSinceLevelLoad;
     const PlayerShots::SwingWindow& ring = attack->swingWindow();
     // The ring closes, then is full: the press goes for the middle of the span it shows then,

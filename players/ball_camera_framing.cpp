@@ -10,10 +10,11 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/time.h"
+#include "platform/wiring.h"
 
 float BallCameraFraming::TiltFor(const Vector3& point) const {
     const Camera* camera = GetComponent<Camera>();
-    if (!camera) return 0.0f;
+    REQUIRE_WIRED_V(camera, "Camera on the framed camera's object", 0.0f);
     const Transform* parent = transform()->parent();
     const Vector3 eye = parent ? parent->TransformPoint(_basePosition) : _basePosition;
     const Quaternion look = parent ? parent->rotation() * _baseRotation : _baseRotation;
@@ -25,7 +26,8 @@ float BallCameraFraming::TiltFor(const Vector3& point) const {
 
 float BallCameraFraming::WantedTilt() const {
     TennisBall* ball = TennisBall::Instance;
-    if (!ball || !ball->visible()) return 0.0f;
+    REQUIRE_WIRED_V(ball, "TennisBall in the scene", 0.0f);
+    if (!ball->visible()) return 0.0f;
     // The drawn ball, and the rest of its flight up to the bounce, so the camera is already up
     // when a lob reaches its top.
     const Vector3 drawnOffset = ball->_renderer->transform()->position() - ball->transform()->position();

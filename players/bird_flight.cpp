@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/time.h"
+#include "platform/wiring.h"
 #include "players/player_figure.h"
 #include "players/figure_settings.h"
 
@@ -110,7 +111,8 @@ void BirdFlight::FollowPlayer() {
 void BirdFlight::KeepOutOfSight() {
     if (!Application::drawsFrames) return;  // out of a sight nobody has either
     Camera* camera = Camera::main();
-    if (!GameModel::Player || !myTransform || !camera) return;
+    if (!GameModel::Player || !myTransform) return;  // no figure yet, or gone for the map: nothing to hide behind
+    REQUIRE_WIRED(camera, "main camera in the scene");
     const Vector3 eye = camera->transform()->position();
     const Vector3 feet = GameModel::Player->transform()->position();
     Vector3 p = myTransform->position();

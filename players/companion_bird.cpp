@@ -4,6 +4,7 @@
 #include "platform/animation/animation.h"
 #include "platform/game_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/wiring.h"
 #include "players/bird_flight.h"
 #include "players/figure_settings.h"
 
@@ -14,7 +15,8 @@ void CompanionBird::Awake() {
     if (auto* box = GetComponent<BoxCollider>()) box->isTrigger = true;
 
     _animation = GetComponent<Animation>();
-    if (!_animation || !setting) return;
+    REQUIRE_WIRED(_animation, "Animation on the bird");
+    REQUIRE_WIRED(setting, "FigureSettings in the scene");
     _animation->wrapMode = WrapMode::Default;
     FigureSettings::AddClip(_animation, setting->petStand01, FigureSettings::petStand01Animation, WrapMode::Loop, "CompanionBird");
     FigureSettings::AddClip(_animation, setting->petAttack01, FigureSettings::petAttack01Animation, WrapMode::Once, "CompanionBird");

@@ -24,7 +24,7 @@ void FigureSettings::PublishNames() {
 
 FigureSettings* FigureSettings::Find() {
     Scene* scene = Engine::Get().scene();
-    if (!scene) return nullptr;
+    if (!scene) return nullptr;  // asked before any scene is loaded: there is nothing to find
     FigureSettings* found = nullptr;
     scene->ForEachComponent([&](Component* c) {
         if (!found && !c->destroyed())

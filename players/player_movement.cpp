@@ -80,7 +80,7 @@ bool PlayerMovement::Steer(float h, float v, float dt) {
 }
 
 void PlayerMovement::FixedUpdate() {
-    if (!GameModel::PlayerTransform) return;
+    REQUIRE_WIRED(GameModel::PlayerTransform, "GameModel::PlayerTransform from the figure");
     ChooseAnimation();
 
     const float dt = Time::fixedDeltaTime;

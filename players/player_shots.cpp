@@ -22,6 +22,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/random.h"
 #include "platform/time.h"
+#include "platform/wiring.h"
 #include "players/player_figure.h"
 #include "players/player_movement.h"
 #include "players/figure_settings.h"
@@ -71,7 +72,7 @@ bool PlayerShots::CanAttackRange() const {
 
 float PlayerShots::DistanceToBall() const {
     TennisBall* ball = TennisBall::Instance;
-    if (!ball) return 1e9f;
+    REQUIRE_WIRED_V(ball, "TennisBall in the scene", 1e9f);
     return Vec3::Distance(playerTransform->position(), ball->transform()->position());
 }
 
@@ -152,7 +153,7 @@ void PlayerShots::StartShot(const Shot& shot) {
 }
 
 SwingTiming PlayerShots::TimingOf(const std::string& clip) const {
-    if (!_setting) return {};
+    REQUIRE_WIRED_V(_setting, "FigureSettings in the scene", SwingTiming{});
     if (clip == FigureSettings::playerAttack01Animation) return {_setting->playerAttack01WindUp, _setting->playerAttack01Contact};
     if (clip == FigureSettings::playerAttack02Animation) return {_setting->playerAttack02WindUp, _setting->playerAttack02Contact};
     if (clip == FigureSettings::playerAttack03Animation) return {_setting->playerAttack03WindUp, _setting->playerAttack03Contact};
@@ -161,7 +162,7 @@ SwingTiming PlayerShots::TimingOf(const std::string& clip) const {
 }
 
 void PlayerShots::PlaySwingToMeet(const std::string& clip, float toContact) {
-    if (!_animation) return;
+    REQUIRE_WIRED(_animation, "Animation on the figure");
     _swingTiming = TimingOf(clip);
     // The blend into the preparation is over by the wind-up, or as soon as the time left allows.
     constexpr float kMinFade = 0.08f, kMaxFade = 0.3f;
@@ -173,7 +174,7 @@ void PlayerShots::PlaySwingToMeet(const std::string& clip, float toContact) {
 }
 
 void PlayerShots::DriveSwing() {
-    if (!_swingClip || !_animation) return;
+    if (!_swingClip || !_animation) return;  // no swing under way
     AnimationState* state = _animation->GetState(*_swingClip);
     if (!state || !state->enabled) {
         _swingClip = nullptr;
@@ -189,14 +190,14 @@ void PlayerShots::DriveSwing() {
 
 bool PlayerShots::BallOnBackhandSide() const {
     TennisBall* ball = TennisBall::Instance;
-    if (!ball) return false;
+    REQUIRE_WIRED_V(ball, "TennisBall in the scene", false);
     const Vector3 d = ball->transform()->position() - playerTransform->position();
     return glm::dot(d, playerTransform->right()) < -kBackhandSide;
 }
 
 void PlayerShots::StartSwingTrail() {
     RibbonTrail* trail = RibbonTrail::Instance;
-    if (!trail) return;
+    if (!trail) return;  // the racket trail is optional: a swing without one draws no band
     // Each swing draws its own band from where the racket is now; it fades once the swing is
     // done, so a running figure drags no ribbon behind it.
     trail->ClearTrail();
@@ -300,7 +301,8 @@ void PlayerShots::ShowMiss(const char* word) {
 void PlayerShots::DelayedHit() {
     TennisBall* ball = TennisBall::Instance;
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
-    if (!ball || !court) return;
+    REQUIRE_WIRED(ball, "TennisBall in the scene");
+    REQUIRE_WIRED(court, "TennisCourtVisuals in the scene");
     const Vector3 ballAt = ball->transform()->position();
     const Vector3 me = playerTransform->position();
     const SwingReach reach = JudgeReach(me, ballAt);
@@ -394,7 +396,7 @@ void PlayerShots::SuccessHitBall() {
     MatchRecorder::Hit("player", ToString(_ballHitType));
     GameModel::OnBallStruck.Invoke(BallStriker::Player);
     TennisBall* ball = TennisBall::Instance;
-    if (!ball) return;
+    REQUIRE_WIRED(ball, "TennisBall in the scene");
     PlayerFigure* player = GameModel::Player;
     BallTrajectory* trajectory = _currentTrajectory ? _currentTrajectory->GetComponent<BallTrajectory>() : nullptr;
     ball->OnPlayerHitBall(player ? player->BallHitPoint : nullptr, trajectory, _hitSpeedMultiplier);
@@ -435,7 +437,8 @@ void PlayerShots::ReenableTrail() {
 void PlayerShots::UpdateReticleOn() {
     TargetReticle* reticle = TargetReticle::Instance;
     TennisBall* ball = TennisBall::Instance;
-    if (!reticle || !ball) return;
+    REQUIRE_WIRED(reticle, "TargetReticle in the scene");
+    REQUIRE_WIRED(ball, "TennisBall in the scene");
     PlayerFigure* player = GameModel::Player;
     const Vector3 ballPos = ball->transform()->position();
     const Vector3 me = playerTransform->position();

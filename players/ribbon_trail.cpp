@@ -7,6 +7,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/wiring.h"
 
 void RibbonTrail::Awake() {
     Instance = this;
@@ -52,7 +53,7 @@ void RibbonTrail::SetTrailColor(const Color& color) {
 void RibbonTrail::ClearTrail() {
     desiredTime = 0;
     time = 0;
-    if (!mesh) return;
+    REQUIRE_WIRED(mesh, "MeshFilter on the ribbon's object");
     mesh->Clear();
     _count = 0;
 }
@@ -73,7 +74,7 @@ void RibbonTrail::TakeSample(float sampleTime) {
 }
 
 void RibbonTrail::UpdateTrail(float currentTime, float deltaTime) {
-    if (!mesh) return;
+    REQUIRE_WIRED(mesh, "MeshFilter on the ribbon's object");
     mesh->Clear();
     while (_count > 0 && currentTime > section(_count - 1).time + time) --_count;
     if (_count < 2) return;

@@ -4,6 +4,7 @@
 #include "platform/game_object.h"
 #include "platform/time.h"
 #include "platform/transform.h"
+#include "platform/wiring.h"
 #include "players/player_figure.h"
 #include "players/player_movement.h"
 #include "players/stand_spot.h"
@@ -44,7 +45,8 @@ void StandMark::Show(bool on) {
 void StandMark::Update() {
     TennisBall* ball = TennisBall::Instance;
     Transform* figure = GameModel::PlayerTransform;
-    if (!ball || !figure) return;
+    REQUIRE_WIRED(ball, "TennisBall in the scene");
+    if (!figure) return;  // the figure is made at the match's start, 0.2 s in
     if (_pending && ball->trajectory()) {
         _pending = false;
         const PlayerMovement* movement = GameModel::Player ? GameModel::Player->GetComponent<PlayerMovement>() : nullptr;

@@ -9,6 +9,7 @@
 #include "platform/game_factory.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
+#include "platform/wiring.h"
 
 float StrokeAim::HeadingTo(const Vector3& from, const Vector3& to) {
     Vector3 d = to - from;
@@ -38,7 +39,7 @@ void StrokeAim::AimServeRule(Transform* copy, const Vector3& target) {
 
 void StrokeAim::PlaceAtContact(Transform* racketHead) {
     TennisBall* ball = TennisBall::Instance;
-    if (!ball) return;
+    REQUIRE_WIRED(ball, "TennisBall in the scene");
     Vector3 toss;
     if (TennisBallServeContainer::Instance && TennisBallServeContainer::Instance->TossPosition(toss))
         ball->PlaceLookAt(toss);
@@ -48,7 +49,7 @@ void StrokeAim::PlaceAtContact(Transform* racketHead) {
 
 void StrokeAim::LaunchBall(GameObject* copy, Transform* hitter, float speedMultiplier, Transform* racketHead) {
     TennisBall* ball = TennisBall::Instance;
-    if (!ball) return;
+    REQUIRE_WIRED(ball, "TennisBall in the scene");
     if (TennisCourtVisuals::Instance) ball->transform()->SetParent(TennisCourtVisuals::Instance->transform());
     if (racketHead)
         PlaceAtContact(racketHead);

@@ -78,7 +78,7 @@ void TennisOpponentAI::StartServeToss() {
     if (_action != &TennisOpponentAI::ActionServeToPlayer || GameModel::TennisGameState != TennisGameState::OpponentServe)
         return;
     TennisBall* ball = TennisBall::Instance;
-    if (!ball) return;
+    REQUIRE_WIRED(ball, "TennisBall in the scene");
     // The real ball hides (it shows again as it is struck) while the stand-in is tossed up to
     // where the overhead swing, started now, meets it.
     ball->TempMakeInvisible(0.5f);
@@ -120,7 +120,11 @@ void TennisOpponentAI::ActionRunToBall() {
     }
     TennisBall* ball = TennisBall::Instance;
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
-    if (!ball || !court || !court->FieldCenter || !court->PointTopLeft || !court->PointTopRight) return;
+    REQUIRE_WIRED(ball, "TennisBall in the scene");
+    REQUIRE_WIRED(court, "TennisCourtVisuals in the scene");
+    REQUIRE_WIRED(court->FieldCenter, "FieldCenter on the court");
+    REQUIRE_WIRED(court->PointTopLeft, "PointTopLeft on the court");
+    REQUIRE_WIRED(court->PointTopRight, "PointTopRight on the court");
     const Vector3 b = ball->transform()->position();
     float c = 0;
     const Vector3 target = StrokeAim::RunTarget(b, court->FieldCenter->position().z, c);
@@ -160,7 +164,8 @@ void TennisOpponentAI::StartActionHitBall() {
     const bool tossed = _action == &TennisOpponentAI::ActionServeToPlayer && _animation &&
                         _animation->IsPlaying(PLAYER_ATTACK);
     _action = &TennisOpponentAI::ActionHitBall;
-    if (!_animation || tossed) return;  // a serve's swing began with its toss
+    REQUIRE_WIRED(_animation, "_animation on the opponent");
+    if (tossed) return;  // a serve's swing began with its toss
     // A return is struck at once: the swing joins just before its contact, so the racket is
     // there when the ball leaves it, and follows through after.
     constexpr float kJoinBeforeContact = 0.05f;

@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/time.h"
+#include "platform/wiring.h"
 #include "players/stroke_aim.h"
 #include "services/match_recorder.h"
 
@@ -54,7 +55,11 @@ void TennisTrainingMachine::OnPlayerHitBall() {
 void TennisTrainingMachine::ActionRunToBall() {
     TennisBall* ball = TennisBall::Instance;
     TennisCourtVisuals* court = TennisCourtVisuals::Instance;
-    if (!ball || !court || !court->FieldCenter || !court->CourtTopLeft || !court->CourtBottomRight) return;
+    REQUIRE_WIRED(ball, "TennisBall in the scene");
+    REQUIRE_WIRED(court, "TennisCourtVisuals in the scene");
+    REQUIRE_WIRED(court->FieldCenter, "FieldCenter on the court");
+    REQUIRE_WIRED(court->CourtTopLeft, "CourtTopLeft on the court");
+    REQUIRE_WIRED(court->CourtBottomRight, "CourtBottomRight on the court");
     const Vector3 b = ball->transform()->position();
     float c = 0;
     const Vector3 target = StrokeAim::RunTarget(b, court->FieldCenter->position().z, c);

@@ -6,6 +6,7 @@
 #include "core/enemy_tennis_player_info.h"
 #include "core/game_model.h"
 #include "platform/ui/text.h"
+#include "platform/wiring.h"
 
 namespace {
 // Read once the match is decided, when the winner holds more sets.
@@ -14,7 +15,7 @@ bool PlayerWonTheMatch(const TennisScore& s) { return s.SetsPlayer1 >= s.SetsPla
 
 std::string MatchOverUI::WinnerLine() {
     const TennisScore* s = GameModel::TennisGameScoring.get();
-    if (!s) return "";
+    if (!s) return "";  // no match has begun: no winner to name
     if (!GameModel::OpponentInfo) GameModel::OpponentInfo = std::make_shared<EnemyTennisPlayerInfo>();
     const bool playerWon = PlayerWonTheMatch(*s);
     const std::string name = playerWon ? GameModel::PlayerName() : GameModel::OpponentInfo->Name;
@@ -25,7 +26,8 @@ std::string MatchOverUI::WinnerLine() {
 
 void MatchOverUI::OnEnable() {
     const TennisScore* s = GameModel::TennisGameScoring.get();
-    if (!_winnerText || !s) return;
+    REQUIRE_WIRED(_winnerText, "_winnerText on the match-over screen");
+    if (!s) return;  // no match has begun: no winner to name
     _winnerText->text = WinnerLine();
     _winnerText->color = PlayerWonTheMatch(*s) ? _wonColor : _lostColor;
 }

@@ -11,7 +11,7 @@
 namespace {
 // The cell a set's text sits in: its parent, or the text's own object if it has none.
 GameObject* Cell(Text* t) {
-    if (!t) return nullptr;
+    if (!t) return nullptr;  // a table may have fewer cells than a match can have sets
     Transform* p = t->transform()->parent();
     return p ? p->gameObject() : t->gameObject();
 }
@@ -66,7 +66,7 @@ void MatchStatisticsVisuals::UpdateStatistics() {
         Text* small2 = i < _tieBreakPlayer2.size() ? _tieBreakPlayer2[i] : nullptr;
         Text* loser = !tieBreak ? nullptr : player1Lost ? small1 : small2;
         for (Text* t : {small1, small2}) {
-            if (!t) continue;
+            if (!t) continue;  // a table may have no tie-break cells
             t->gameObject()->SetActive(t == loser);
             if (t == loser) t->text = std::to_string(sets[i].TieBreakLoserPoints());
         }

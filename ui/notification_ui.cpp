@@ -79,7 +79,7 @@ void NotificationUI::DisplayScore(bool player1won) {
     SetAwardImage(player1won ? _spriteCheckmark : _spriteFailedMark);
     if (player1won) Sound(&SoundsController::WonPoint);
     const TennisScore* s = GameModel::TennisGameScoring.get();
-    if (!s) return;
+    if (!s) return;  // no match has begun: no score to announce
     if (s->TieBreak) {
         ShowNotification(std::to_string(s->TieBreakPointsPlayer1) + ":" + std::to_string(s->TieBreakPointsPlayer2), 60);
         return;

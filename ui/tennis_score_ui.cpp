@@ -30,7 +30,7 @@ void TennisScoreUI::OnDisable() { GameModel::OnTennisScoreChanged.Unsubscribe(th
 
 void TennisScoreUI::UpdateScore() {
     const TennisScore* s = GameModel::TennisGameScoring.get();
-    if (!s) return;
+    if (!s) return;  // no match has begun: the board keeps what it shows
     if (s->TieBreak) {
         Set(_pointsPlayer1, std::to_string(s->TieBreakPointsPlayer1));
         Set(_pointsPlayer2, std::to_string(s->TieBreakPointsPlayer2));

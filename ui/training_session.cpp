@@ -8,6 +8,7 @@
 #include "platform/player_prefs.h"
 #include "platform/time.h"
 #include "platform/ui/text.h"
+#include "platform/wiring.h"
 #include "ui/game_ui_manager.h"
 
 namespace {
@@ -103,7 +104,7 @@ void TrainingSession::Decide(bool returned) {
 }
 
 void TrainingSession::Refresh() {
-    if (!_textCount) return;
+    REQUIRE_WIRED(_textCount, "_textCount on the training counter");
     const int ball = std::min(std::max(_balls, 1), BallsPerSession);
     std::string s = "BALL " + std::to_string(ball) + "/" + std::to_string(BallsPerSession) + "   RETURNED " +
                     std::to_string(_returned) + "   RUN " + std::to_string(_run) + "   BEST " + std::to_string(BestRun());
