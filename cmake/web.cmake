@@ -42,12 +42,12 @@ set(CMAKE_C_FLAGS_RELEASE "${COURTSIDE_WEB_OPTIMIZE} -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "${COURTSIDE_WEB_OPTIMIZE} -DNDEBUG")
 
 # The page: the game's .js, .wasm and .data beside our own index.html. The fonts are cut down
-# from Debian's DejaVu to what the game can draw: its texts (ASCII, the dash, the key hints'
+# from DejaVu (COURTSIDE_FONT_DIR) to what the game can draw: its texts (ASCII, the dash, the key hints'
 # arrows) and the letters players type in names (Latin-1 and Latin Extended-A); a letter outside
 # them is drawn as a question mark.
 set(COURTSIDE_WEB_GLYPHS "U+0020-007E,U+00A0-017F,U+2013-2014,U+2018-201D,U+2022,U+2026,U+20AC,U+2190-2193")
 function(courtside_web_fonts out)
-  set(fonts /usr/share/fonts/truetype/dejavu)
+  set(fonts ${COURTSIDE_FONT_DIR})
   set(made "")
   foreach(face DejaVuSans DejaVuSans-Bold)
     set(font ${CMAKE_BINARY_DIR}/fonts/${face}.ttf)
@@ -66,7 +66,7 @@ function(courtside_web_page target)
   add_custom_target(courtside_web_fonts DEPENDS ${subset_fonts})
   add_dependencies(${target} courtside_web_fonts)
   file(WRITE ${CMAKE_BINARY_DIR}/sdl_js_helpers.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
-  set(fonts /usr/share/fonts/truetype/dejavu)
+  set(fonts ${COURTSIDE_FONT_DIR})
   target_link_options(${target} PRIVATE
     -sFULL_ES3 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     ${COURTSIDE_WEB_OPTIMIZE} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMALLOC=emmalloc

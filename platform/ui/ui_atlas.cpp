@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui/shape_sdf.h"
+#include "platform/ui/ui_font_files.h"
 
 struct UiAtlas::Font {
     // The font file mapped, not read: only the pages of the glyphs met are read in, and they are
@@ -44,8 +45,6 @@ struct UiAtlas::Font {
 
 namespace {
 constexpr int kPad = 2;  // empty texels between pictures, so filtering never bleeds
-const char* const kFontPaths[2] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                   "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
 const UiGlyph kNoGlyph{};
 constexpr uint32_t kMissingLetter = '?';
 
@@ -289,11 +288,13 @@ UiAtlas::Font* UiAtlas::LoadedFont(bool bold) {
     if (_fontTried[i]) return nullptr;
     _fontTried[i] = true;
     auto font = std::make_unique<Font>();
-    if (!font->Map(kFontPaths[i]) || stbtt_GetFontOffsetForIndex(font->data, 0) < 0 ||
+    const std::string path = UiFontFiles::Find(bold);
+    if (!font->Map(path.c_str()) || stbtt_GetFontOffsetForIndex(font->data, 0) < 0 ||
         !stbtt_InitFont(&font->info, font->data, stbtt_GetFontOffsetForIndex(font->data, 0))) {
-        Log::Warning(std::string("UI font '") + kFontPaths[i] + "' could not be read; text is not drawn");
+        Log::Warning("UI font '" + path + "' could not be read; text is not drawn");
         return nullptr;
     }
+    Log::Write("UI font '" + path + "' read");
     font->scale = stbtt_ScaleForMappingEmToPixels(&font->info, kBakedPixels);
     int a = 0, d = 0, g = 0;
     stbtt_GetFontVMetrics(&font->info, &a, &d, &g);
