@@ -42,8 +42,8 @@ const { chromiumPath, chromiumArgs } = require('./chromium');
 const LAYOUT_W = 844, LAYOUT_H = 390;
 const LAYOUT = {
   consentRead: ['c', 422, 209], consentTick: ['c', 296, 253], consentAccept: ['c', 422, 303],
-  menuQuick: ['c', 422, 173], menuCog: ['r', 807, 36], settingsBird: ['c', 548, 237],
-  settingsBirdTrack: ['c', 530, 237], settingsBack: ['c', 422, 330], quickPlay: ['c', 512, 349],
+  menuQuick: ['c', 422, 173], menuCog: ['r', 807, 36], settingsBird: ['c', 548, 214],
+  settingsBirdTrack: ['c', 530, 214], settingsBack: ['c', 422, 353], quickPlay: ['c', 512, 349],
   shopPlay: ['r', 735, 358], joystick: ['l', 90, 303], lob: ['r', 710, 344], slice: ['r', 790, 332],
   volley: ['r', 766, 254], shopName: ['l', 115, 92],
 };
