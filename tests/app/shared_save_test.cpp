@@ -25,6 +25,14 @@ std::vector<std::string> QuickMatch(unsigned seed, const fs::path& data) {
 }
 
 double Gold(const fs::path& data) { return CommitSnapshots::Value(ReadCommittedNumbers(data / "prefs.sqlite"), "GOLD"); }
+
+// Rounds of copies playing at once. The race is hunted in the normal build; under the sanitizers
+// (each copy some ten times slower) a few rounds look for memory faults in the same paths.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kRounds = 3;
+#else
+constexpr int kRounds = 15;
+#endif
 }  // namespace
 
 using SharedSave = EngineTest;
@@ -41,7 +49,7 @@ TEST_F(SharedSave, CopiesPlayingAtOnceEndWithTheSumOfTheirGold) {
     }
     int held = 0;  // runs that found the file busy at some point
     for (int copies : {2, 3}) {
-        for (int round = 0; round < 15; ++round) {
+        for (int round = 0; round < kRounds; ++round) {
             SCOPED_TRACE(::testing::Message() << copies << " copies, round " << round);
             const fs::path data = dir / ("shared" + std::to_string(copies) + "-" + std::to_string(round));
             std::vector<std::unique_ptr<ChildProcess>> games;
