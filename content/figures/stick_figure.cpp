@@ -178,7 +178,7 @@ StickFigureRig StickFigure::Build(GameObject* root) {
     rig.leftHand = bones[kLeftHand];
     rig.weaponPivot = bones[kWeaponPivot];
     // The ball sits in the left palm, so the serve's toss carries it up with the arm.
-    rig.ballHand = Marker("BallHand", rig.leftHand, {0, -0.07f, 0.03f});
+    rig.ballHand = Marker("BallHand", rig.leftHand, {-0.13f, 0.12f, 0.03f});
     // Fixed to the root, not to a bone: a return starts from the same place whatever the swing
     // looks like at that moment.
     rig.ballHitPoint = Marker("BallHitPoint", rig.root, {0.55f, 1.0f, 0.45f});

@@ -12,6 +12,7 @@
 
 #include "core/tennis_ball.h"
 #include "core/tennis_ball_serve_container.h"
+#include "customization/character_customization_visuals.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -262,6 +263,39 @@ TEST_F(OffscreenMatchEffects, WithTheBirdOnTheFigureAndTheHeldBallStayInView) {
     ASSERT_NE(TennisBallServeContainer::Instance, nullptr);
     check("tossing", TennisBallServeContainer::Instance->_ballRenderer);
     ShotWithInterface("serve_bird_toss");
+}
+
+// Held out beside the hand, not at the end of the forearm, where the arm hid half of it from the
+// camera behind the figure.
+TEST_F(OffscreenMatchEffects, TheBallHeldForTheServeShowsWholeBesideTheFigure) {
+    StartAtTheServe();
+    ASSERT_EQ(ball->transform()->parent(), player->Visuals->BallHandTransform);
+    // The ball hangs under the figure's hand: the figure's looks are the rest.
+    std::vector<Renderer*> figureLooks = RenderersOf(player->gameObject());
+    figureLooks.erase(std::remove(figureLooks.begin(), figureLooks.end(), ball->_renderer), figureLooks.end());
+    const Vector3 feet = player->transform()->position();
+    const Rect around = Around({feet + Vector3(-1.5f, 0, -1), feet + Vector3(1.5f, 2.5f, 1.5f)}, 10);
+    const std::vector<Color> seen = Pixels(around);
+    std::vector<Color> noBall, ballAlone, neither;
+    {
+        Hidden ballOff({ball->_renderer});
+        noBall = Redraw(around);
+    }
+    {
+        Hidden figureOff(figureLooks);
+        ballAlone = Redraw(around);
+        Hidden ballOff({ball->_renderer});
+        neither = Redraw(around);
+    }
+    renderer->OnRender();
+    int whole = 0, shown = 0;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        if (!Differ(ballAlone[i], neither[i])) continue;
+        ++whole;
+        shown += Differ(seen[i], noBall[i]);
+    }
+    EXPECT_GT(whole, 60) << "pixels of the ball with the figure left out";
+    EXPECT_GE(shown, whole * 95 / 100) << "of the ball's " << whole << " pixels, seen with the figure drawn";
 }
 
 TEST_F(OffscreenMatchEffects, ALobAtItsTopIsInTheFrame) {
