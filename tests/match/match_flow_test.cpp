@@ -49,16 +49,30 @@ TEST_F(MatchFlowRules, SetUpLogsCreatesActorsAndThePlayerServesFirstFromSideA) {
     EXPECT_EQ(GameModel::CameraPivot, GameObject::Find("CameraPivot")->transform());
 }
 
-TEST_F(MatchFlowRules, CameraOpeningMoveEndsAtTheOriginPose) {
-    StartMatch(TennisGameMode::QuickMatch, 1, 4);
-    EXPECT_TRUE(gm->bStartGame);
-    StepSeconds(2.6f);
-    EXPECT_FALSE(gm->bStartGame);
-    EXPECT_TRUE(Near(gm->mainCamera->position(), gm->cameraOrigin->position()));
-    // The rig follows the player.
-    GameModel::PlayerTransform->SetPosition({3, 0, -10});
-    Step(1);
-    EXPECT_TRUE(Near(GameModel::CameraPivot->position(), {3, 0, -10}));
+// The same framing in every mode and in a second match of the same run: the camera ends its
+// opening move at the origin pose, the same offset from the figure, and then follows the figure.
+TEST_F(MatchFlowRules, CameraOpeningMoveEndsAtTheOriginPoseInEveryModeAndMatch) {
+    Vector3 firstOffset(0);
+    bool haveFirst = false;
+    for (TennisGameMode mode : {TennisGameMode::QuickMatch, TennisGameMode::Training, TennisGameMode::Tournament,
+                                TennisGameMode::QuickMatch}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        StartMatch(mode, 1, 4);
+        EXPECT_TRUE(gm->bStartGame);
+        StepSeconds(2.6f);
+        EXPECT_FALSE(gm->bStartGame);
+        EXPECT_TRUE(Near(gm->mainCamera->position(), gm->cameraOrigin->position()));
+        const Vector3 offset = gm->mainCamera->position() - GameModel::PlayerTransform->position();
+        if (haveFirst) {
+            EXPECT_TRUE(Near(offset, firstOffset)) << "the figure framed as in the first match";
+        }
+        firstOffset = offset;
+        haveFirst = true;
+        // The rig follows the player.
+        GameModel::PlayerTransform->SetPosition({3, 0, -10});
+        Step(1);
+        EXPECT_TRUE(Near(GameModel::CameraPivot->position(), {3, 0, -10}));
+    }
 }
 
 // Who serves and from which side, before every serve of a best-of-three match of one-game sets:
