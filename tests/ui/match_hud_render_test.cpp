@@ -21,7 +21,9 @@
 #include "services/privacy_policy.h"
 #include "tests/offscreen_game.h"
 #include "tests/process_support.h"
+#include "platform/animation/animation.h"
 #include "ui/game_paused_ui.h"
+#include "ui/game_ui.h"
 #include "ui/game_ui_manager.h"
 #include "core/point_endings.h"
 #include "ui/match_figures_visuals.h"
@@ -254,6 +256,47 @@ TEST_F(OffscreenMatchHud, ThePauseTableAndTheMatchOverWinnerLineAreDrawn) {
     ASSERT_TRUE(over->gameObject()->activeSelf());
     EXPECT_EQ(over->_winnerText->text, "Player1 won the match, 2-0");
     EXPECT_GT(PixelsIn(over->_winnerText, [](const Color& c) { return Near(c, HudPalette::Won, 0.15f); }), 50);
+}
+
+// Paused in the first frames of a point's fade, the pause screen shows over the bare scene: the
+// court beside the panel reads as it does paused once the fade is over, not washed pale.
+TEST_F(OffscreenMatchHud, APauseAtTheFadeShowsThePauseScreenOverTheBareScene) {
+    StartMatch(TennisGameMode::QuickMatch, 1, 4);
+    Undrawn([&] {
+        StepSeconds(2.5f);
+        Point(true);
+    });
+    Animation* fade = GameModel::GameUI->_fadeOutWhite;
+    ASSERT_NE(fade, nullptr);
+    Undrawn([&] {
+        for (int i = 0; i < 600 && !fade->IsPlaying("FadeFromWhite"); ++i) Step(1);
+    });
+    ASSERT_TRUE(fade->IsPlaying("FadeFromWhite")) << "the next point's fade";
+    // Low on the left, where the court runs under nothing of the interface.
+    const int x0 = 40, y0 = 60, size = 40;
+    auto courtPatch = [&] {
+        float sum = 0.0f;
+        for (int y = y0; y < y0 + size; y += 4)
+            for (int x = x0; x < x0 + size; x += 4) {
+                Color c;
+                renderer->ReadPixel(x, y, c);
+                sum += c.r + c.g + c.b;
+            }
+        return sum;
+    };
+    Step(1);
+    const float veiled = courtPatch();
+    gm->OnButtonPause();
+    Step(2);
+    Shot("pause_at_fade");
+    const float pausedAtFade = courtPatch();
+    gm->OnButtonResume();
+    Step(60);  // the fade is over
+    gm->OnButtonPause();
+    Step(2);
+    const float pausedLater = courtPatch();
+    EXPECT_GT(veiled, pausedLater * 1.05f) << "the veil itself lightens the court";
+    EXPECT_NEAR(pausedAtFade, pausedLater, pausedLater * 0.02f) << "no veil under the pause screen";
 }
 
 // The quick-match panel's format cards, to look at: the set rule on each card.
