@@ -29,6 +29,7 @@
 #include "platform/window/window.h"
 #include "scenery/rain_controller.h"
 #include "scenery/tennis_background.h"
+#include "ui/match_hint_card.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -118,6 +119,54 @@ void BM_FrameGameTennis(benchmark::State& state) { FrameTime(state, "GameTennis"
 // The argument is the multisampling: 0 as the game runs by default, 4 on request.
 BENCHMARK(BM_FrameCourtPreview)->Arg(0)->Arg(4)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameGameTennis)->Arg(0)->Arg(4)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What the first match's hint card adds to the frame: the same waiting-to-serve frame with the
+// card up and closed on alternate frames of one run, so a busy machine slows both alike.
+// Counters: the median of each and their difference.
+void BM_FrameHintCard(benchmark::State& state) {
+    Log::SetEcho(false);
+    RegisterContent();
+    Offscreen gl;
+    std::string error;
+    if (!gl.Open(0, error)) {
+        state.SkipWithError(("no offscreen GL: " + error).c_str());
+        return;
+    }
+    if (!Engine::Get().LoadSceneNow("GameTennis")) {
+        state.SkipWithError("scene not registered");
+        return;
+    }
+    for (int i = 0; i < 30; ++i) Engine::Get().Frame(1.0f / 60.0f);
+    GameObject* holder = GameObject::Find("MatchHintCard");
+    MatchHintCard* hints = holder ? holder->GetComponent<MatchHintCard>() : nullptr;
+    if (!hints || !hints->shown()) {
+        state.SkipWithError("no hint card up");
+        return;
+    }
+    std::vector<double> up, closed;
+    up.reserve(static_cast<size_t>(state.max_iterations));
+    closed.reserve(static_cast<size_t>(state.max_iterations));
+    bool shown = true;
+    for (auto _ : state) {
+        hints->_card->SetActive(shown);
+        auto t0 = Clock::now();
+        Engine::Get().Frame(1.0f / 60.0f);
+        glFinish();
+        const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        state.SetIterationTime(s);
+        (shown ? up : closed).push_back(s * 1000.0);
+        shown = !shown;
+    }
+    auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double a = median(up), b = median(closed);
+    state.counters["card_up_ms"] = a;
+    state.counters["card_closed_ms"] = b;
+    state.counters["card_ms"] = a - b;
+}
+BENCHMARK(BM_FrameHintCard)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The match before each background (the second argument), in the rain: the heaviest frames.
 void BM_FrameGameTennisBackground(benchmark::State& state) {

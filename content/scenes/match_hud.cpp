@@ -206,11 +206,35 @@ GameObject* BuildJoystick(Transform* hud) {
     return zone->gameObject();
 }
 
-// A key drawn as a small rounded cap with its letter, for the hint card.
+// The hint card is up through the first match's opening frames, so it is drawn in as few quads
+// as it reads well with: a key cap is one picture (a rounded panel is eleven quads), and its
+// gradient, lighter at the top like a real cap, leaves no one-coloured core to split off.
+const Sprite kKeyCapPicture{"HintKeyCap"}, kClosePicture{"HintClose"};
+
+// p in the cap's box (-1 to 1): a rounded square, light grey-blue, shading darker downward.
+Color KeyCapPicture(Vector2 p, float texel) {
+    const float a = ShapeSdf::Coverage(ShapeSdf::Box(p, {0, 0}, {1.0f - texel, 1.0f - texel}, 0.36f), texel);
+    const float shade = 0.86f + 0.1f * (p.y + 1.0f) * 0.5f;
+    return {shade, shade + 0.01f, shade + 0.03f, a};
+}
+
+// The card's close button as one picture: a faint disc, a light rim and the cross.
+Color ClosePicture(Vector2 p, float texel) {
+    const float disc = ShapeSdf::Coverage(ShapeSdf::Circle(p, {0, 0}, 1.0f - texel), texel);
+    Color c{1, 1, 1, disc * (0.13f + 0.06f * (p.y + 1.0f) * 0.5f)};
+    c = Over(c, {1, 1, 1, 0.5f * ShapeSdf::Coverage(ShapeSdf::Ring(p, {0, 0}, 0.9f, 0.05f), texel)});
+    const float cross = ShapeSdf::Union(ShapeSdf::Segment(p, {-0.32f, -0.32f}, {0.32f, 0.32f}, 0.09f),
+                                        ShapeSdf::Segment(p, {-0.32f, 0.32f}, {0.32f, -0.32f}, 0.09f));
+    return Over(c, {1, 1, 1, ShapeSdf::Coverage(cross, texel)});
+}
+
+// A key drawn as a small rounded cap with its letter, for the hint card. A wide cap (the pad's
+// stick) keeps the rounded panel: the square picture stretched would round it unevenly.
 float KeyCap(Transform* line, float x, const char* key, float width = 54) {
     RectTransform* cap = Node("Key", line, {0, 0.5f}, {x, 0}, {width, 50});
     cap->pivot = {0, 0.5f};
-    Panel(cap, {0.92f, 0.93f, 0.96f, 1}, 10)->raycastTarget = false;
+    if (width <= 60) AddImage(cap, Color::White(), &kKeyCapPicture)->raycastTarget = false;
+    else Panel(cap, {0.92f, 0.93f, 0.96f, 1}, 10)->raycastTarget = false;
     Text* t = AddText(Fill("Label", cap->transform()), key, 28, true, Color{0.08f, 0.08f, 0.1f, 1});
     t->outlineWidth = 0;
     t->wrap = false;
@@ -255,7 +279,13 @@ void BuildHintCard(Transform* hud) {
     RectTransform* content = Node("Content", card->transform(), kTopLeft, {0, 0}, MatchHintCard::kSize / s);
     content->pivot = {0, 1};
     content->transform()->SetLocalScale({s, s, 1});
-    Button* close = RoundButton("ButtonCloseHints", card->transform(), {1, 1}, {-26, -26}, 44, {1, 1, 1, 0.16f}, "x", nullptr, 24);
+    UiAtlas::Get().RegisterPainter(kKeyCapPicture.name, 64, KeyCapPicture);
+    UiAtlas::Get().RegisterPainter(kClosePicture.name, 64, ClosePicture);
+    RectTransform* closeRt = Node("ButtonCloseHints", card->transform(), {1, 1}, {-26, -26}, {44, 44});
+    closeRt->pivot = kCentre;
+    Image* closeFace = AddImage(closeRt, Color::White(), &kClosePicture);
+    auto* close = closeRt->gameObject()->AddComponent<Button>();
+    close->targetGraphic = closeFace;
     close->onClick.Subscribe(hints, [hints] { hints->Dismiss(); });
     auto set = [&](const char* name) { return Fill(name, content->transform())->transform(); };
     const char* serve = "Any shot serves while you hold the ball";

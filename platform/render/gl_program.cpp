@@ -36,6 +36,10 @@ GLuint GlProgram::Build(const char* vertexSource, const char* fragmentSource, co
     glLinkProgram(p);
     glDeleteShader(v);
     glDeleteShader(f);
+    // Mesa keeps its compiler's built-in functions (about 5 MB on a software renderer) from the
+    // first compile on; let go, the next program rebuilds them in about a millisecond. Kept
+    // until the first frame instead, they would set the game's peak memory.
+    glReleaseShaderCompiler();
     GLint ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
     if (!ok) {

@@ -128,3 +128,39 @@ TEST_F(OffscreenLearning, TheMatchOverScreenShowsTheGoldAndTheShopTheBoughtItem)
     Step(2);
     Shot("shop_800x480");
 }
+
+// The first match's card in real pixels, as its pictures draw it: each key cap light with its
+// corners rounded into the dark card, the close button's cross white on its faint disc; and
+// the whole card in few quads, since it is up through the match's opening frames.
+TEST_F(OffscreenLearning, TheHintCardsKeyCapsAndCloseButtonDrawInFewQuads) {
+    Input::SetTouchScreen(false);
+    StartMatch(TennisGameMode::QuickMatch, 1, 4);
+    MatchHintCard* hints = GameObject::Find("MatchHintCard")->GetComponent<MatchHintCard>();
+    ASSERT_TRUE(hints->shown()) << "a first match";
+    Step(90);  // past the fade before the first point
+    ASSERT_TRUE(hints->shown());
+    const Color panel = PixelOf(hints->_card->GetComponent<RectTransform>(), {0.5f, 0.06f});
+    ASSERT_LT(Luminance(panel), 0.2f) << "the card's own dark panel";
+    int caps = 0;
+    for (const Transform* line : hints->_keys->transform()->children().front()->children()) {
+        const GameObject* key = line->gameObject();
+        if (key->name != "Key") continue;
+        ++caps;
+        const Component* cap = key->GetComponent<RectTransform>();
+        EXPECT_GT(Luminance(PixelOf(cap, {0.5f, 0.1f})), 0.7f) << "the cap's face, below its letter";
+        EXPECT_LT(Luminance(PixelOf(cap, {0.01f, 0.01f})), Luminance(PixelOf(cap, {0.1f, 0.5f})) - 0.3f)
+            << "a rounded corner shows the card behind it";
+    }
+    EXPECT_EQ(caps, 8) << "the arrows and W A S D";
+    const Component* close = GameObject::Find("ButtonCloseHints")->GetComponent<RectTransform>();
+    const float cross = Luminance(PixelOf(close, {0.5f, 0.5f})), disc = Luminance(PixelOf(close, {0.5f, 0.8f}));
+    EXPECT_GT(cross, 0.8f) << "the cross where its strokes meet";
+    EXPECT_GT(disc, Luminance(panel) + 0.03f) << "the disc lighter than the card";
+    EXPECT_LT(disc, cross - 0.4f);
+
+    const size_t withCard = ui.quadCount();
+    hints->_card->SetActive(false);
+    Step(1);
+    EXPECT_LE(withCard - ui.quadCount(), 110u) << "panel, key caps, close button and about seventy glyphs";
+    Shot("first_match_hint_card");
+}
