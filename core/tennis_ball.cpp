@@ -172,6 +172,7 @@ Vector3 TennisBall::PredictPosition(int frames, float dt) const {
                 break;
             }
             --frames;
+            ++predictionSteps;
             flyTime += dt;
             last = pos;
             pos = ChainStep(pos, target, dt, _speedMultiplier * _speed);

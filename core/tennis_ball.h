@@ -78,6 +78,9 @@ public:
     // chain as its flight moves it, then falling free from the release push. The shots' reach
     // cue reads it.
     Vector3 PredictPosition(int frames, float dt) const;
+    // Frames of chain flight stepped by predictions so far: what the look-ahead costs, read by
+    // the benchmarks and a test of the cue's work per frame.
+    static inline long long predictionSteps = 0;
 
     Action action() const { return _action; }
     BallTrajectory* trajectory() const { return _trajectory; }
