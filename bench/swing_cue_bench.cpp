@@ -96,10 +96,10 @@ void MeasureCue(benchmark::State& state, TennisGameMode mode) {
 }
 
 void BM_SwingCue_TrainingBallsComing(benchmark::State& state) { MeasureCue(state, TennisGameMode::Training); }
-BENCHMARK(BM_SwingCue_TrainingBallsComing)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwingCue_TrainingBallsComing)->Iterations(6000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SwingCue_MatchBallsComing(benchmark::State& state) { MeasureCue(state, TennisGameMode::QuickMatch); }
-BENCHMARK(BM_SwingCue_MatchBallsComing)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwingCue_MatchBallsComing)->Iterations(6000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The spot for the machine's first ball, from the frame after its stroke.
 void BM_StandSpot_AsTheBallLeaves(benchmark::State& state) {
