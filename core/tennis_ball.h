@@ -77,6 +77,7 @@ public:
     // Where the ball will be after `frames` (0 or more) frames of `dt` if nothing strikes it:
     // along its chain as its flight moves it, then falling free from the release push.
     Vector3 PredictPosition(int frames, float dt) const;
+
 private:
     // Past the far end of the play area or wide of it, the ball is handed to physics. The corners
     // are looked up once per judgement (a prediction judges many frames of flight against them).

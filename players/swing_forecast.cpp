@@ -1,8 +1,8 @@
 #include "players/swing_forecast.h"
 
-#include "players/player_shots.h"
-
 #include <algorithm>
+
+#include "players/player_shots.h"
 
 void SwingForecast::Begin(const TennisBall& ball, const Vector3& figure, const Vector3& run, float now, float dt) {
     _flight.emplace(ball, dt);
