@@ -33,23 +33,21 @@ Vector3 ChainStep(const Vector3& pos, const Vector3& target, float dt, float spe
     return Vec3::MoveTowards(pos, target, step);
 }
 
-// Past the far end of the play area or wide of it, the ball is handed to physics. The corners are
-// looked up once per judgement (a prediction judges many frames of flight against them).
-struct PlayArea {
-    bool known = false;
-    Vector3 topLeft{0}, topRight{0};
-    PlayArea() {
-        TennisCourtVisuals* court = TennisCourtVisuals::Instance;
-        if (!court || !court->PointTopLeft || !court->PointTopRight) return;
-        known = true;
-        topLeft = court->PointTopLeft->position();
-        topRight = court->PointTopRight->position();
-    }
-    bool Left(const Vector3& pos) const {
-        return known && (pos.z > topLeft.z - 2.0f || pos.x > topRight.x || pos.x < topLeft.x);
-    }
-};
 }  // namespace
+
+TennisBall::PlayArea TennisBall::PlayArea::OfCourt() {
+    PlayArea area;
+    TennisCourtVisuals* court = TennisCourtVisuals::Instance;
+    if (!court || !court->PointTopLeft || !court->PointTopRight) return area;
+    area.known = true;
+    area.topLeft = court->PointTopLeft->position();
+    area.topRight = court->PointTopRight->position();
+    return area;
+}
+
+bool TennisBall::PlayArea::Left(const Vector3& pos) const {
+    return known && (pos.z > topLeft.z - 2.0f || pos.x > topRight.x || pos.x < topLeft.x);
+}
 
 void TennisBall::Awake() {
     Instance = this;
@@ -152,44 +150,70 @@ void TennisBall::ActionFlyAlongTrajectory() {
         if (_pointIndex > _trajectory->PointCount() - 1) EnableRigidbodyPhysics();
     }
 
-    if (_ballFlyTime > kOutJudgementDelay && PlayArea().Left(pos)) EnableRigidbodyPhysics();
+    if (_ballFlyTime > kOutJudgementDelay && PlayArea::OfCourt().Left(pos)) EnableRigidbodyPhysics();
     _oldPos = pos;
 }
 
 Vector3 TennisBall::PredictPosition(int frames, float dt) const {
-    Vector3 pos = transform()->position();
-    Vector3 velocity(0);
-    if (_action == &TennisBall::ActionFlyAlongTrajectory) {
-        Vector3 last = _oldPos;
-        int index = _pointIndex;
-        float flyTime = _ballFlyTime;
-        bool released = false;
-        const PlayArea area;
-        while (frames > 0 && !released) {
-            Vector3 target;
-            if (!_trajectory || !_trajectory->PointPosition(index, target)) {
-                last = pos;  // set free at the start of the frame: no push
-                break;
-            }
-            --frames;
-            flyTime += dt;
-            last = pos;
-            pos = ChainStep(pos, target, dt, _speedMultiplier * _speed);
-            if (Vec3::Distance(pos, target) < kArrivalDistance && ++index > _trajectory->PointCount() - 1) released = true;
-            if (flyTime > kOutJudgementDelay && area.Left(pos)) released = true;
-        }
-        if (frames <= 0) return pos;
-        // The release push of EnableRigidbodyPhysics, applied over one physics step.
-        const float mass = _rigidbody && _rigidbody->mass > 0 ? _rigidbody->mass : 1.0f;
-        velocity = (pos - last) * kReleaseForce * Time::fixedDeltaTime / mass;
-    } else if (_action == &TennisBall::ActionFreePhysics && _rigidbody && _rigidbody->useGravity()) {
-        velocity = _rigidbody->velocity();
-    } else {
-        return pos;  // at rest, or in a hand
+    Forecast flight(*this, dt);
+    for (int i = 0; i < frames; ++i) flight.Step();
+    return flight.position();
+}
+
+TennisBall::Forecast::Forecast(const TennisBall& ball, float dt) : _dt(dt), _pos(ball.transform()->position()) {
+    if (ball._action == &TennisBall::ActionFlyAlongTrajectory) {
+        _phase = Phase::Chain;
+        _trajectory = ball._trajectory;
+        _speed = ball._speedMultiplier * ball._speed;
+        _last = ball._oldPos;
+        _index = ball._pointIndex;
+        _flyTime = ball._ballFlyTime;
+        _mass = ball._rigidbody && ball._rigidbody->mass > 0 ? ball._rigidbody->mass : 1.0f;
+        _releaseStep = Time::fixedDeltaTime;
+        _area = PlayArea::OfCourt();
+    } else if (ball._action == &TennisBall::ActionFreePhysics && ball._rigidbody && ball._rigidbody->useGravity()) {
+        _phase = Phase::Falling;
+        _from = _pos;
+        _velocity = ball._rigidbody->velocity();
+        _pos = FallAt(0);
     }
-    // Falling free; the first contact ends the point, so the ground is not modelled.
-    const float t = static_cast<float>(frames) * dt;
-    return pos + velocity * t + Physics::gravity() * (0.5f * t * t);
+    // Else at rest, or in a hand: it stays where it is.
+}
+
+const Vector3& TennisBall::Forecast::Step() {
+    if (_phase == Phase::Still) return _pos;
+    if (_phase == Phase::Chain) {
+        Vector3 target;
+        if (_trajectory && _trajectory->PointPosition(_index, target)) return StepAlongChain(target);
+        _last = _pos;  // set free at the start of the frame: no push
+        Release();
+    }
+    return _pos = FallAt(++_fallFrames);
+}
+
+const Vector3& TennisBall::Forecast::StepAlongChain(const Vector3& target) {
+    ++predictionSteps;
+    _flyTime += _dt;
+    _last = _pos;
+    _pos = ChainStep(_pos, target, _dt, _speed);
+    bool released = Vec3::Distance(_pos, target) < kArrivalDistance && ++_index > _trajectory->PointCount() - 1;
+    if (_flyTime > kOutJudgementDelay && _area.Left(_pos)) released = true;
+    if (released) Release();
+    return _pos;
+}
+
+void TennisBall::Forecast::Release() {
+    _phase = Phase::Falling;
+    _from = _pos;
+    // The push of EnableRigidbodyPhysics, applied over one physics step.
+    _velocity = (_pos - _last) * kReleaseForce * _releaseStep / _mass;
+    _fallFrames = 0;
+}
+
+Vector3 TennisBall::Forecast::FallAt(int frames) const {
+    // The first contact ends the point, so the ground is not modelled.
+    const float t = static_cast<float>(frames) * _dt;
+    return _from + _velocity * t + Physics::gravity() * (0.5f * t * t);
 }
 
 void TennisBall::EnableRigidbodyPhysics() {

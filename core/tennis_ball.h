@@ -74,10 +74,56 @@ public:
     // The flight step's speed factor at a height: 30 at the ground, 20 at height 5.
     static float HeightSpeedFactor(float height) { return (5.0f - height) * 2.0f + 20.0f; }
 
-    // Where the ball will be after `frames` more frames of `dt` if nothing strikes it: along its
-    // chain as its flight moves it, then falling free from the release push. The shots' reach
-    // cue reads it.
+    // Where the ball will be after `frames` (0 or more) frames of `dt` if nothing strikes it:
+    // along its chain as its flight moves it, then falling free from the release push.
     Vector3 PredictPosition(int frames, float dt) const;
+
+private:
+    // Past the far end of the play area or wide of it, the ball is handed to physics. The corners
+    // are looked up once per judgement (a prediction judges many frames of flight against them).
+    struct PlayArea {
+        bool known = false;
+        Vector3 topLeft{0}, topRight{0};
+        static PlayArea OfCourt();
+        bool Left(const Vector3& pos) const;
+    };
+
+public:
+    // The same flight carried on a frame at a time, so a whole path ahead costs one pass: the
+    // swing cue and the stand spot judge every frame ahead from it. Reads the ball as it is when
+    // made; a frame later it is out of date.
+    class Forecast {
+    public:
+        Forecast(const TennisBall& ball, float dt);
+        // Where the ball is after the frames stepped so far (none: where it is now).
+        const Vector3& position() const { return _pos; }
+        // One frame on; returns the new position.
+        const Vector3& Step();
+
+    private:
+        const Vector3& StepAlongChain(const Vector3& target);
+        void Release();
+        // Where the free ball is `frames` frames after its release.
+        Vector3 FallAt(int frames) const;
+        enum class Phase { Chain, Falling, Still };
+        Phase _phase = Phase::Still;
+        float _dt;
+        Vector3 _pos;
+        // Along the chain.
+        const BallTrajectory* _trajectory = nullptr;
+        float _speed = 0.0f;
+        Vector3 _last{0};
+        int _index = 0;
+        float _flyTime = 0.0f;
+        float _releaseStep = 0.0f, _mass = 1.0f;  // the release push's physics step and mass
+        PlayArea _area;
+        // Falling free: from here, at this speed, this many frames so far.
+        Vector3 _from{0}, _velocity{0};
+        int _fallFrames = 0;
+    };
+    // Frames of chain flight stepped by predictions so far: what the look-ahead costs, read by
+    // the benchmarks and a test of the cue's work per frame.
+    static inline long long predictionSteps = 0;
 
     Action action() const { return _action; }
     BallTrajectory* trajectory() const { return _trajectory; }

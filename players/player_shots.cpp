@@ -229,31 +229,19 @@ bool PlayerShots::IncomingBall() const {
            GameModel::TennisGameState != TennisGameState::RoundOver;
 }
 
-bool PlayerShots::SwingWouldReach(int framesFromNow) const {
+bool PlayerShots::BeginForecast() const {
     TennisBall* ball = TennisBall::Instance;
     const float dt = Time::deltaTime;
     // A command is refused now (lost point, dark buttons), or there is no ball to meet; and a
     // paused game has no next frame to judge in.
     if (!IncomingBall() || (GameModel::Player1Lost && !OnlySliceTaken()) || !CanAttackRange() || dt <= 0.0f) return false;
-    if (framesFromNow < 0) framesFromNow = 0;
     const Vector3 v = myPlayerMovement && myPlayerMovement->character ? myPlayerMovement->character->velocity() : Vector3(0);
-    const Vector3 run(v.x, 0, v.z);
-    const Vector3 me = playerTransform->position();
-    // At the press: the delay is measured as InvokeDelayedHit measures it.
-    const float pressWait = static_cast<float>(framesFromNow) * dt;
-    const float delay = Vec3::Distance(me + run * pressWait, ball->PredictPosition(framesFromNow, dt)) * kDelayPerUnit;
-    // The frames until the delayed step runs: the first whose clock has reached its due time,
-    // counted as the engine's clock counts (a float sum of frame times).
-    float clock = Time::timeSinceLevelLoad;
-    for (int i = 0; i < framesFromNow; ++i) clock += dt;
-    const float due = clock + delay;
-    int frames = framesFromNow;
-    while (due > clock) {
-        clock += dt;
-        ++frames;
-    }
-    const Vector3 figureThen = me + run * (static_cast<float>(frames) * dt);
-    return JudgeReach(figureThen, ball->PredictPosition(frames, dt)) == SwingReach::Strikes;
+    _forecast.Begin(*ball, playerTransform->position(), Vector3(v.x, 0, v.z), Time::timeSinceLevelLoad, dt);
+    return true;
+}
+
+bool PlayerShots::SwingWouldReach(int framesFromNow) const {
+    return BeginForecast() && _forecast.Strikes(framesFromNow);
 }
 
 bool PlayerShots::OnlySliceTaken() { return GameModel::Player1Lost && Training(); }
@@ -261,12 +249,12 @@ bool PlayerShots::OnlySliceTaken() { return GameModel::Player1Lost && Training()
 PlayerShots::SwingWindow PlayerShots::FindSwingWindow() const {
     SwingWindow w;
     const float dt = Time::deltaTime;
-    if (!IncomingBall() || dt <= 0.0f) return w;
+    if (!BeginForecast()) return w;
     // Seen coming this far ahead; once open, followed to its end.
     const int frames = static_cast<int>(std::ceil(kSwingWindowLookAhead / dt));
     const int longest = frames + static_cast<int>(std::ceil(2.0f / dt));
     for (int k = 0; k <= (w.ahead ? longest : frames); ++k) {
-        if (SwingWouldReach(k)) {
+        if (_forecast.Strikes(k)) {
             if (!w.ahead) w.opensIn = k;
             w.ahead = true;
             w.closesIn = k;

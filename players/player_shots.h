@@ -8,6 +8,7 @@
 #include "core/shot_commands.h"
 #include "platform/component.h"
 #include "platform/mathf.h"
+#include "players/swing_forecast.h"
 #include "players/swing_timing.h"
 
 class Animation;
@@ -124,6 +125,11 @@ private:
     void ShowMiss(const char* word);
     SwingWindow FindSwingWindow() const;
     bool IncomingBall() const;
+    // Starts this frame's judgements of a press ahead; false when no press would be taken.
+    bool BeginForecast() const;
+    // The frames ahead judged from one pass over the ball's path: scratch, filled anew by every
+    // judgement.
+    mutable SwingForecast _forecast;
     bool _swingMoment = false;
     SwingWindow _swingWindow;
     // The swing being timed: its clip, when it was commanded and how long until it is judged.

@@ -30,9 +30,11 @@ int StandSpot::PressFrames(const Vector3* path, int count, const Vector3& spot, 
 Vector3 StandSpot::Best(const TennisBall& ball, const Vector3& figure, float runSpeed, float dt) {
     const BallTrajectory* t = ball.trajectory();
     if (!t || t->PointCount() == 0 || dt <= 0.0f) return ball.transform()->position();
-    // Once a flight: the ball's path a frame at a time.
+    // Once a flight: the ball's path a frame at a time, in one pass.
     static std::array<Vector3, kPathFrames> path;
-    for (int f = 0; f < kPathFrames; ++f) path[static_cast<size_t>(f)] = ball.PredictPosition(f, dt);
+    TennisBall::Forecast flight(ball, dt);
+    path[0] = flight.position();
+    for (size_t f = 1; f < path.size(); ++f) path[f] = flight.Step();
 
     Vector3 best = figure, nearest = figure;
     int bestFrames = -1;
