@@ -222,6 +222,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, Options& o) {
     }
     if (ok && o.headless && !o.screenshot.empty())
         ok = p.Fail("--screenshot needs a rendered frame, and --headless renders none");
+    // Headless, nobody can press anything: only a match the bot plays ends by itself.
+    const bool botMatch = o.autoplay && (!o.mode.empty() || o.scene == "GameTennis");
+    if (ok && o.headless && !botMatch && o.frames < 0 && o.seconds < 0)
+        ok = p.Fail("--headless would wait forever for a player: add --autoplay --mode quick (or training, "
+                    "tournament), or --frames N, or --seconds S");
     if (!ok) return {ParseOutcome::Error, p.error};
     return {ParseOutcome::Run, ""};
 }

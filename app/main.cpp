@@ -137,7 +137,7 @@ int OpenWindow(const Options& o, const std::string& dataDir, std::chrono::steady
         std::fprintf(stderr, "courtside: %s.\n", error.c_str());
         if (noDisplay)
             std::fprintf(stderr,
-                         "There is no display here. Run without a window:  courtside --headless\n"
+                         "There is no display here. Run without a window:  courtside --headless --autoplay --mode quick\n"
                          "or on a virtual display:  xvfb-run -s '-screen 0 1280x720x24' courtside\n"
                          "or offscreen (screenshots only):  SDL_VIDEODRIVER=offscreen courtside --frames 120 "
                          "--screenshot shot.png\n");

@@ -86,6 +86,40 @@ TEST(CommandLine, RefusesEveryValueOutsideItsOptionsRange) {
     }
 }
 
+// Headless, nobody presses anything: a run that only a player could end is refused at once,
+// one that the bot's match, a frame count or a time ends is taken.
+TEST(CommandLine, AHeadlessRunThatOnlyAPlayerCouldEndIsRefused) {
+    const std::vector<std::vector<std::string>> forever = {
+        {"--headless"},
+        {"--headless", "--autoplay"},
+        {"--headless", "--scene", "MainMenu"},
+        {"--headless", "--autoplay", "--scene", "MainMenu"},
+        {"--headless", "--mode", "quick"},
+        {"--headless", "--scene", "GameTennis"},
+    };
+    for (const auto& args : forever) {
+        Options o;
+        const ParseResult r = Parse(args, o);
+        EXPECT_EQ(r.outcome, ParseOutcome::Error) << args.size();
+        EXPECT_NE(r.error.find("--autoplay --mode"), std::string::npos) << r.error;
+    }
+    const std::vector<std::vector<std::string>> ending = {
+        {"--headless", "--autoplay", "--mode", "quick"},
+        {"--headless", "--autoplay", "--mode", "tournament"},
+        {"--headless", "--autoplay", "--scene", "GameTennis"},
+        {"--headless", "--frames", "30"},
+        {"--headless", "--frames", "0"},
+        {"--headless", "--scene", "MainMenu", "--seconds", "2"},
+        {"--autoplay"},
+        {},
+    };
+    for (const auto& args : ending) {
+        Options o;
+        const ParseResult r = Parse(args, o);
+        EXPECT_EQ(r.outcome, ParseOutcome::Run) << r.error;
+    }
+}
+
 TEST(CommandLine, TakesEveryOptionAtTheEndsOfItsRange) {
     Options o;
     const ParseResult r = Parse({"--seed", "4294967295", "--frames", "0", "--seconds", "1e6", "--difficulty", "1",
