@@ -2,8 +2,8 @@
 // Small opaque pieces of one kind of surface drawn as one: their vertices moved into the world
 // and their colour (material colour times a one-pixel picture, if any) baked into the vertex
 // colours, each frame, into meshes kept from frame to frame. A stick figure's twenty parts, the
-// ball and the court's two planes then cost one draw instead of one each; on a software
-// rasteriser each draw costs the game thread more than moving a few hundred vertices does.
+// ball and the court's two planes then cost one draw, one set of state changes and one upload
+// instead of one each, for the same triangles.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
