@@ -62,7 +62,9 @@ void DrawList::Finish() {
         return a.key < b.key;
     });
 
-    const uint32_t nOpaque = static_cast<uint32_t>(opaqueEnd - _items.begin());
+    size_t opaque = static_cast<size_t>(opaqueEnd - _items.begin());
+    if (_merging) opaque = _merger.Merge(_items, opaque);
+    const uint32_t nOpaque = static_cast<uint32_t>(opaque);
     const uint32_t n = static_cast<uint32_t>(_items.size());
     auto cut = [&](uint32_t from, uint32_t to) {
         for (uint32_t i = from; i < to;) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/mathf.h"
+#include "platform/render/piece_merger.h"
 
 class Mesh;
 class Material;
@@ -41,6 +42,9 @@ public:
     void Finish();
 
     static uint64_t Key(const Mesh* mesh, const Material* material);
+    // Whether Finish merges small plain opaque pieces into one draw per kind of surface (off
+    // until asked for: the backend asks, the list's own order and batching work either way).
+    void SetMergingPieces(bool on) { _merging = on; }
 
     const std::vector<DrawItem>& items() const { return _items; }
     const std::vector<DrawBatch>& batches() const { return _batches; }
@@ -50,4 +54,6 @@ private:
     std::vector<DrawItem> _items;
     std::vector<DrawBatch> _batches;
     size_t _opaqueBatches = 0;
+    bool _merging = false;
+    PieceMerger _merger;
 };

@@ -316,6 +316,7 @@ bool GlRenderer::Init() {
     _samples = _requestedSamples > 1 ? std::min(_requestedSamples, static_cast<int>(maxSamples)) : 0;
     if (_samples < 2) _samples = 0;
     _list.Reserve(1024);
+    _list.SetMergingPieces(true);
     _instanceData.reserve(1024 * kInstanceFloats);
     Log::Info(std::string("Renderer: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
                reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", MSAA " + std::to_string(_samples));

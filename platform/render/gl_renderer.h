@@ -43,6 +43,10 @@ public:
     // Drawn over each frame after the 3D pass (the UI); not owned, nullptr for none.
     void SetOverlay(RenderOverlay* overlay) { _overlay = overlay; }
 
+    // Small plain opaque pieces merged into one draw per kind of surface (on by default; off
+    // draws each as its own, for comparing the two).
+    void SetMergingPieces(bool on) { _list.SetMergingPieces(on); }
+
     // Reads one pixel of the last frame (origin bottom left), for tests and tools.
     bool ReadPixel(int x, int y, Color& out);
 

@@ -6,7 +6,9 @@
 #include "platform/render/gpu_resources.h"
 
 namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+// Rounds half up, as lround does for these non-negative values, without its library call: the
+// merged pieces convert thousands of colours a frame.
+uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
 }  // namespace
 
 Mesh::Mesh() : _id(GpuResources::NextId()) {}

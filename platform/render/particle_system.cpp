@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/render_view.h"
+#include "platform/render/view_frustum.h"
 #include "platform/render/texture2d.h"
 #include "platform/time.h"
 
@@ -138,18 +139,23 @@ void ParticleSystem::Collect(DrawList& list, const RenderView& view) {
     // radius out; the dot fills uv 0..1.
     constexpr float kCos30 = 0.8660254f;
     const Vector2 corner[3] = {{0, 2}, {2 * kCos30, -1}, {-2 * kCos30, -1}};
+    // Weather falls over a wider space than the view: the particles out of sight are left out,
+    // a triangle set up and thrown away each otherwise.
+    const ViewFrustum frustum(view.projection * view.view);
     Vector3 lo(1e30f), hi(-1e30f);
+    size_t drawn = 0;
     for (size_t i = 0; i < _count; ++i) {
         const Particle& p = _particles[i];
         float life = p.age / p.lifetime;
         float half = 0.5f * startSize * Mathf::LerpUnclamped(1.0f, sizeAtDeath, life);
+        if (!frustum.Sees(p.position, 2.0f * std::fabs(half))) continue;
         Color col = startColor;
         if (colorOverLifetime) {
             Color k = Color::Lerp(colorAtBirth, colorAtDeath, life);
             col = {col.r * k.r, col.g * k.g, col.b * k.b, col.a * k.a};
         }
         const Vector3 r = view.right * half, u = view.up * half;
-        const size_t b = i * 3;
+        const size_t b = drawn * 3;
         for (int k = 0; k < 3; ++k) {
             v[b + k] = p.position + r * corner[k].x + u * corner[k].y;
             uv[b + k] = {0.5f + 0.5f * corner[k].x, 0.5f + 0.5f * corner[k].y};
@@ -159,7 +165,15 @@ void ParticleSystem::Collect(DrawList& list, const RenderView& view) {
         }
         lo = glm::min(lo, p.position);
         hi = glm::max(hi, p.position);
+        ++drawn;
     }
+    if (drawn == 0) return;
+    // Shrinking keeps the storage.
+    v.resize(drawn * 3);
+    c.resize(drawn * 3);
+    uv.resize(drawn * 3);
+    nrm.resize(drawn * 3);
+    tri.resize(drawn * 3);
     _mesh.MarkChanged();
     list.Add(&_mesh, sharedMaterial().get(), Matrix4x4(1.0f), view.DepthOf((lo + hi) * 0.5f));
 }

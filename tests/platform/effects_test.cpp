@@ -1,6 +1,10 @@
 // Particle emitters and line trails on the headless backend.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
+
 #include "platform/game_object.h"
 #include "platform/random.h"
 #include "platform/render/draw_list.h"
@@ -62,6 +66,51 @@ TEST_F(EffectsTest, ParticlesDrawAsOneCallWithoutReallocating) {
     EXPECT_EQ(mesh->vertices().data(), storage);
     EXPECT_NEAR(mesh->colors()[0].r, 0.5f, 1e-4f);
     EXPECT_NEAR(mesh->colors()[0].a, 0.5f, 1e-4f);
+}
+
+// Weather falls over more than the camera sees: a particle wholly out of the view costs no
+// triangle, and one whose triangle still reaches into the picture is drawn.
+TEST_F(EffectsTest, ParticlesOutOfTheViewAreLeftOutAndThoseReachingInAreKept) {
+    GameObject* emitter = GameObject::Create("Snow");
+    auto* ps = emitter->AddComponent<ParticleSystem>();
+    ps->rateOverTime = 0;
+    ps->startSpeed = 0;
+    ps->startSize = 0.2f;  // a triangle reaching 0.2 from its centre
+    RenderView view;  // at the origin, looking down GL's -z, 60 degrees each way
+    view.projection = glm::perspective(glm::radians(60.0f), 1.0f, 0.1f, 100.0f);
+    view.forward = {0, 0, -1};
+    const float edge = 5.0f * std::tan(glm::radians(30.0f));  // half the view's width 5 m out
+    const struct {
+        Vector3 at;
+        bool drawn;
+    } cases[] = {
+        {{0, 0, -5}, true},                // straight ahead
+        {{0, 0, 5}, false},                // behind
+        {{edge + 2.0f, 0, -5}, false},     // off to the side
+        {{0, -edge - 2.0f, -5}, false},    // below
+        {{edge + 0.15f, 0, -5}, true},     // its centre just out, its triangle reaching in
+        {{0, 0, -150}, false},             // beyond the far plane
+    };
+    for (const auto& c : cases) {
+        emitter->transform()->SetPosition(c.at);
+        ps->Emit(1);
+    }
+    DrawList list;
+    ps->Collect(list, view);
+    list.Finish();
+    ASSERT_EQ(list.items().size(), 1u);
+    const Mesh& mesh = *list.items()[0].mesh;
+    std::vector<Vector3> centres;
+    for (size_t t = 0; t + 2 < mesh.vertexCount(); t += 3)
+        centres.push_back((mesh.vertices()[t] + mesh.vertices()[t + 1] + mesh.vertices()[t + 2]) / 3.0f);
+    size_t k = 0;
+    for (const auto& c : cases) {
+        if (!c.drawn) continue;
+        ASSERT_LT(k, centres.size());
+        EXPECT_NEAR(glm::distance(centres[k++], c.at), 0.0f, 1e-4f);
+    }
+    EXPECT_EQ(centres.size(), k);
+    EXPECT_EQ(mesh.indexCount(), k * 3);
 }
 
 TEST_F(EffectsTest, ATrailKeepsTheLastStretchOfThePathAndClears) {

@@ -137,6 +137,95 @@ TEST(DrawListTest, RebuildingEachFrameKeepsItsStorage) {
     EXPECT_EQ(list.items().data(), before);
 }
 
+// Merged, each small plain piece's triangles stand where its own instanced draw put them, in
+// the colour that draw shaded; pieces the merge cannot carry keep their own draws.
+TEST(DrawListTest, MergedPiecesLandWhereTheirOwnDrawsPutThem) {
+    auto tri = [](const Color& vertexColour) {
+        auto m = std::make_shared<Mesh>();
+        m->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+        m->SetNormals({{0, 0, -1}, {0, 0.6f, -0.8f}, {0.6f, 0, -0.8f}});
+        m->SetColors({vertexColour, Color::White(), Color::White()});
+        m->SetTriangles({0, 1, 2});
+        return m;
+    };
+    auto plain = tri(Color(0.5f, 1, 1)), pictured = tri(Color::White()), mirrored = tri(Color::White()),
+         lamp = tri(Color::White());
+    auto onePixel = std::make_shared<Texture2D>(1, 1, TextureFormat::RGB24);
+    onePixel->SetPixel(0, 0, Color(0.2f, 0.4f, 0.6f));
+    auto picture = std::make_shared<Texture2D>(2, 2);
+    auto big = std::make_shared<Mesh>();
+    big->Resize(PieceMerger::kMaxVertices + 1, 3);
+
+    Material red(ShaderKind::Lit, Color(1, 0.2f, 0.2f)), white(ShaderKind::Lit), textured(ShaderKind::Lit),
+        glowing(ShaderKind::Lit), glass(ShaderKind::Lit);
+    white.mainTexture = onePixel;
+    textured.mainTexture = picture;
+    glowing.SetColor("_EmissionColor", Color(0.3f, 0.3f, 0.3f));
+    glass.blend = BlendMode::Alpha;
+    const Matrix4x4 turned = glm::translate(Matrix4x4(1), Vector3(1, 2, 3)) * glm::mat4_cast(Quat::Euler(0, 40, 10)) *
+                             glm::scale(Matrix4x4(1), Vector3(2, 1, 0.5f));
+    const Matrix4x4 flipped = glm::scale(At(4), Vector3(-1, 1, 1));
+    struct Piece {
+        Mesh* mesh;
+        const Material* material;
+        Matrix4x4 model;
+        float depth;
+    };
+    const Piece merged[] = {{plain.get(), &red, turned, 1}, {pictured.get(), &white, At(2), 2}, {mirrored.get(), &red, flipped, 3}};
+    const Piece kept[] = {{pictured.get(), &textured, At(5), 5}, {lamp.get(), &glowing, At(6), 6}, {big.get(), &red, At(7), 7}};
+    DrawList list;
+    list.SetMergingPieces(true);
+    for (const Piece& p : merged) list.Add(p.mesh, p.material, p.model, p.depth);
+    for (const Piece& p : kept) list.Add(p.mesh, p.material, p.model, p.depth);
+    list.Add(plain.get(), &glass, At(0), 0.5f);
+    list.Finish();
+
+    // The merged draw first (where its nearest piece was), the three it cannot carry, the glass.
+    ASSERT_EQ(list.batches().size(), 5u);
+    EXPECT_EQ(list.opaqueBatchCount(), 4u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(list.items()[1 + i].mesh, kept[i].mesh);
+    EXPECT_TRUE(list.items()[4].transparent);
+    const DrawItem& m = list.items()[0];
+    EXPECT_FLOAT_EQ(m.depth, 1.0f);
+    EXPECT_EQ(m.model, Matrix4x4(1.0f));
+    ASSERT_EQ(m.mesh->vertexCount(), 9u);
+    ASSERT_EQ(m.mesh->indexCount(), 9u);
+    const Color texel = onePixel->GetPixel(0, 0);
+    for (int p = 0; p < 3; ++p) {
+        const Piece& piece = merged[p];
+        const glm::mat3 r(piece.model);
+        const Vector3 s2(glm::dot(r[0], r[0]), glm::dot(r[1], r[1]), glm::dot(r[2], r[2]));
+        Color tint = piece.material->color;
+        if (piece.material == &white) tint = {texel.r, texel.g, texel.b, 1};
+        for (int v = 0; v < 3; ++v) {
+            const size_t at = static_cast<size_t>(p * 3 + v);
+            const Vector3 where = Vector3(piece.model * Vector4(piece.mesh->vertices()[v], 1));
+            const Vector3 normal = glm::normalize(r * (piece.mesh->normals()[v] / s2));
+            const Color own = piece.mesh->colors()[v];
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(m.mesh->vertices()[at][k], where[k], 1e-5f) << "piece " << p << " vertex " << v;
+                EXPECT_NEAR(m.mesh->normals()[at][k], normal[k], 1e-5f) << "piece " << p << " vertex " << v;
+            }
+            EXPECT_NEAR(m.mesh->colors()[at].r, own.r * tint.r, 1e-6f) << "piece " << p << " vertex " << v;
+            EXPECT_NEAR(m.mesh->colors()[at].b, own.b * tint.b, 1e-6f) << "piece " << p << " vertex " << v;
+        }
+    }
+    // The mirrored piece's winding is turned back, so its face still faces the camera.
+    const auto& t = m.mesh->triangles();
+    EXPECT_EQ((std::vector<uint32_t>(t.begin(), t.begin() + 6)), (std::vector<uint32_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ((std::vector<uint32_t>(t.begin() + 6, t.end())), (std::vector<uint32_t>{6, 8, 7}));
+
+    // The next frame rebuilds the merged mesh in the same storage, not on top of the last one.
+    const Vector3* storage = m.mesh->vertices().data();
+    Mesh* mergedMesh = m.mesh;
+    list.Clear();
+    for (const Piece& p : merged) list.Add(p.mesh, p.material, p.model, p.depth);
+    list.Finish();
+    EXPECT_EQ(list.items()[0].mesh, mergedMesh);
+    EXPECT_EQ(mergedMesh->vertexCount(), 9u);
+    EXPECT_EQ(mergedMesh->vertices().data(), storage);
+}
+
 TEST(MeshTest, SameSizeRebuildReusesEveryArray) {
     Mesh m;
     std::vector<Vector3> v(100, Vector3(1));

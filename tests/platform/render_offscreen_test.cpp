@@ -4,9 +4,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "content/content.h"
 #include "content/court_builder.h"
@@ -236,4 +240,50 @@ TEST_F(OffscreenRenderTest, TheFarLinesStayWholeWithoutMultisampling) {
             EXPECT_GT(brightestNear({x, 0, line.z}), court + 0.06f) << line.name << " at x " << x;
         }
     }
+}
+
+// The match's small pieces (the figures' parts, the ball, the court's planes) drawn merged show
+// the same picture as each drawn on its own: every pixel over the player's figure within a step
+// of rounding, in far fewer draws.
+TEST_F(OffscreenRenderTest, MergedPiecesDrawTheSamePictureAsTheirOwnDraws) {
+    ASSERT_TRUE(Engine::Get().LoadSceneNow("GameTennis"));
+    Engine::Get().RemoveSystem(renderer.get());
+    StepSeconds(3.0f);
+    const Vector3 feet = GameObject::Find("Player")->transform()->position();
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const int w = Screen::width(), h = Screen::height();
+    Vector3 lo(1e9f), hi(-1e9f);
+    for (float x : {-0.9f, 0.9f})
+        for (float y : {0.0f, 1.9f}) {
+            const Vector3 s = cam->WorldToScreenPoint(feet + Vector3(x, y, 0), w, h);
+            lo = glm::min(lo, s);
+            hi = glm::max(hi, s);
+        }
+    const int x0 = std::max(0, static_cast<int>(lo.x)), x1 = std::min(w - 1, static_cast<int>(hi.x));
+    const int y0 = std::max(0, static_cast<int>(lo.y)), y1 = std::min(h - 1, static_cast<int>(hi.y));
+    ASSERT_GT(x1 - x0, 20);
+    ASSERT_GT(y1 - y0, 60);
+    auto frame = [&](bool merging) {
+        renderer->SetMergingPieces(merging);
+        renderer->OnRender();
+        std::vector<Color> px;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) EXPECT_TRUE(renderer->ReadPixel(x, y, px.emplace_back()));
+        return std::make_pair(px, renderer->lastFrame().drawCalls);
+    };
+    const auto [own, ownDraws] = frame(false);
+    const auto [merged, mergedDraws] = frame(true);
+    EXPECT_LT(mergedDraws + 20, ownDraws);
+    int figure = 0, off = 0;
+    for (size_t i = 0; i < own.size(); ++i) {
+        const Color& a = own[i];
+        const Color& b = merged[i];
+        if (a.r + a.g + a.b < 0.15f) ++figure;  // the black limbs and head
+        const float d = std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+        EXPECT_LE(d, 1.5f / 255.0f) << "pixel " << i % (x1 - x0 + 1) + x0 << ", " << i / (x1 - x0 + 1) + y0;
+        if (d > 0) ++off;
+    }
+    EXPECT_GT(figure, 100) << "the box holds the figure";
+    EXPECT_LT(off, static_cast<int>(own.size() / 50)) << "a rounding step in a few pixels at most";
 }
