@@ -81,8 +81,9 @@ void main() {
 }
 )";
 
-// In the order of UiQuadGrouping::ShaderOf.
-const char* kDefines[UiQuadGrouping::kShaders] = {"#define SOLID\n", "", "#define GLYPH\n"};
+// In the order of UiQuadGrouping::ShaderOf; a cached layer is drawn with the picture shader.
+const char* kDefines[] = {"#define SOLID\n", "", "#define GLYPH\n"};
+constexpr int kLayerShader = 3;
 
 }  // namespace
 
@@ -140,6 +141,7 @@ void UiRenderer::Release() {
     if (_ibo) glDeleteBuffers(1, &_ibo);
     if (_vao) glDeleteVertexArrays(1, &_vao);
     ReleasePrograms();
+    _layerTextures.Release();
     _texture = _vbo = _ibo = _vao = 0;
     _vboBytes = _indexQuads = 0;
 }
@@ -165,13 +167,21 @@ void UiRenderer::UploadAtlas() {
 void UiRenderer::Render(int width, int height) {
     _drawCalls = 0;
     if (!_programs[0].id || width <= 0 || height <= 0) return;
-    UiBatcher::Build(_mesh);  // paints pictures and bakes glyphs met for the first time
-    const size_t quads = _mesh.quadCount();
-    if (quads == 0) return;
+    UiBatcher::Build(_mesh, &_layers);  // paints pictures and bakes glyphs met for the first time
+    if (_mesh.quadCount() == 0) return;
     UploadAtlas();
+    if (!_layers.empty())
+        _layerTextures.Update(_layers, [this](const std::vector<UiVertex>& quads, int w, int h) {
+            _grouping.Group(quads);
+            DrawQuads(_grouping.quads(), w, h);
+        });
     _grouping.Group(_mesh.vertices());
-    const std::vector<UiVertex>& v = _grouping.quads();
+    DrawQuads(_grouping.quads(), width, height);
+}
 
+void UiRenderer::DrawQuads(const std::vector<UiVertex>& v, int width, int height) {
+    const size_t quads = v.size() / 4;
+    if (quads == 0) return;
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     const size_t bytes = v.size() * sizeof(UiVertex);
@@ -201,18 +211,34 @@ void UiRenderer::Render(int width, int height) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _texture);
+    auto drawQuads = [](size_t first, size_t count) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(first * 6 * sizeof(uint32_t)));
+    };
     // Runs of quads of one kind.
     int current = -1;
     size_t runStart = 0;
     auto drawRun = [&](size_t end) {
         if (end == runStart) return;
-        const ProgramSlot& p = _programs[current];
+        const bool layer = current == kLayerShader;
+        const ProgramSlot& p = _programs[layer ? 1 : current];
         glUseProgram(p.id);
         glUniform2f(p.screen, static_cast<float>(width), static_cast<float>(height));
         if (p.tex >= 0) glUniform1i(p.tex, 0);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - runStart) * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(runStart * 6 * sizeof(uint32_t)));
-        ++_drawCalls;
+        if (!layer) {
+            drawQuads(runStart, end - runStart);
+            ++_drawCalls;
+            return;
+        }
+        // Each layer's own picture, its colour already multiplied by its alpha.
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        for (size_t q = runStart; q < end; ++q) {
+            glBindTexture(GL_TEXTURE_2D, _layerTextures.texture(v[q * 4].outline));
+            drawQuads(q, 1);
+            ++_drawCalls;
+        }
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBindTexture(GL_TEXTURE_2D, _texture);
     };
     for (size_t q = 0; q < quads; ++q) {
         const int k = UiQuadGrouping::ShaderOf(v[q * 4].mode);
