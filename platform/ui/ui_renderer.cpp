@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -122,15 +123,11 @@ bool UiRenderer::Init() {
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, mode)));
     glBindVertexArray(0);
 
-    glGenTextures(1, &_texture);
-    glBindTexture(GL_TEXTURE_2D, _texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UiAtlas::kWidth, UiAtlas::kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     // This texture starts empty: everything is painted again into it as it is first needed.
     UiAtlas::Get().Forget();
+    _texture = NewAtlasTexture(UiAtlas::Get().height());
+    _textureHeight = UiAtlas::Get().height();
+    _atlasGeneration = UiAtlas::Get().generation();
     _atlasVersion = 0;
     return true;
 }
@@ -144,6 +141,7 @@ void UiRenderer::Release() {
     _layerTextures.Release();
     _texture = _vbo = _ibo = _vao = 0;
     _vboBytes = _indexQuads = 0;
+    _textureHeight = 0;
 }
 
 void UiRenderer::ReleasePrograms() {
@@ -153,10 +151,44 @@ void UiRenderer::ReleasePrograms() {
     }
 }
 
+uint32_t UiRenderer::NewAtlasTexture(int height) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UiAtlas::kWidth, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return t;
+}
+
+void UiRenderer::ResizeAtlasTexture(int height, bool keep) {
+    const GLuint fresh = NewAtlasTexture(height);
+    if (keep) {
+        // The atlas only grew: its rows so far go over as they are, texture to texture.
+        GLint reading = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+        GLuint fbo = 0;
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, UiAtlas::kWidth, std::min(_textureHeight, height));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+        glDeleteFramebuffers(1, &fbo);
+    }
+    glDeleteTextures(1, &_texture);
+    _texture = fresh;
+    _textureHeight = height;
+}
+
 void UiRenderer::UploadAtlas() {
     UiAtlas& atlas = UiAtlas::Get();
     if (atlas.version() == _atlasVersion) return;
     _atlasVersion = atlas.version();
+    if (atlas.height() != _textureHeight)
+        ResizeAtlasTexture(atlas.height(), atlas.generation() == _atlasGeneration && atlas.height() > _textureHeight);
+    _atlasGeneration = atlas.generation();
     glBindTexture(GL_TEXTURE_2D, _texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     for (const UiAtlas::Upload& u : atlas.pendingUploads())

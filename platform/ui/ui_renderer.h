@@ -37,6 +37,9 @@ public:
 
 private:
     void UploadAtlas();
+    static uint32_t NewAtlasTexture(int height);
+    // A texture of the atlas's new height; keep copies over what the old one held.
+    void ResizeAtlasTexture(int height, bool keep);
     void ReleasePrograms();
     // Draws quads already grouped by shader into the bound target of width x height pixels.
     void DrawQuads(const std::vector<UiVertex>& v, int width, int height);
@@ -50,7 +53,8 @@ private:
     uint32_t _vao = 0, _vbo = 0, _ibo = 0, _texture = 0;
     size_t _vboBytes = 0;
     size_t _indexQuads = 0;
-    uint32_t _atlasVersion = 0;
+    uint32_t _atlasVersion = 0, _atlasGeneration = 0;
+    int _textureHeight = 0;
     int _drawCalls = 0;
     UiMesh _mesh;
     UiQuadGrouping _grouping;

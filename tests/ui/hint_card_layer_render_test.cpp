@@ -3,9 +3,7 @@
 // into its picture again only when what it shows changes; and its close button still closes it.
 #include <gtest/gtest.h>
 
-#include <GLES3/gl3.h>
-
-#include <cstdlib>
+#include <algorithm>
 #include <vector>
 
 #include "platform/game_object.h"
@@ -15,32 +13,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_cached_layer.h"
 #include "tests/offscreen_game.h"
+#include "tests/ui_read_back.h"
 #include "ui/match_hint_card.h"
-
-namespace {
-// Draws the UI as the game does, then reads a block of what the UI left in the target.
-class ReadBack : public RenderOverlay {
-public:
-    explicit ReadBack(UiRenderer& ui) : _ui(ui) {}
-    int x = 0, y = 0, w = 0, h = 0;
-    std::vector<uint8_t> pixels;
-    int DrawOverlay(int width, int height) override {
-        const int calls = _ui.DrawOverlay(width, height);
-        if (w > 0 && h > 0) {
-            GLint target = 0;
-            glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
-            pixels.assign(static_cast<size_t>(w) * h * 4, 0);
-            glPixelStorei(GL_PACK_ALIGNMENT, 1);
-            glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        }
-        return calls;
-    }
-
-private:
-    UiRenderer& _ui;
-};
-}  // namespace
 
 class HintCardLayer : public OffscreenGame {
 protected:
@@ -72,7 +46,7 @@ protected:
     }
     MatchHintCard* hints = nullptr;
     UiCachedLayer* layer = nullptr;
-    ReadBack readBack{ui};
+    UiReadBack readBack{ui};
 };
 
 TEST_F(HintCardLayer, ThePictureIsTheCardDrawnLiveAtEverySize) {
@@ -87,17 +61,12 @@ TEST_F(HintCardLayer, ThePictureIsTheCardDrawnLiveAtEverySize) {
         const std::vector<uint8_t> live = CardPixels();
         ASSERT_EQ(cached.size(), live.size());
         ASSERT_GT(cached.size(), 200u * 50 * 4);
-        int worst = 0, differing = 0, lit = 0;
-        for (size_t i = 0; i < cached.size(); ++i) {
-            if (i % 4 == 3) continue;  // the frame is opaque; its alpha is not shown
-            const int d = std::abs(cached[i] - live[i]);
-            worst = std::max(worst, d);
-            differing += d > 1;
-            lit += live[i] > 200;
-        }
-        EXPECT_LE(worst, 3) << "at most a rounding of the picture's eight bits a channel";
-        EXPECT_LT(differing, static_cast<int>(cached.size() / 100));
-        EXPECT_GT(lit, 500) << "the card's lines and key caps are in the block compared";
+        const UiReadBack::Difference d = UiReadBack::Compare(cached, live, 1);
+        EXPECT_LE(d.worst, 3) << "at most a rounding of the picture's eight bits a channel";
+        EXPECT_LT(d.over, static_cast<int>(cached.size() / 100));
+        int light = 0;
+        for (size_t i = 0; i + 3 < live.size(); i += 4) light += live[i] > 200 && live[i + 1] > 200 && live[i + 2] > 200;
+        EXPECT_GT(light, 500) << "the card's words and key caps are in the block compared";
         layer->SetEnabled(true);
     }
 }
