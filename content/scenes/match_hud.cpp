@@ -24,6 +24,7 @@
 #include "platform/ui/shape_sdf.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_atlas.h"
+#include "platform/ui/ui_cached_layer.h"
 #include "platform/ui/touch_joystick.h"
 #include "ui/game_paused_ui.h"
 #include "ui/game_ui.h"
@@ -274,6 +275,8 @@ void BuildHintCard(Transform* hud) {
     RectTransform* card = Node("Card", holder->transform(), kTopLeft, MatchHintCard::kPosition, MatchHintCard::kSize);
     card->pivot = {0, 1};
     Panel(card, {0.03f, 0.04f, 0.07f, 0.85f}, HudPalette::CornerRadius * 0.6f);
+    // Up through the match's first frames and unchanged while it is: drawn once, shown as one quad.
+    card->gameObject()->AddComponent<UiCachedLayer>();
     hints->_card = card->gameObject();
     constexpr float s = MatchHintCard::kContentScale;
     RectTransform* content = Node("Content", card->transform(), kTopLeft, {0, 0}, MatchHintCard::kSize / s);

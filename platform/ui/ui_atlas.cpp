@@ -115,7 +115,7 @@ UiAtlas& UiAtlas::Get() {
 }
 
 void UiAtlas::OnSceneUnloading() {
-    if (_top > kHeight / 2) Forget();
+    if (_height > kStartHeight || _top > kMaxHeight / 2) Forget();
 }
 
 void UiAtlas::AddWhite() {
@@ -148,6 +148,9 @@ void UiAtlas::Forget() {
     _uploads.clear();
     std::vector<uint8_t>().swap(_staging);
     _skyline.assign(1, Span{0, 0, kWidth - 1});  // the last column and row: the final borders
+    _height = kStartHeight;
+    ++_generation;
+    ++_version;
     _top = 0;
     _usedTexels = 0;
     _full = _stuck = false;
@@ -185,19 +188,37 @@ UiAtlas::UiAtlas() {
 
 const AtlasRect& UiAtlas::White() { return _white; }
 
+bool UiAtlas::Grow() {
+    if (_height >= kMaxHeight) return false;
+    // Rows are counted from the top, so what is there keeps its texels; only v, a fraction of
+    // the height, changes.
+    const float k = static_cast<float>(_height) / static_cast<float>(_height * 2);
+    auto rescale = [k](AtlasRect& r) { r.v0 *= k, r.v1 *= k; };
+    rescale(_white);
+    for (auto& [name, rect] : _pictures) rescale(rect);
+    for (auto& f : _fonts)
+        if (f)
+            for (auto& [cp, g] : f->glyphs) rescale(g.rect);
+    _height *= 2;
+    _grown = true;
+    ++_version;
+    Log::Write("UI atlas grown to " + std::to_string(kWidth) + "x" + std::to_string(_height));
+    return true;
+}
+
 bool UiAtlas::Allocate(int w, int h, int& x, int& y) {
     if (_full) return false;
     // Skyline packing, lowest bottom edge first: glyphs and pictures of every size fill the gaps
     // beside each other. Each takes kPad clear texels before it (its one-texel border and the
     // border of the picture before it); the last row and column keep room for the final borders.
     const int fw = w + kPad, fh = h + kPad;
-    int best = -1, bestX = 0, bestY = 0, bestBottom = kHeight;
+    int best = -1, bestX = 0, bestY = 0, bestBottom = _height;
     for (size_t i = 0; i < _skyline.size(); ++i) {
         const int left = _skyline[i].x;
         if (left + fw > kWidth - 1) break;
         int top = 0;
         for (size_t j = i; j < _skyline.size() && _skyline[j].x < left + fw; ++j) top = std::max(top, _skyline[j].y);
-        if (top + fh <= kHeight - 1 && top + fh < bestBottom) {
+        if (top + fh <= _height - 1 && top + fh < bestBottom) {
             best = static_cast<int>(i);
             bestX = left;
             bestY = top;
@@ -205,6 +226,7 @@ bool UiAtlas::Allocate(int w, int h, int& x, int& y) {
         }
     }
     if (best < 0) {
+        if (Grow()) return Allocate(w, h, x, y);
         _full = true;
         return false;
     }
@@ -240,7 +262,7 @@ bool UiAtlas::Allocate(int w, int h, int& x, int& y) {
 
 AtlasRect UiAtlas::RectAt(int x, int y, int w, int h) const {
     // Pictures are stored top row first; the lower left of the picture is its last row.
-    const float fw = kWidth, fh = kHeight;
+    const float fw = kWidth, fh = static_cast<float>(_height);
     AtlasRect r;
     r.u0 = x / fw, r.v0 = (y + h) / fh, r.u1 = (x + w) / fw, r.v1 = y / fh;
     r.width = w, r.height = h;

@@ -5,10 +5,12 @@
 // code the first time a sprite name is asked for. One texture holds them all, so the UI never
 // changes texture between its draws.
 // The texels live in that texture only: what is painted waits in a small staging buffer until
-// the renderer takes it, so the atlas is never kept twice. The texture holds what a few screens
-// show (a screen uses an eighth to three quarters of it). A scene change with more than half of it
-// used starts it afresh, and so does something new that finds no room (the frame is then laid
-// out again): only what is on screen is painted anew.
+// the renderer takes it, so the atlas is never kept twice. The texture starts at a quarter of its
+// largest size, what a match on a desktop shows, and doubles its rows whenever something new
+// finds no room (what it holds stays where it is; the frame is laid out again with the new
+// coordinates), up to 1024 x 1024. A scene change after it grew, or with over half of the largest
+// size used, starts it afresh at the small size; so does something new that finds no room at the
+// largest (the frame is then laid out again): only what is on screen is painted anew.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -45,7 +47,7 @@ using IconPainter = std::function<Color(Vector2 p, float texel)>;
 
 class UiAtlas : public EngineSystem {
 public:
-    static constexpr int kWidth = 1024, kHeight = 1024;
+    static constexpr int kWidth = 1024, kStartHeight = 256, kMaxHeight = 1024;
     static constexpr float kBakedPixels = 40.0f;  // em size glyphs are baked at
     static constexpr float kFieldPadding = 5.0f;  // texels of distance field around each glyph
     static constexpr float kFieldScale = 128.0f / kFieldPadding;  // field value steps per texel
@@ -93,15 +95,19 @@ public:
     template <typename Lay>
     void LayOut(Lay&& lay) {
         const bool renewed = Renew();
-        lay();
-        if (!renewed && Renew()) lay();
+        LayOutGrowing(lay);
+        if (!renewed && Renew()) LayOutGrowing(lay);
         if (_full) Stick();
     }
     // The next scene paints most of what it shows anyway: over half full, start afresh, so the
     // atlas rarely runs out in the middle of a scene (repainting a screen takes 15 to 40 ms).
     void OnSceneUnloading() override;
-    // Something asked for found no room.
+    // Something asked for found no room at the largest size.
     bool full() const { return _full; }
+    // Rows of the texture now (it is kWidth wide), and a count that moves each time it starts
+    // afresh: a texture that only grew keeps what it held.
+    int height() const { return _height; }
+    uint32_t generation() const { return _generation; }
     // Texels of the texture used by pictures and glyphs, and the rows they reach.
     size_t usedTexels() const { return _usedTexels; }
     int usedRows() const { return _top; }
@@ -109,7 +115,17 @@ public:
 private:
     UiAtlas();
     struct Font;
+    // Growing moves every picture's v: the frame is laid out again with the new ones.
+    template <typename Lay>
+    void LayOutGrowing(Lay& lay) {
+        do {
+            _grown = false;
+            lay();
+        } while (_grown);
+    }
     bool Allocate(int w, int h, int& x, int& y);
+    // Doubles the rows, keeping every picture where it is; false at the largest size.
+    bool Grow();
     // Forgets everything when something found no room and the atlas is not stuck.
     bool Renew();
     void Stick();
@@ -125,6 +141,9 @@ private:
     std::vector<uint8_t> _staging;
     std::vector<Upload> _uploads;
     uint32_t _version = 1;
+    uint32_t _generation = 0;
+    int _height = kStartHeight;
+    bool _grown = false;
     // The packing's lower outline: spans of columns [x, x + width) free from row y down.
     struct Span {
         int x, y, width;

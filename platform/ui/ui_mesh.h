@@ -11,7 +11,8 @@ enum class UiVertexMode : uint8_t {
     Texture = 0,     // atlas colour times the vertex colour (shapes, icons)
     Glyph = 1,       // atlas alpha is a distance field: crisp glyph edges at any size
     GlyphShadow = 2, // the same field drawn soft, for drop shadows
-    Solid = 3        // the vertex colour alone (plain quads, the insides of panels): no fetch
+    Solid = 3,       // the vertex colour alone (plain quads, the insides of panels): no fetch
+    Layer = 4        // a cached layer's picture, premultiplied (`outline`: the layer's index in the frame)
 };
 
 struct UiVertex {

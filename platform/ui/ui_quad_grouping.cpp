@@ -22,6 +22,7 @@ int UiQuadGrouping::ShaderOf(uint8_t mode) {
     switch (static_cast<UiVertexMode>(mode)) {
         case UiVertexMode::Solid: return 0;
         case UiVertexMode::Texture: return 1;
+        case UiVertexMode::Layer: return 3;
         default: return 2;
     }
 }

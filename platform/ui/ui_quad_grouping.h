@@ -11,9 +11,10 @@
 
 class UiQuadGrouping {
 public:
-    // The shader a quad of the given mode is drawn with: 0 plain, 1 picture, 2 text.
+    // The shader a quad of the given mode is drawn with: 0 plain, 1 picture, 2 text, 3 a cached
+    // layer (the picture shader on a texture of its own, blended premultiplied).
     static int ShaderOf(uint8_t mode);
-    static constexpr int kShaders = 3;
+    static constexpr int kShaders = 4;
     // The runs of quads of one shader in a list of quads, in order: the draw calls it takes.
     static int Runs(const std::vector<UiVertex>& quads);
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -81,8 +82,9 @@ void main() {
 }
 )";
 
-// In the order of UiQuadGrouping::ShaderOf.
-const char* kDefines[UiQuadGrouping::kShaders] = {"#define SOLID\n", "", "#define GLYPH\n"};
+// In the order of UiQuadGrouping::ShaderOf; a cached layer is drawn with the picture shader.
+const char* kDefines[] = {"#define SOLID\n", "", "#define GLYPH\n"};
+constexpr int kLayerShader = 3;
 
 }  // namespace
 
@@ -121,15 +123,11 @@ bool UiRenderer::Init() {
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, mode)));
     glBindVertexArray(0);
 
-    glGenTextures(1, &_texture);
-    glBindTexture(GL_TEXTURE_2D, _texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UiAtlas::kWidth, UiAtlas::kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     // This texture starts empty: everything is painted again into it as it is first needed.
     UiAtlas::Get().Forget();
+    _texture = NewAtlasTexture(UiAtlas::Get().height());
+    _textureHeight = UiAtlas::Get().height();
+    _atlasGeneration = UiAtlas::Get().generation();
     _atlasVersion = 0;
     return true;
 }
@@ -140,8 +138,10 @@ void UiRenderer::Release() {
     if (_ibo) glDeleteBuffers(1, &_ibo);
     if (_vao) glDeleteVertexArrays(1, &_vao);
     ReleasePrograms();
+    _layerTextures.Release();
     _texture = _vbo = _ibo = _vao = 0;
     _vboBytes = _indexQuads = 0;
+    _textureHeight = 0;
 }
 
 void UiRenderer::ReleasePrograms() {
@@ -151,10 +151,44 @@ void UiRenderer::ReleasePrograms() {
     }
 }
 
+uint32_t UiRenderer::NewAtlasTexture(int height) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UiAtlas::kWidth, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return t;
+}
+
+void UiRenderer::ResizeAtlasTexture(int height, bool keep) {
+    const GLuint fresh = NewAtlasTexture(height);
+    if (keep) {
+        // The atlas only grew: its rows so far go over as they are, texture to texture.
+        GLint reading = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+        GLuint fbo = 0;
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, UiAtlas::kWidth, std::min(_textureHeight, height));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+        glDeleteFramebuffers(1, &fbo);
+    }
+    glDeleteTextures(1, &_texture);
+    _texture = fresh;
+    _textureHeight = height;
+}
+
 void UiRenderer::UploadAtlas() {
     UiAtlas& atlas = UiAtlas::Get();
     if (atlas.version() == _atlasVersion) return;
     _atlasVersion = atlas.version();
+    if (atlas.height() != _textureHeight)
+        ResizeAtlasTexture(atlas.height(), atlas.generation() == _atlasGeneration && atlas.height() > _textureHeight);
+    _atlasGeneration = atlas.generation();
     glBindTexture(GL_TEXTURE_2D, _texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     for (const UiAtlas::Upload& u : atlas.pendingUploads())
@@ -165,13 +199,21 @@ void UiRenderer::UploadAtlas() {
 void UiRenderer::Render(int width, int height) {
     _drawCalls = 0;
     if (!_programs[0].id || width <= 0 || height <= 0) return;
-    UiBatcher::Build(_mesh);  // paints pictures and bakes glyphs met for the first time
-    const size_t quads = _mesh.quadCount();
-    if (quads == 0) return;
+    UiBatcher::Build(_mesh, &_layers);  // paints pictures and bakes glyphs met for the first time
+    if (_mesh.quadCount() == 0) return;
     UploadAtlas();
+    if (!_layers.empty())
+        _layerTextures.Update(_layers, [this](const std::vector<UiVertex>& quads, int w, int h) {
+            _grouping.Group(quads);
+            DrawQuads(_grouping.quads(), w, h);
+        });
     _grouping.Group(_mesh.vertices());
-    const std::vector<UiVertex>& v = _grouping.quads();
+    DrawQuads(_grouping.quads(), width, height);
+}
 
+void UiRenderer::DrawQuads(const std::vector<UiVertex>& v, int width, int height) {
+    const size_t quads = v.size() / 4;
+    if (quads == 0) return;
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     const size_t bytes = v.size() * sizeof(UiVertex);
@@ -201,18 +243,34 @@ void UiRenderer::Render(int width, int height) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _texture);
+    auto drawQuads = [](size_t first, size_t count) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(first * 6 * sizeof(uint32_t)));
+    };
     // Runs of quads of one kind.
     int current = -1;
     size_t runStart = 0;
     auto drawRun = [&](size_t end) {
         if (end == runStart) return;
-        const ProgramSlot& p = _programs[current];
+        const bool layer = current == kLayerShader;
+        const ProgramSlot& p = _programs[layer ? 1 : current];
         glUseProgram(p.id);
         glUniform2f(p.screen, static_cast<float>(width), static_cast<float>(height));
         if (p.tex >= 0) glUniform1i(p.tex, 0);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - runStart) * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(runStart * 6 * sizeof(uint32_t)));
-        ++_drawCalls;
+        if (!layer) {
+            drawQuads(runStart, end - runStart);
+            ++_drawCalls;
+            return;
+        }
+        // Each layer's own picture, its colour already multiplied by its alpha.
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        for (size_t q = runStart; q < end; ++q) {
+            glBindTexture(GL_TEXTURE_2D, _layerTextures.texture(v[q * 4].outline));
+            drawQuads(q, 1);
+            ++_drawCalls;
+        }
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBindTexture(GL_TEXTURE_2D, _texture);
     };
     for (size_t q = 0; q < quads; ++q) {
         const int k = UiQuadGrouping::ShaderOf(v[q * 4].mode);

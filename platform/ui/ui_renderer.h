@@ -1,13 +1,14 @@
 #pragma once
 // Draws the UI over the frame with OpenGL ES 3.0: one atlas texture and one vertex buffer, and a
 // shader for each kind of quad (plain, picture, distance-field text), so the UI is one draw call
-// for each run of quads of one kind. Runs after the 3D pass, into whatever framebuffer is bound,
-// given a current context; it leaves depth testing and culling off and blending on as it found
-// them off.
+// for each run of quads of one kind. A cached layer is one quad of its own picture, drawn into
+// it first where it changed. Runs after the 3D pass, into whatever framebuffer is bound, given a
+// current context; it leaves depth testing and culling off and blending on as it found them off.
 #include <cstdint>
 #include <vector>
 
 #include "platform/render/render_overlay.h"
+#include "platform/ui/ui_layer_textures.h"
 #include "platform/ui/ui_mesh.h"
 #include "platform/ui/ui_quad_grouping.h"
 
@@ -36,9 +37,14 @@ public:
 
 private:
     void UploadAtlas();
+    static uint32_t NewAtlasTexture(int height);
+    // A texture of the atlas's new height; keep copies over what the old one held.
+    void ResizeAtlasTexture(int height, bool keep);
     void ReleasePrograms();
-    // Plain quads, pictures, text.
-    static constexpr int kPrograms = UiQuadGrouping::kShaders;
+    // Draws quads already grouped by shader into the bound target of width x height pixels.
+    void DrawQuads(const std::vector<UiVertex>& v, int width, int height);
+    // Plain quads, pictures (and cached layers), text.
+    static constexpr int kPrograms = 3;
     struct ProgramSlot {
         uint32_t id = 0;
         int screen = -1, tex = -1;
@@ -47,9 +53,12 @@ private:
     uint32_t _vao = 0, _vbo = 0, _ibo = 0, _texture = 0;
     size_t _vboBytes = 0;
     size_t _indexQuads = 0;
-    uint32_t _atlasVersion = 0;
+    uint32_t _atlasVersion = 0, _atlasGeneration = 0;
+    int _textureHeight = 0;
     int _drawCalls = 0;
     UiMesh _mesh;
     UiQuadGrouping _grouping;
     std::vector<uint32_t> _indices;
+    std::vector<UiCachedLayer*> _layers;
+    UiLayerTextures _layerTextures;
 };

@@ -27,7 +27,7 @@ struct Box {
 };
 Box Texels(const AtlasRect& r) {
     const int x = static_cast<int>(r.u0 * UiAtlas::kWidth + 0.5f);
-    const int y = static_cast<int>(r.v1 * UiAtlas::kHeight + 0.5f);  // rows top first: v1 is the top
+    const int y = static_cast<int>(r.v1 * UiAtlas::Get().height() + 0.5f);  // rows top first: v1 is the top
     return {x - 1, y - 1, x + r.width + 1, y + r.height + 1};
 }
 bool Overlap(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
@@ -110,11 +110,11 @@ TEST_F(UiAtlasTest, EveryScreenTheGameShipsFitsWithRoomToSpare) {
         const UiAtlas& atlas = UiAtlas::Get();
         EXPECT_FALSE(atlas.full()) << c.scene << " " << ToString(c.mode);
         // Room for the next screen's new glyphs and pictures before the atlas starts afresh.
-        EXPECT_LT(atlas.usedRows(), UiAtlas::kHeight * 3 / 4) << c.scene << " " << ToString(c.mode);
+        EXPECT_LT(atlas.usedRows(), UiAtlas::kMaxHeight * 3 / 4) << c.scene << " " << ToString(c.mode);
     }
 }
 
-TEST_F(UiAtlasTest, ASceneChangeStartsItAfreshOnlyWhenOverHalfIsUsed) {
+TEST_F(UiAtlasTest, ASceneChangeStartsItAfreshOnlyWhenItGrewOrIsOverHalfUsed) {
     UiMesh mesh;
     auto show = [&](const char* scene) {
         ASSERT_TRUE(Engine::Get().LoadSceneNow(scene)) << scene;
@@ -126,23 +126,25 @@ TEST_F(UiAtlasTest, ASceneChangeStartsItAfreshOnlyWhenOverHalfIsUsed) {
     ResetToLaunchState();
     UiAtlas::Get().Forget();
     show("PlayerWinMatchAnimation");
-    ASSERT_LT(UiAtlas::Get().usedRows(), UiAtlas::kHeight / 2);
+    ASSERT_LT(UiAtlas::Get().usedRows(), UiAtlas::kMaxHeight / 2);
+    ASSERT_EQ(UiAtlas::Get().height(), UiAtlas::kStartHeight);
     show("MainMenu");
-    EXPECT_GT(UiAtlas::Get().usedTexels(), menuAlone) << "under half used: the glyphs painted before stay";
+    EXPECT_GT(UiAtlas::Get().usedTexels(), menuAlone) << "not grown, under half used: the glyphs painted before stay";
+    EXPECT_GT(UiAtlas::Get().height(), UiAtlas::kStartHeight) << "and the menu's own found room as it grew";
     ResetToLaunchState();
     GameModel::TennisGameMode = TennisGameMode::QuickMatch;
     Input::SetTouchScreen(true);  // the match with its touch controls up paints over half
     show("GameTennis");
-    ASSERT_GT(UiAtlas::Get().usedRows(), UiAtlas::kHeight / 2);
+    ASSERT_GT(UiAtlas::Get().usedRows(), UiAtlas::kMaxHeight / 2);
     show("MainMenu");
-    EXPECT_EQ(UiAtlas::Get().usedTexels(), menuAlone) << "over half used: only the menu's own are painted";
+    EXPECT_EQ(UiAtlas::Get().usedTexels(), menuAlone) << "grown, over half used: only the menu's own are painted";
 }
 
 TEST_F(UiAtlasTest, GlyphsOfEverySizeFillMostOfIt) {
     // Both faces, and the small letters between the tall ones: little is lost between them.
     Fill();
     ASSERT_TRUE(UiAtlas::Get().full());
-    const double filled = static_cast<double>(UiAtlas::Get().usedTexels()) / (UiAtlas::kWidth * UiAtlas::kHeight);
+    const double filled = static_cast<double>(UiAtlas::Get().usedTexels()) / (UiAtlas::kWidth * UiAtlas::kMaxHeight);
     EXPECT_GT(filled, 0.7);
 }
 
@@ -157,7 +159,7 @@ TEST_F(UiAtlasTest, GlyphsAndPicturesNeverShareATexelAndStayInside) {
     ASSERT_GT(boxes.size(), 100u);
     for (size_t i = 0; i < boxes.size(); ++i) {
         const Box& b = boxes[i];
-        EXPECT_TRUE(b.x0 >= 0 && b.y0 >= 0 && b.x1 <= UiAtlas::kWidth && b.y1 <= UiAtlas::kHeight) << i;
+        EXPECT_TRUE(b.x0 >= 0 && b.y0 >= 0 && b.x1 <= UiAtlas::kWidth && b.y1 <= UiAtlas::Get().height()) << i;
         for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(Overlap(b, boxes[j])) << i << " and " << j;
     }
 }
@@ -192,7 +194,7 @@ TEST_F(UiAtlasTest, AFullAtlasStartsAfreshAndTheFrameLosesNothing) {
         EXPECT_EQ(Log::Count("UI atlas full: starting it afresh"), 1);
         EXPECT_EQ(Log::Count("UI atlas is full"), 0);
         // Only what the screen shows is in the atlas now: a fraction of it.
-        EXPECT_LT(UiAtlas::Get().usedRows(), UiAtlas::kHeight / 4);
+        EXPECT_LT(UiAtlas::Get().usedRows(), UiAtlas::kMaxHeight / 4);
     }
 }
 
