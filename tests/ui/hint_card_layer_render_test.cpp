@@ -21,6 +21,8 @@ protected:
     void SetUp() override {
         OffscreenGame::SetUp();
         if (IsSkipped()) return;
+        // The keys' card: no pad or touch screen left over from an earlier test.
+        Input::SetGamepadConnected(false);
         Input::SetTouchScreen(false);
         StartMatch(TennisGameMode::QuickMatch, 1, 4);
         hints = GameObject::Find("MatchHintCard")->GetComponent<MatchHintCard>();
@@ -30,6 +32,7 @@ protected:
         renderer->SetOverlay(&readBack);
     }
     void TearDown() override {
+        Input::SetGamepadConnected(false);
         if (renderer) renderer->SetOverlay(&ui);
         OffscreenGame::TearDown();
     }
