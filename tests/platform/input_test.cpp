@@ -128,6 +128,7 @@ TEST_F(InputTest, AVirtualGamepadsLeftStickDrivesTheSameAxes) {
     }
     SDL_JoystickClose(joy);
     SDL_JoystickDetachVirtual(index);
+    Input::SetGamepadConnected(false);  // the pad is gone; later tests start without one
 }
 
 TEST_F(InputTest, TheTouchJoysticksAxesAreApartFromTheStandardOnes) {
