@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "core/tennis_ball.h"
@@ -26,6 +27,8 @@ struct CueCase {
     float clockAt;  // the scene clock as the scene starts
     float figureZ;  // where the figure waits, in the ball's path (the machine's ball bounces at -4.1)
 };
+
+void PrintTo(const CueCase& c, std::ostream* os) { *os << c.name; }
 
 int Frames(float seconds, float dt) { return static_cast<int>(std::ceil(seconds / dt)); }
 }  // namespace
