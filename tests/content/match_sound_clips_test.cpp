@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <ostream>
 
 #include "content/sounds/match_sound_clips.h"
 #include "content/sounds/sound_synth.h"
@@ -30,6 +31,7 @@ struct GroupCase {
     const MatchSoundClips::Clips MatchSoundClips::*group;
     float minLength, maxLength;
 };
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
 
 class EveryGroup : public ::testing::TestWithParam<GroupCase> {};
 

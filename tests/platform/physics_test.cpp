@@ -12,6 +12,16 @@ struct ForceCase {
     float mass;
     Vector3 expected;  // velocity after one 0.02 s step
 };
+const char* ModeName(ForceMode m) {
+    switch (m) {
+        case ForceMode::Force: return "Force";
+        case ForceMode::Acceleration: return "Acceleration";
+        case ForceMode::Impulse: return "Impulse";
+        case ForceMode::VelocityChange: return "VelocityChange";
+    }
+    return "Unknown";
+}
+void PrintTo(const ForceCase& c, std::ostream* os) { *os << ModeName(c.mode); }
 
 class AddForceModes : public PhysicsTest, public ::testing::WithParamInterface<ForceCase> {};
 
@@ -35,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Physics, AddForceModes,
                          ::testing::Values(ForceCase{ForceMode::Force, {100, 0, -50}, 2, {1, 0, -0.5f}},
                                            ForceCase{ForceMode::Acceleration, {100, 0, 0}, 2, {2, 0, 0}},
                                            ForceCase{ForceMode::Impulse, {3, 4, 0}, 2, {1.5f, 2, 0}},
-                                           ForceCase{ForceMode::VelocityChange, {0, 0, 7}, 5, {0, 0, 7}}));
+                                           ForceCase{ForceMode::VelocityChange, {0, 0, 7}, 5, {0, 0, 7}}),
+                         [](const auto& p) { return std::string(ModeName(p.param.mode)); });
 
 TEST_F(PhysicsTest, BodyFallsUnderGravityAndComesToRestOnAGroundBox) {
     Ground();

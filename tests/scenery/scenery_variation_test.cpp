@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <ostream>
 
 #include "content/scenes/game_tennis_scene.h"
 #include "content/scenes/outro_scenes.h"
@@ -69,6 +70,7 @@ struct TurnCase {
     std::set<int> allowed;  // headings it may end at
     bool sometimesNone;     // half the time it does nothing
 };
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
 std::set<int> Range(int from, int to) {
     std::set<int> s;
@@ -158,6 +160,7 @@ struct TurnOffCase {
     float value;
     int minHidden, maxHidden;  // of 100
 };
+void PrintTo(const TurnOffCase& c, std::ostream* os) { *os << c.name; }
 class TurnOff : public Variation, public ::testing::WithParamInterface<TurnOffCase> {};
 
 TEST_P(TurnOff, HidesItsObjectAsOftenAsItsValueSays) {

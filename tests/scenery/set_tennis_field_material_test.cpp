@@ -4,6 +4,7 @@
 
 #include <set>
 #include <utility>
+#include <ostream>
 
 #include "content/court_builder.h"
 #include "content/scenery/surroundings_builder.h"
@@ -88,6 +89,7 @@ struct ModeCase {
     TennisGameMode mode;
     bool keepsPair;
 };
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class CourtSurfacesByMode : public CourtSurfaces, public ::testing::WithParamInterface<ModeCase> {};
 
