@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/limit_rigidbody_velocity.h"
 #include "platform/physics/plane_collider.h"
