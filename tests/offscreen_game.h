@@ -22,6 +22,10 @@ class OffscreenGame : public MatchTest {
 protected:
     void SetUp() override {
         MatchTest::SetUp();
+        // scripts/test runs the suites named so without the leak check (Mesa's own allocations
+        // outlive its unloading, where LeakSanitizer cannot name them).
+        const std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        ASSERT_EQ(suite.rfind("Offscreen", 0), 0u) << "a suite that makes a GL context is named Offscreen*: " << suite;
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
         Screen::Reset(1280, 720);

@@ -16,7 +16,7 @@
 #include "tests/ui_read_back.h"
 #include "ui/match_hint_card.h"
 
-class HintCardLayer : public OffscreenGame {
+class OffscreenHintCardLayer : public OffscreenGame {
 protected:
     void SetUp() override {
         OffscreenGame::SetUp();
@@ -52,7 +52,7 @@ protected:
     UiReadBack readBack{ui};
 };
 
-TEST_F(HintCardLayer, ThePictureIsTheCardDrawnLiveAtEverySize) {
+TEST_F(OffscreenHintCardLayer, ThePictureIsTheCardDrawnLiveAtEverySize) {
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 480}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         Screen::SetResolution(w, h, false);
@@ -74,7 +74,7 @@ TEST_F(HintCardLayer, ThePictureIsTheCardDrawnLiveAtEverySize) {
     }
 }
 
-TEST_F(HintCardLayer, OneQuadDrawnAnewOnlyWhenWhatItShowsChanges) {
+TEST_F(OffscreenHintCardLayer, OneQuadDrawnAnewOnlyWhenWhatItShowsChanges) {
     Step(90);
     const size_t withCard = ui.quadCount();
     hints->_card->SetActive(false);
@@ -94,7 +94,7 @@ TEST_F(HintCardLayer, OneQuadDrawnAnewOnlyWhenWhatItShowsChanges) {
     Input::SetGamepadConnected(false);
 }
 
-TEST_F(HintCardLayer, TheCloseButtonStillClosesIt) {
+TEST_F(OffscreenHintCardLayer, TheCloseButtonStillClosesIt) {
     Step(90);
     const UiRect r = GameObject::Find("ButtonCloseHints")->GetComponent<RectTransform>()->CanvasRect();
     const float s = Canvas::active().front()->scaleFactor();

@@ -31,7 +31,7 @@ std::string ManyLetters() {
 }
 }  // namespace
 
-class AtlasGrowth : public OffscreenGame {
+class OffscreenAtlasGrowth : public OffscreenGame {
 protected:
     void LoadScreen() {
         LoadScene("AtlasGrowthScreen", [this] {
@@ -61,7 +61,7 @@ protected:
     UiReadBack readBack{ui};
 };
 
-TEST_F(AtlasGrowth, WhatItHeldAndWhatItGrewForDrawRight) {
+TEST_F(OffscreenAtlasGrowth, WhatItHeldAndWhatItGrewForDrawRight) {
     renderer->SetOverlay(&readBack);
     readBack.w = 1280, readBack.h = 720;
     UiAtlas::Get().Forget();
