@@ -430,6 +430,11 @@ void MatchFlow::MatchEnd(bool playerWon) {
             Invoke(&MatchFlow::ShowAd, _adDelayTime);
             break;
         case TennisGameMode::Tournament:
+            // The next match, or the lost one played again, is a match of its own: from the seed
+            // this one's random source gives now (one seed still gives one whole tournament). From
+            // the same seed, a lost match would come round again as it went, and a bot would lose
+            // it for ever.
+            GameModel::MatchSeed = Random::NextSeed();
             if (playerWon && TournamentRegistry::CurrentStage() == 3) {
                 AnalyticsIntegration::LogEvent("Won Tournament");
                 SceneManager::LoadScene("PlayerWinTournamentAnimation");

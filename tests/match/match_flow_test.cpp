@@ -243,6 +243,7 @@ TEST_F(MatchFlowRules, TournamentEndsByStage) {
         TournamentRegistry::SetCurrentStage(c.stage);
         Log::StartCapture();
         StartMatch(TennisGameMode::Tournament, 1, 1);
+        const uint32_t seedPlayed = GameModel::MatchSeed;
         EXPECT_TRUE(Log::Contains("Difficulty = " + FormatFloat(0.4f + 0.1f * static_cast<float>(c.stage))));
         for (int g = 0; g < 2; ++g) {
             Points(c.win, 3);
@@ -254,6 +255,8 @@ TEST_F(MatchFlowRules, TournamentEndsByStage) {
         EXPECT_EQ(TournamentRegistry::CurrentStage(), c.stageAfter);
         EXPECT_EQ(TournamentRegistry::TournamentInProgress(), c.inProgressAfter);
         EXPECT_EQ(GameModel::LostTournamentMatch, !c.win);
+        // The next match, the lost one again included, plays from a seed of its own.
+        EXPECT_NE(GameModel::MatchSeed, seedPlayed) << c.stage;
         Step(1);
         EXPECT_EQ(SceneManager::ActiveSceneName(), c.scene);
     }
