@@ -191,9 +191,8 @@ const AtlasRect& UiAtlas::White() { return _white; }
 bool UiAtlas::Grow() {
     if (_height >= kMaxHeight) return false;
     // Rows are counted from the top, so what is there keeps its texels; only v, a fraction of
-    // the height, changes.
-    const float k = static_cast<float>(_height) / static_cast<float>(_height * 2);
-    auto rescale = [k](AtlasRect& r) { r.v0 *= k, r.v1 *= k; };
+    // the height, halves.
+    auto rescale = [](AtlasRect& r) { r.v0 *= 0.5f, r.v1 *= 0.5f; };
     rescale(_white);
     for (auto& [name, rect] : _pictures) rescale(rect);
     for (auto& f : _fonts)
