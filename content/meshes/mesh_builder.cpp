@@ -1,5 +1,6 @@
 #include "content/meshes/mesh_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -44,12 +45,17 @@ std::shared_ptr<Mesh> Lathe(const std::vector<Vector2>& profile, const std::vect
             Vert(*m, p, n, {static_cast<float>(s) / segments, static_cast<float>(r) / (rows - 1)});
         }
     const int stride = segments + 1;
+    // A row on the axis is one point: the band's triangle with two corners there has no area,
+    // and the rasteriser would still transform and set it up.
+    float widest = 0;
+    for (const Vector2& p : profile) widest = std::max(widest, std::fabs(p.x));
+    auto onAxis = [&](int r) { return std::fabs(profile[r].x) <= 1e-5f * widest; };
     for (int r = 0; r + 1 < rows; ++r)
         for (int s = 0; s < segments; ++s) {
             uint32_t i0 = r * stride + s, i1 = i0 + 1, i2 = i0 + stride, i3 = i2 + 1;
             Vector3 outward = (*m).normals()[i0] + (*m).normals()[i3];
-            Face(*m, i0, i1, i3, outward);
-            Face(*m, i0, i3, i2, outward);
+            if (!onAxis(r)) Face(*m, i0, i1, i3, outward);
+            if (!onAxis(r + 1)) Face(*m, i0, i3, i2, outward);
         }
     Finish(*m);
     return m;

@@ -61,6 +61,8 @@ TennisScoreUI* BuildScoreboard(Transform* hud, GameUI* gameUI) {
     Panel(root, HudPalette::Panel, HudPalette::CornerRadius);
     auto* ui = root->gameObject()->AddComponent<TennisScoreUI>();
     gameUI->ScoreUI = root->gameObject();
+    // Its text and tiles change only with the score: drawn once a point, shown as one quad.
+    root->gameObject()->AddComponent<UiCachedLayer>();
     RectTransform* divider = Node("Divider", root->transform(), {0, 0.5f}, {18, 0}, {w - 36, 2});
     divider->pivot = {0, 0.5f};
     AddImage(divider, {1, 1, 1, 0.12f})->raycastTarget = false;
@@ -348,6 +350,8 @@ GameUI* BuildHeadUpDisplay(Transform* canvas, MatchFlow* gm) {
     Button* pause = RoundButton("PauseButton", hud->transform(), kTopRight, {-95, -90}, 110, {0, 0, 0, 0.6f}, "",
                                 &HudSprites::Pause);
     pause->onClick.Subscribe(gm, [gm] { gm->OnButtonPause(); });
+    // Ring, disc and icon as one quad; drawn anew when its tint follows the pointer.
+    pause->gameObject()->AddComponent<UiCachedLayer>();
     // The device's back key pauses, as the pause button does, until the match is decided.
     auto* back = hud->gameObject()->AddComponent<BackKeyTarget>();
     back->priority = BackKeyTarget::Hud;

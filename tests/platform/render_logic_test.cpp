@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -276,6 +277,45 @@ TEST(MeshTest, RecalculatedNormalsPointOutOfEveryProceduralSolid) {
         const auto& t = flat->triangles();
         for (size_t i = 0; i + 2 < t.size(); i += 3)
             EXPECT_GT(glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]).y, 0.0f);
+    }
+}
+
+TEST(MeshTest, LathedSolidsAreClosedAndHaveNoTriangleWithoutArea) {
+    // Every edge of a closed surface is shared by exactly two triangles; points are matched by
+    // position, as the seam and the poles repeat them with other texture coordinates.
+    struct Case {
+        const char* name;
+        std::shared_ptr<Mesh> mesh;
+    };
+    const Case cases[] = {{"sphere", MeshBuilder::Sphere(0.5f, 14, 9)},
+                          {"coarse sphere", MeshBuilder::Sphere(40.0f, 5, 3)},
+                          {"capsule", MeshBuilder::Capsule(0.045f, 0.5f, 6, 2)},
+                          {"one-ring capsule", MeshBuilder::Capsule(0.3f, 1.5f, 4, 1)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto& v = c.mesh->vertices();
+        const auto& t = c.mesh->triangles();
+        std::vector<int> point(v.size());
+        std::vector<Vector3> points;
+        for (size_t i = 0; i < v.size(); ++i) {
+            size_t k = 0;
+            while (k < points.size() && glm::length(points[k] - v[i]) > 1e-4f) ++k;
+            if (k == points.size()) points.push_back(v[i]);
+            point[i] = static_cast<int>(k);
+        }
+        std::map<std::pair<int, int>, int> edges;
+        for (size_t i = 0; i + 2 < t.size(); i += 3) {
+            const Vector3 a = v[t[i]], b = v[t[i + 1]], d = v[t[i + 2]];
+            const float longest = std::max({glm::length(b - a), glm::length(d - b), glm::length(a - d)});
+            EXPECT_GT(glm::length(glm::cross(b - a, d - a)), 1e-4f * longest * longest)
+                << "triangle " << i / 3 << " has no area";
+            for (int e = 0; e < 3; ++e) {
+                const int from = point[t[i + e]], to = point[t[i + (e + 1) % 3]];
+                ++edges[{std::min(from, to), std::max(from, to)}];
+            }
+        }
+        ASSERT_FALSE(edges.empty());
+        for (const auto& [edge, uses] : edges) EXPECT_EQ(uses, 2) << "edge " << edge.first << "-" << edge.second;
     }
 }
 
