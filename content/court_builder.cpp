@@ -174,29 +174,20 @@ std::shared_ptr<Mesh> NetFrameMesh() {
     frame->RecalculateBounds();
     return frame;
 }
-// The land around the court, 400 m square in 50 m cells, with a hole under the court and its
-// run-off: a software rasteriser pays for every pixel a triangle covers, hidden or not, so the
-// land is not drawn again beneath the court. The hole stops half a metre inside the run-off's
-// edge, so no crack can open between the two.
+// The land around the court, 400 m square, with a hole under the court and its run-off: a
+// software rasteriser pays for every pixel a triangle covers, hidden or not, so the land is not
+// drawn again beneath the court. The hole stops half a metre inside the run-off's edge, so no
+// crack can open between the two. Four rectangles and no more: its fog is worked out per pixel,
+// and every edge across the screen costs the rasteriser a row of part-covered blocks.
 std::shared_ptr<Mesh> GroundMesh() {
     auto m = std::make_shared<Mesh>();
     const float hx = D::kDoublesWidth * 0.5f + D::kRunOffSide - 0.5f;
     const float hz = D::HalfLength() + D::kRunOffBack - 0.5f;
-    std::vector<float> xs, zs;
-    for (int i = 0; i <= 8; ++i) {
-        const float v = -200.0f + 50.0f * i;
-        xs.push_back(v);
-        zs.push_back(v);
-    }
-    xs.insert(std::upper_bound(xs.begin(), xs.end(), -hx), -hx);
-    xs.insert(std::upper_bound(xs.begin(), xs.end(), hx), hx);
-    zs.insert(std::upper_bound(zs.begin(), zs.end(), -hz), -hz);
-    zs.insert(std::upper_bound(zs.begin(), zs.end(), hz), hz);
-    for (size_t i = 0; i + 1 < xs.size(); ++i)
-        for (size_t j = 0; j + 1 < zs.size(); ++j) {
-            if (xs[i] >= -hx && xs[i + 1] <= hx && zs[j] >= -hz && zs[j + 1] <= hz) continue;
-            GroundRect(*m, xs[i], zs[j], xs[i + 1], zs[j + 1]);
-        }
+    constexpr float e = 200.0f;
+    GroundRect(*m, -e, hz, e, e);     // beyond the far end
+    GroundRect(*m, -e, -e, e, -hz);   // behind the near end
+    GroundRect(*m, -e, -hz, -hx, hz);  // left
+    GroundRect(*m, hx, -hz, e, hz);    // right
     m->RecalculateBounds();
     return m;
 }
@@ -209,6 +200,7 @@ GameObject* CourtBuilder::BuildGround(const Color& c) {
     ground->AddComponent<MeshFilter>()->mesh = GroundMesh();
     auto mat = std::make_shared<Material>(ShaderKind::Lit, c);
     mat->name = "Ground";
+    mat->pixelFog = true;
     // Drawn after the court, so the strip they share fails the depth test early.
     mat->sortOffset = 1;
     ground->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
@@ -220,6 +212,7 @@ Vector3 CourtBuilder::DefaultSunDirection() { return Quat::Euler(CameraRigBuilde
 std::shared_ptr<Material> CourtBuilder::SurfaceMaterial(const Color& c, const char* name) {
     auto m = std::make_shared<Material>(ShaderKind::Lit, c);
     m->name = name;
+    m->pixelFog = true;  // whole planes: the fog cannot be left to their few corners
     return m;
 }
 
@@ -228,8 +221,8 @@ CourtParts CourtBuilder::Build(Transform* parent, const Color& innerColor, const
     CourtParts parts;
     parts.root = GameObject::Create("Court", parent);
     Transform* root = parts.root->transform();
-    // Subdivided along z so the fog, computed per pixel from interpolated depth, stays smooth.
-    auto innerMesh = MeshBuilder::Plane(D::kDoublesWidth, D::kLength, 2, 8);
+    // One quad: its fog is worked out per pixel, and an edge inside it would only cost.
+    auto innerMesh = MeshBuilder::Plane(D::kDoublesWidth, D::kLength, 1, 1);
     parts.inner = AddRenderer("InnerCourt", root, innerMesh, SurfaceMaterial(innerColor, "InnerCourt"));
     parts.outer = AddRenderer("OuterCourt", root, OuterMesh(), SurfaceMaterial(outerColor, "OuterCourt"));
 

@@ -27,10 +27,12 @@ constexpr float kRestingHeight = 0.3f;
 
 // What the player sees: an optic-yellow ball a few times real size, so it reads on a phone from
 // the far baseline, hung low inside the collider so that it touches the court at the bounce.
+// Twelve sides: at its largest on screen (held for the serve) it is some 24 pixels across, where
+// the twelve-sided outline strays under half a pixel from the circle.
 constexpr float kVisualRadius = 0.12f;
 
 MeshRenderer* AddBallMesh(GameObject* ball) {
-    static std::shared_ptr<Mesh> mesh = MeshBuilder::Sphere(kVisualRadius / kBallScale, 16, 10);
+    static std::shared_ptr<Mesh> mesh = MeshBuilder::Sphere(kVisualRadius / kBallScale, 12, 8);
     static std::shared_ptr<Material> material = std::make_shared<Material>(ShaderKind::Lit, Color::Hex(0xDFFF4F));
     GameObject* look = GameObject::Create("BallMesh", ball->transform());
     look->transform()->SetLocalPosition({0, -(kRestingHeight - kVisualRadius) / kBallScale, 0});

@@ -56,20 +56,27 @@ Transform* Marker(const char* name, Transform* parent, Vector3 at) {
 }
 
 // Limbs of one length share a capsule across every figure, so both arms and both legs of a
-// figure (and of every figure) draw in one batch per length. Six sides and two rings a cap: a
-// limb is a few pixels wide on screen, where eight sides and three rings drew the same picture
-// with half as many triangles again.
-std::shared_ptr<Mesh> LimbMesh(float length) {
-    static std::vector<std::pair<float, std::shared_ptr<Mesh>>> meshes;
-    for (const auto& m : meshes)
-        if (std::fabs(m.first - length) < 1e-5f) return m.second;
-    meshes.emplace_back(length, MeshBuilder::Capsule(StickFigure::LimbRadius, length + 2.0f * StickFigure::LimbRadius, 6, 2));
-    return meshes.back().second;
+// figure (and of every figure) draw in one batch per length. Six sides: a limb is a few pixels
+// wide on screen, where eight drew the same picture with a third more triangles. Each end is
+// rounded by one ring, a low cone that the next limb of the joint covers; only a free tip (the
+// hands) keeps two rings, where the cone's point would show.
+std::shared_ptr<Mesh> LimbMesh(float length, int capRings) {
+    struct Kept {
+        float length;
+        int capRings;
+        std::shared_ptr<Mesh> mesh;
+    };
+    static std::vector<Kept> meshes;
+    for (const Kept& m : meshes)
+        if (std::fabs(m.length - length) < 1e-5f && m.capRings == capRings) return m.mesh;
+    meshes.push_back({length, capRings,
+                      MeshBuilder::Capsule(StickFigure::LimbRadius, length + 2.0f * StickFigure::LimbRadius, 6, capRings)});
+    return meshes.back().mesh;
 }
 
 // A capsule on a bone from its origin to `to` (in the bone's space). A capsule is symmetric, so
 // only the line matters: it is turned from y onto the segment's direction or its opposite.
-MeshRenderer* AddLimb(const char* name, Transform* bone, const Vector3& from, const Vector3& to,
+MeshRenderer* AddLimb(const char* name, Transform* bone, const Vector3& from, const Vector3& to, bool freeTip,
                       const std::shared_ptr<Material>& material) {
     Vector3 d = to - from;
     float length = glm::length(d);
@@ -79,7 +86,7 @@ MeshRenderer* AddLimb(const char* name, Transform* bone, const Vector3& from, co
     Vector3 axis = glm::cross(Vector3(0, 1, 0), dir);
     Quaternion q = glm::length(axis) < 1e-5f ? Quat::identity
                                               : glm::angleAxis(std::acos(Mathf::Clamp(dir.y, -1.0f, 1.0f)), glm::normalize(axis));
-    return StickFigure::AddSolid(name, bone, LimbMesh(length), material, (from + to) * 0.5f, q);
+    return StickFigure::AddSolid(name, bone, LimbMesh(length, freeTip ? 2 : 1), material, (from + to) * 0.5f, q);
 }
 
 // `paint`: the outfit part whose colour the limb wears; the bare (black) limbs have none.
@@ -97,6 +104,7 @@ struct LimbDef {
     int bone;
     Vector3 from, to;
     Paint paint = Paint::None;
+    bool freeTip = false;  // an end no other limb covers
 };
 constexpr LimbDef kLimbs[] = {
     {"Pelvis", 1, {-0.1f, -0.03f, 0}, {0.1f, -0.03f, 0}, Paint::Shorts},
@@ -107,10 +115,10 @@ constexpr LimbDef kLimbs[] = {
     {"Shoulders", 5, {-0.2f, -0.04f, 0}, {0.2f, -0.04f, 0}, Paint::Shirt},
     {"UpperArmL", 8, {0, 0, 0}, {0, -0.29f, 0}, Paint::Shirt},
     {"ForeArmL", 9, {0, 0, 0}, {0, -0.26f, 0}},
-    {"HandL", 10, {0, 0, 0}, {0, -0.06f, 0}},
+    {"HandL", 10, {0, 0, 0}, {0, -0.06f, 0}, Paint::None, true},
     {"UpperArmR", 12, {0, 0, 0}, {0, -0.29f, 0}, Paint::Shirt},
     {"ForeArmR", 13, {0, 0, 0}, {0, -0.26f, 0}},
-    {"HandR", 14, {0, 0, 0}, {0, -0.06f, 0}},
+    {"HandR", 14, {0, 0, 0}, {0, -0.06f, 0}, Paint::None, true},
     {"ThighL", 16, {0, 0, 0}, {0, -0.44f, 0}, Paint::Shorts},
     {"CalfL", 17, {0, 0, 0}, {0, -0.44f, 0}},
     {"FootL", 18, {0, 0, -0.04f}, {0, 0, 0.16f}, Paint::Shoes},
@@ -189,7 +197,7 @@ StickFigureRig StickFigure::Build(GameObject* root) {
     rig.ballHitArea = Marker("BallHitArea", rig.root, {0.0f, 1.0f, 0.4f});
 
     rig.bodyMaterial = std::make_shared<Material>(ShaderKind::Lit, Color::Black());
-    for (const LimbDef& l : kLimbs) AddPaint(AddLimb(l.name, bones[l.bone], l.from, l.to, rig.bodyMaterial), l.paint);
+    for (const LimbDef& l : kLimbs) AddPaint(AddLimb(l.name, bones[l.bone], l.from, l.to, l.freeTip, rig.bodyMaterial), l.paint);
     AddSolid("Head", bones[kHead], MeshBuilder::Sphere(HeadRadius, 14, 9), rig.bodyMaterial, {0, 0.14f, 0},
              Quat::identity);
     rig.racket = BuildRacket(rig.weaponPivot, StarterRacketColor, 1.0f);

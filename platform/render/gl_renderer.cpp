@@ -50,8 +50,8 @@ void FlushReleases() {
 // One source for every mesh shader; the variants are chosen by defines, so each draws only what
 // it needs (on a software rasteriser every per-pixel operation shows): LIT adds the sun and the
 // ambient light, TEXTURED the main texture, FOG 1 to 3 the fog mode, LINE the filtered strips
-// of ground markings. Light and fog are worked out per vertex, so a pixel costs an interpolated
-// colour and one mix.
+// of ground markings, PIXEL_FOG the fog of large surfaces worked out at each pixel. Light and fog
+// are otherwise worked out per vertex, so a pixel costs an interpolated colour and one mix.
 const char* kMeshVs = R"(
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normal;
@@ -79,7 +79,7 @@ out vec3 v_emission;
 out vec2 v_uv;
 #endif
 #if FOG > 0 && !defined(VERTEX_FOG)
-out float v_fog;
+out highp float v_fog;
 #endif
 #ifdef LINE
 out float v_across;
@@ -142,6 +142,8 @@ void main() {
 #endif
 #if FOG > 0 && defined(VERTEX_FOG)
     v_color.rgb = mix(u_fogColor, v_color.rgb, clamp(fog, 0.0, 1.0));
+#elif FOG > 1 && defined(PIXEL_FOG)
+    v_fog = dist;  // the exponential kinds are not linear in it: taken at each pixel
 #elif FOG > 0
     v_fog = fog;
 #endif
@@ -158,8 +160,11 @@ in highp vec2 v_uv;
 uniform sampler2D u_tex;
 #endif
 #if FOG > 0 && !defined(VERTEX_FOG)
-in float v_fog;
+in highp float v_fog;
 uniform vec3 u_fogColor;
+#endif
+#if FOG > 1 && defined(PIXEL_FOG)
+uniform highp vec3 u_fogParams;
 #endif
 #ifdef LINE
 in float v_across;
@@ -176,7 +181,15 @@ void main() {
     // Pixels from the strip's edge: the outermost pixel ramps out.
     c.a *= clamp((1.0 - abs(v_across)) * v_halfPixels, 0.0, 1.0);
 #endif
-#if FOG > 0 && !defined(VERTEX_FOG)
+#if FOG > 1 && defined(PIXEL_FOG)
+    highp float x = u_fogParams.z * v_fog;
+#if FOG == 2
+    float fog = exp(-x);
+#else
+    float fog = exp(-x * x);
+#endif
+    c.rgb = mix(u_fogColor, c.rgb, clamp(fog, 0.0, 1.0));
+#elif FOG > 0 && !defined(VERTEX_FOG)
     c.rgb = mix(u_fogColor, c.rgb, clamp(v_fog, 0.0, 1.0));
 #endif
     o_color = c;
@@ -242,8 +255,9 @@ GlRenderer::~GlRenderer() {
     DestroyTargets();
     for (auto& byKind : _mesh)
         for (auto& byTex : byKind)
-            for (Program& p : byTex)
-                if (p.id) glDeleteProgram(p.id);
+            for (auto& byFog : byTex)
+                for (Program& p : byFog)
+                    if (p.id) glDeleteProgram(p.id);
     glDeleteProgram(_sky.id);
     if (_upscale.id) glDeleteProgram(_upscale.id);
     glDeleteBuffers(1, &_instanceVbo);
@@ -278,14 +292,15 @@ int GlRenderer::ProgramKind(ShaderKind shader) {
     return shader == ShaderKind::Line ? 2 : shader == ShaderKind::Lit ? 1 : 0;
 }
 
-GlRenderer::Program& GlRenderer::MeshProgram(int kind, bool textured, int fog) {
-    Program& p = _mesh[kind][textured][fog];
+GlRenderer::Program& GlRenderer::MeshProgram(int kind, bool textured, bool pixelFog, int fog) {
+    Program& p = _mesh[kind][textured][pixelFog][fog];
     if (p.id || p.failed) return p;
     std::string defs = "#version 300 es\n#define FOG " + std::to_string(fog) + "\n";
     if (kind >= 1) defs += "#define LIT\n";
     if (kind == 2) defs += "#define LINE\n";
     if (textured) defs += "#define TEXTURED\n";
-    if (!textured && kind != 2) defs += "#define VERTEX_FOG\n";
+    if (pixelFog) defs += "#define PIXEL_FOG\n";
+    else if (!textured && kind != 2) defs += "#define VERTEX_FOG\n";
     if (!Build(p, (defs + kMeshVs).c_str(), (defs + kMeshFs).c_str())) {
         p.id = 0;
         p.failed = true;
@@ -491,7 +506,7 @@ void GlRenderer::PreparePrograms(int fog) {
     // Every variant this frame draws with, built before the first draw rather than between two.
     for (const DrawBatch& b : _list.batches()) {
         const Material& mat = *_list.items()[b.first].material;
-        MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, fog);
+        MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, mat.pixelFog, fog);
     }
 }
 
@@ -615,7 +630,7 @@ void GlRenderer::OnRender() {
         const DrawItem& first = items[b.first];
         const Material& mat = *first.material;
         Mesh& mesh = *first.mesh;
-        Program& prog = MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, fog);
+        Program& prog = MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, mat.pixelFog, fog);
         if (!prog.id) continue;
         if (prog.id != curProgram) {
             if (prog.frame != _frame) SetupFrameUniforms(prog, view.view, viewProj, w, h);

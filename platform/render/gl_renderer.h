@@ -61,7 +61,7 @@ private:
     };
     // The mesh shader variant: kind (0 unlit, 1 lit, 2 line strips), textured or not, fog mode
     // 0 (none) to 3.
-    Program& MeshProgram(int kind, bool textured, int fog);
+    Program& MeshProgram(int kind, bool textured, bool pixelFog, int fog);
     static int ProgramKind(ShaderKind shader);
     void PreparePrograms(int fog);
     bool Build(Program& p, const char* vs, const char* fs);
@@ -86,7 +86,7 @@ private:
     RenderOverlay* _overlay = nullptr;
     int _requestedSamples;
     int _samples = 0;
-    Program _mesh[3][2][4];
+    Program _mesh[3][2][2][4];  // kind, textured, fog per pixel, fog mode
     Program _sky;
     Program _upscale;  // built the first time the world is drawn smaller
     unsigned _frame = 0;

@@ -38,8 +38,8 @@ Color Material::EffectiveColor() const {
 }
 
 uint32_t Material::stateId() const {
-    // shader 2 bits, blend 2 bits, flags 2 bits, texture identity in the rest.
+    // shader 2 bits, blend 2 bits, flags 3 bits, texture identity in the rest.
     uint32_t tex = mainTexture ? mainTexture->id() : 0;
     return (static_cast<uint32_t>(shader) & 3u) | ((static_cast<uint32_t>(blend) & 3u) << 2) |
-           (doubleSided ? 16u : 0u) | (depthWrite ? 32u : 0u) | (tex << 6);
+           (doubleSided ? 16u : 0u) | (depthWrite ? 32u : 0u) | (pixelFog ? 64u : 0u) | (tex << 7);
 }

@@ -37,6 +37,11 @@ public:
     std::shared_ptr<Texture2D> mainTexture;
     bool doubleSided = false;
     bool depthWrite = true;
+    // Fog worked out at each pixel instead of at each vertex: for a surface of a few large
+    // triangles (the court, the land), which would otherwise have to be cut into many for the fog
+    // to follow the distance. Each extra triangle edge costs a software rasteriser more than the
+    // per-pixel fog does.
+    bool pixelFog = false;
     // Drawn after every other object of its queue (lines over a surface they lie on).
     int sortOffset = 0;
 

@@ -68,7 +68,7 @@ int PieceMerger::KindOf(const DrawItem& item) {
     for (size_t k = 0; k < _kinds.size(); ++k) {
         const Material& km = *_kinds[k].material;
         if (km.shader == m.shader && km.doubleSided == m.doubleSided && km.depthWrite == m.depthWrite &&
-            km.sortOffset == m.sortOffset)
+            km.sortOffset == m.sortOffset && km.pixelFog == m.pixelFog)
             return static_cast<int>(k);
     }
     Kind& k = _kinds.emplace_back();
@@ -78,6 +78,7 @@ int PieceMerger::KindOf(const DrawItem& item) {
     k.material->doubleSided = m.doubleSided;
     k.material->depthWrite = m.depthWrite;
     k.material->sortOffset = m.sortOffset;
+    k.material->pixelFog = m.pixelFog;
     return static_cast<int>(_kinds.size() - 1);
 }
 

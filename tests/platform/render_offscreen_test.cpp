@@ -201,6 +201,60 @@ TEST_F(OffscreenRenderTest, MeshesThatOutliveARendererUploadAfreshToTheNextOne) 
     ExpectColorNear(centre, Color(0, 1, 0), 0.01f, "the kept quad");
 }
 
+// A surface of two triangles reaching 150 m away, its fog worked out per pixel: every pixel
+// along it shows the fog of its own distance in each fog mode, as the shader's reference says,
+// though its corners lie before the fog begins and past where it is whole.
+TEST_F(OffscreenRenderTest, APlaneOfTwoTrianglesShowsTheFogOfEachPixelsDistance) {
+    const Color albedo(0.2f, 0.6f, 0.3f), fogColor(0.9f, 0.85f, 0.8f);
+    struct Case {
+        FogMode mode;
+        float start, end, density;
+    };
+    const Case cases[] = {{FogMode::Linear, 15, 60, 0}, {FogMode::Exponential, 0, 0, 0.03f},
+                          {FogMode::ExponentialSquared, 0, 0, 0.025f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        LoadScene("Fogged plane", [&] {
+            RenderSettings::fog = true;
+            RenderSettings::fogMode = c.mode;
+            RenderSettings::fogColor = fogColor;
+            RenderSettings::fogStartDistance = c.start;
+            RenderSettings::fogEndDistance = c.end;
+            RenderSettings::fogDensity = c.density;
+            RenderSettings::ambientLight = Color(1, 1, 1);
+            RenderSettings::ambientIntensity = 1.0f;
+            GameObject* cam = GameObject::Create("Main Camera");
+            cam->tag = "MainCamera";
+            cam->transform()->SetPosition({0, 3, -2});
+            cam->transform()->SetRotation(Quat::Euler(12, 0, 0));
+            Camera* camera = cam->AddComponent<Camera>();
+            camera->backgroundColor = Color(0, 0, 0);
+            camera->farClipPlane = 400;
+            GameObject* go = GameObject::Create("Plane");
+            auto mesh = std::make_shared<Mesh>();
+            mesh->SetVertices({{-40, 0, 0}, {-40, 0, 150}, {40, 0, 150}, {40, 0, 0}});
+            mesh->SetNormals({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}});
+            mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+            mesh->RecalculateBounds();
+            go->AddComponent<MeshFilter>()->mesh = mesh;
+            auto material = std::make_shared<Material>(ShaderKind::Unlit, albedo);
+            material->pixelFog = true;
+            go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+        });
+        Step(1);
+        Camera* cam = Camera::main();
+        ASSERT_NE(cam, nullptr);
+        for (float z : {4.0f, 12.0f, 25.0f, 40.0f, 55.0f, 70.0f, 100.0f}) {
+            SCOPED_TRACE(z);
+            const Vector3 at(1.0f, 0, z);
+            const float dist = -(cam->ViewMatrix() * Vector4(at, 1)).z;
+            const float f = RenderSettings::FogFactor(c.mode, dist, c.start, c.end, c.density);
+            const Color want = Color::Lerp(fogColor, albedo, f);
+            ExpectColorNear(Pixel(at), want, 0.02f, "fogged plane");
+        }
+    }
+}
+
 // Far away the court's lines are thinner than a pixel. Without multisampling they must still
 // read as whole lines: every stretch of the far service line and the far baseline is brighter
 // than the court just before it, with no gaps where a thin line would fall between pixels.
