@@ -243,6 +243,25 @@ out vec4 o_color;
 void main() { o_color = vec4(texture(u_tex, v_uv).rgb, 1.0); }
 )";
 
+// Whether a batch's fog is worked out per pixel: surfaces asking for it, textured ones and lines.
+bool FogPerPixel(const Material& m) { return m.pixelFog || m.mainTexture != nullptr || m.shader == ShaderKind::Line; }
+
+// Such a batch of a few corners wholly nearer than where linear fog begins shows none, and is
+// drawn without: the per-pixel fog costs a software rasteriser a third again on a surface as
+// large as the court, and as much on the many part-covered blocks of the lines.
+constexpr size_t kFogCheckVertices = 64;
+bool FogReaches(const std::vector<DrawItem>& items, const DrawBatch& b, const Matrix4x4& view) {
+    if (RenderSettings::fogMode != FogMode::Linear) return true;
+    for (uint32_t i = b.first; i < b.first + b.count; ++i) {
+        const DrawItem& it = items[i];
+        if (it.mesh->vertexCount() > kFogCheckVertices) return true;
+        const Matrix4x4 toView = view * it.model;
+        for (const Vector3& v : it.mesh->vertices())
+            if (-(toView * Vector4(v, 1.0f)).z >= RenderSettings::fogStartDistance) return true;
+    }
+    return false;
+}
+
 void SetColor3(int loc, const Color& c, float k = 1.0f) {
     if (loc >= 0) glUniform3f(loc, c.r * k, c.g * k, c.b * k);
 }
@@ -507,6 +526,7 @@ void GlRenderer::PreparePrograms(int fog) {
     for (const DrawBatch& b : _list.batches()) {
         const Material& mat = *_list.items()[b.first].material;
         MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, mat.pixelFog, fog);
+        if (FogPerPixel(mat) && fog > 0) MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, mat.pixelFog, 0);
     }
 }
 
@@ -630,7 +650,8 @@ void GlRenderer::OnRender() {
         const DrawItem& first = items[b.first];
         const Material& mat = *first.material;
         Mesh& mesh = *first.mesh;
-        Program& prog = MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, mat.pixelFog, fog);
+        const int drawFog = FogPerPixel(mat) && fog > 0 && !FogReaches(items, b, view.view) ? 0 : fog;
+        Program& prog = MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, mat.pixelFog, drawFog);
         if (!prog.id) continue;
         if (prog.id != curProgram) {
             if (prog.frame != _frame) SetupFrameUniforms(prog, view.view, viewProj, w, h);

@@ -203,15 +203,18 @@ TEST_F(OffscreenRenderTest, MeshesThatOutliveARendererUploadAfreshToTheNextOne) 
 
 // A surface of two triangles reaching 150 m away, its fog worked out per pixel: every pixel
 // along it shows the fog of its own distance in each fog mode, as the shader's reference says,
-// though its corners lie before the fog begins and past where it is whole.
+// though its corners lie before the fog begins and past where it is whole. Linear fog that
+// begins beyond its far edge leaves it unfogged, and one that begins short of that edge still
+// fogs what lies past it.
 TEST_F(OffscreenRenderTest, APlaneOfTwoTrianglesShowsTheFogOfEachPixelsDistance) {
     const Color albedo(0.2f, 0.6f, 0.3f), fogColor(0.9f, 0.85f, 0.8f);
     struct Case {
         FogMode mode;
         float start, end, density;
     };
-    const Case cases[] = {{FogMode::Linear, 15, 60, 0}, {FogMode::Exponential, 0, 0, 0.03f},
-                          {FogMode::ExponentialSquared, 0, 0, 0.025f}};
+    const Case cases[] = {{FogMode::Linear, 15, 60, 0},      {FogMode::Exponential, 0, 0, 0.03f},
+                          {FogMode::ExponentialSquared, 0, 0, 0.025f}, {FogMode::Linear, 160, 200, 0},
+                          {FogMode::Linear, 40, 60, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         LoadScene("Fogged plane", [&] {
@@ -232,7 +235,8 @@ TEST_F(OffscreenRenderTest, APlaneOfTwoTrianglesShowsTheFogOfEachPixelsDistance)
             camera->farClipPlane = 400;
             GameObject* go = GameObject::Create("Plane");
             auto mesh = std::make_shared<Mesh>();
-            mesh->SetVertices({{-40, 0, 0}, {-40, 0, 150}, {40, 0, 150}, {40, 0, 0}});
+            const float far = c.start == 40 ? 62.0f : 150.0f;
+            mesh->SetVertices({{-40, 0, 0}, {-40, 0, far}, {40, 0, far}, {40, 0, 0}});
             mesh->SetNormals({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}});
             mesh->SetTriangles({0, 1, 2, 0, 2, 3});
             mesh->RecalculateBounds();
@@ -244,7 +248,8 @@ TEST_F(OffscreenRenderTest, APlaneOfTwoTrianglesShowsTheFogOfEachPixelsDistance)
         Step(1);
         Camera* cam = Camera::main();
         ASSERT_NE(cam, nullptr);
-        for (float z : {4.0f, 12.0f, 25.0f, 40.0f, 55.0f, 70.0f, 100.0f}) {
+        for (float z : {4.0f, 12.0f, 25.0f, 40.0f, 50.0f, 55.0f, 70.0f, 100.0f}) {
+            if (c.start == 40 && z > 55.0f) continue;  // short of its far edge
             SCOPED_TRACE(z);
             const Vector3 at(1.0f, 0, z);
             const float dist = -(cam->ViewMatrix() * Vector4(at, 1)).z;
