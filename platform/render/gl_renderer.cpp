@@ -243,12 +243,10 @@ out vec4 o_color;
 void main() { o_color = vec4(texture(u_tex, v_uv).rgb, 1.0); }
 )";
 
-// Whether a batch's fog is worked out per pixel: surfaces asking for it, textured ones and lines.
-bool FogPerPixel(const Material& m) { return m.pixelFog || m.mainTexture != nullptr || m.shader == ShaderKind::Line; }
-
-// Such a batch of a few corners wholly nearer than where linear fog begins shows none, and is
-// drawn without: the per-pixel fog costs a software rasteriser a third again on a surface as
-// large as the court, and as much on the many part-covered blocks of the lines.
+// A surface whose fog is worked out per pixel has a few corners. Wholly nearer than where linear
+// fog begins, the fog is nothing at each of them, and the ordinary per-vertex program draws it
+// exactly: the per-pixel fog would cost a software rasteriser a third again on a surface as large
+// as the court.
 constexpr size_t kFogCheckVertices = 64;
 bool FogReaches(const std::vector<DrawItem>& items, const DrawBatch& b, const Matrix4x4& view) {
     if (RenderSettings::fogMode != FogMode::Linear) return true;
@@ -526,7 +524,7 @@ void GlRenderer::PreparePrograms(int fog) {
     for (const DrawBatch& b : _list.batches()) {
         const Material& mat = *_list.items()[b.first].material;
         MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, mat.pixelFog, fog);
-        if (FogPerPixel(mat) && fog > 0) MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, mat.pixelFog, 0);
+        if (mat.pixelFog) MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, false, fog);
     }
 }
 
@@ -650,8 +648,8 @@ void GlRenderer::OnRender() {
         const DrawItem& first = items[b.first];
         const Material& mat = *first.material;
         Mesh& mesh = *first.mesh;
-        const int drawFog = FogPerPixel(mat) && fog > 0 && !FogReaches(items, b, view.view) ? 0 : fog;
-        Program& prog = MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, mat.pixelFog, drawFog);
+        const bool pixelFog = mat.pixelFog && fog > 0 && FogReaches(items, b, view.view);
+        Program& prog = MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, pixelFog, fog);
         if (!prog.id) continue;
         if (prog.id != curProgram) {
             if (prog.frame != _frame) SetupFrameUniforms(prog, view.view, viewProj, w, h);
