@@ -245,8 +245,8 @@ void main() { o_color = vec4(texture(u_tex, v_uv).rgb, 1.0); }
 
 // A surface whose fog is worked out per pixel has a few corners. Wholly nearer than where linear
 // fog begins, the fog is nothing at each of them, and the ordinary per-vertex program draws it
-// exactly: the per-pixel fog would cost a software rasteriser a third again on a surface as large
-// as the court.
+// exactly: the per-pixel fog would cost a software rasteriser two fifths again on a surface as
+// large as the court.
 constexpr size_t kFogCheckVertices = 64;
 bool FogReaches(const std::vector<DrawItem>& items, const DrawBatch& b, const Matrix4x4& view) {
     if (RenderSettings::fogMode != FogMode::Linear) return true;

@@ -39,8 +39,9 @@ public:
     bool depthWrite = true;
     // Fog worked out at each pixel instead of at each vertex: for a surface of a few large
     // triangles (the court, the land), which would otherwise have to be cut into many for the fog
-    // to follow the distance. Each extra triangle edge costs a software rasteriser more than the
-    // per-pixel fog does.
+    // to follow the distance: each edge inside such a surface costs a software rasteriser a row
+    // of part-covered pixel blocks. Where the fog does not reach it, the renderer draws it with
+    // the per-vertex program, exact there and cheaper.
     bool pixelFog = false;
     // Drawn after every other object of its queue (lines over a surface they lie on).
     int sortOffset = 0;
