@@ -58,26 +58,21 @@ int UiLayerTextures::Update(const std::vector<UiCachedLayer*>& layers, const Dra
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, s.width, s.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-            glGenFramebuffers(1, &s.framebuffer);
-            glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.texture, 0);
         }
         _frame[i] = s.texture;
         const std::vector<UiVertex>& v = layer.mesh().vertices();
         const float ox = static_cast<float>(layer.x()), oy = static_cast<float>(layer.y());
         s.quads.assign(v.begin(), v.end());
         for (UiVertex& q : s.quads) q.x -= ox, q.y -= oy;
-        glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
-        // Into clear texels the UI's blending leaves colour premultiplied by the coverage it
-        // built up, which is what drawing the picture with (1, 1 - alpha) puts back exactly.
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        draw(s.quads, s.width, s.height);
+        Redraw(s, draw);
         ++drawn;
     }
     if (previous >= 0) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
         glClearColor(clear[0], clear[1], clear[2], clear[3]);
+        // Redraws come with a point or a pointer over a button, not every frame: the scratch
+        // pixels go back rather than stay held.
+        std::vector<uint8_t>().swap(_pixels);
     }
     for (Slot& s : _slots)
         if (s.id && s.shown + kKeepFrames < _frameCount) {
@@ -87,10 +82,33 @@ int UiLayerTextures::Update(const std::vector<UiCachedLayer*>& layers, const Dra
     return drawn;
 }
 
+void UiLayerTextures::Redraw(Slot& s, const DrawQuads& draw) {
+    GLuint framebuffer = 0, colour = 0;
+    glGenRenderbuffers(1, &colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, s.width, s.height);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    // Into clear texels the UI's blending leaves colour premultiplied by the coverage it built
+    // up, which is what drawing the picture with (1, 1 - alpha) puts back exactly.
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw(s.quads, s.width, s.height);
+    _pixels.resize(static_cast<size_t>(s.width) * static_cast<size_t>(s.height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
+    glBindTexture(GL_TEXTURE_2D, s.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &colour);
+}
+
 void UiLayerTextures::Free(Slot& s) {
-    if (s.framebuffer) glDeleteFramebuffers(1, &s.framebuffer);
     if (s.texture) glDeleteTextures(1, &s.texture);
-    s.framebuffer = s.texture = 0;
+    s.texture = 0;
     s.width = s.height = 0;
     std::vector<UiVertex>().swap(s.quads);
 }
