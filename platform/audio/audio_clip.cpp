@@ -36,17 +36,24 @@ void AudioClip::Prepare() {
         return;
     }
     const int bytes = static_cast<int>(_samples.size() * sizeof(float));
+    if (!cvt.needed) {
+        // The device's own format: the mixer reads the samples where they are.
+        _chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(_samples.data()), static_cast<Uint32>(bytes));
+        if (_chunk) _deviceGeneration = audio.generation();
+        return;
+    }
     cvt.len = bytes;
     _converted.assign(static_cast<size_t>(bytes) * static_cast<size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1), 0);
     std::memcpy(_converted.data(), _samples.data(), static_cast<size_t>(bytes));
     cvt.buf = _converted.data();
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+    if (SDL_ConvertAudio(&cvt) != 0) {
         Log::Warning("Audio: clip '" + _name + "' cannot be converted (" + SDL_GetError() + ")");
         _converted.clear();
         return;
     }
-    const Uint32 outLen = cvt.needed ? static_cast<Uint32>(cvt.len_cvt) : static_cast<Uint32>(bytes);
-    _chunk = Mix_QuickLoad_RAW(_converted.data(), outLen);
+    _converted.resize(static_cast<size_t>(cvt.len_cvt));
+    _converted.shrink_to_fit();  // the conversion's working room (len_mult) is not kept
+    _chunk = Mix_QuickLoad_RAW(_converted.data(), static_cast<Uint32>(cvt.len_cvt));
     if (_chunk) _deviceGeneration = audio.generation();
 }
 

@@ -64,8 +64,11 @@ bool AudioSystem::TryDriver(const std::string& driver, std::string& error) {
     if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // Float mixing: the mixer's sum is not clamped on the way, so the limiter sees (and turns
-    // down) a pile-up of cues before anything clips; SDL converts for the card afterwards.
-    if (ok && Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, kChunkSize) != 0) {
+    // down) a pile-up of cues before anything clips; SDL converts for the card afterwards. One
+    // channel: every sound is mono and none is panned, so the clips play from their own samples
+    // and SDL spreads the mix over the card's channels, where a stereo mix held a stereo copy of
+    // every clip (1.1 MB).
+    if (ok && Mix_OpenAudio(kRate, AUDIO_F32SYS, 1, kChunkSize) != 0) {
         ok = false;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

@@ -9,6 +9,7 @@
 
 #include "platform/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/fog_band_cutter.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_resources.h"
 #include "platform/render/light.h"
@@ -258,6 +259,21 @@ bool FogReaches(const std::vector<DrawItem>& items, const DrawBatch& b, const Ma
             if (-(toView * Vector4(v, 1.0f)).z >= RenderSettings::fogStartDistance) return true;
     }
     return false;
+}
+
+// How a per-pixel-fog surface (a plane of a few large triangles) is drawn this frame, by the
+// cheapest program exact for it: before the fog, or with no fog, the ordinary one; in linear fog,
+// that one again over its pieces cut where the fog begins and ends (fog mixed in at their
+// corners is exact, and the fog per pixel costs a software rasteriser more than the rest of the
+// plane's shading), or the textured one, which clamps its interpolated fog at each pixel anyway;
+// in the exponential kinds, the fog per pixel.
+enum class PlaneFog { Ordinary, Cut, PerPixel };
+PlaneFog PlaneFogOf(const std::vector<DrawItem>& items, const DrawBatch& b, const Matrix4x4& view, int fog) {
+    const Material& mat = *items[b.first].material;
+    if (!mat.pixelFog || fog == 0 || !FogReaches(items, b, view)) return PlaneFog::Ordinary;
+    if (fog == 1 && mat.mainTexture) return PlaneFog::Ordinary;
+    if (fog == 1 && b.count == 1) return PlaneFog::Cut;
+    return PlaneFog::PerPixel;
 }
 
 void SetColor3(int loc, const Color& c, float k = 1.0f) {
@@ -519,12 +535,12 @@ uint32_t GlRenderer::Bind(Texture2D* t) {
     return t->gpuName;
 }
 
-void GlRenderer::PreparePrograms(int fog) {
+void GlRenderer::PreparePrograms(const Matrix4x4& view, int fog) {
     // Every variant this frame draws with, built before the first draw rather than between two.
     for (const DrawBatch& b : _list.batches()) {
         const Material& mat = *_list.items()[b.first].material;
-        MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, mat.pixelFog, fog);
-        if (mat.pixelFog) MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, false, fog);
+        const bool pixelFog = PlaneFogOf(_list.items(), b, view, fog) == PlaneFog::PerPixel;
+        MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, pixelFog, fog);
     }
 }
 
@@ -611,7 +627,8 @@ void GlRenderer::OnRender() {
     int fog = 0;
     if (RenderSettings::fog)
         fog = RenderSettings::fogMode == FogMode::Linear ? 1 : RenderSettings::fogMode == FogMode::Exponential ? 2 : 3;
-    PreparePrograms(fog);
+    PreparePrograms(view.view, fog);
+    size_t cuts = 0;
     _instanceData.resize(items.size() * kInstanceFloats);
     for (size_t i = 0; i < items.size(); ++i) {
         float* d = &_instanceData[i * kInstanceFloats];
@@ -647,10 +664,15 @@ void GlRenderer::OnRender() {
         const DrawBatch& b = batches[bi];
         const DrawItem& first = items[b.first];
         const Material& mat = *first.material;
-        Mesh& mesh = *first.mesh;
-        const bool pixelFog = mat.pixelFog && fog > 0 && FogReaches(items, b, view.view);
-        Program& prog = MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, pixelFog, fog);
+        const PlaneFog planeFog = PlaneFogOf(items, b, view.view, fog);
+        const bool cut = planeFog == PlaneFog::Cut;
+        Program& prog = MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, planeFog == PlaneFog::PerPixel, fog);
         if (!prog.id) continue;
+        if (cut && cuts == _fogPieces.size()) _fogPieces.push_back(std::make_unique<Mesh>());
+        Mesh& mesh = cut ? *_fogPieces[cuts++] : *first.mesh;
+        if (cut)
+            _fogCutter.Cut(*first.mesh, view.view * first.model, RenderSettings::fogStartDistance,
+                           RenderSettings::fogEndDistance, mesh);
         if (prog.id != curProgram) {
             if (prog.frame != _frame) SetupFrameUniforms(prog, view.view, viewProj, w, h);
             else glUseProgram(prog.id);

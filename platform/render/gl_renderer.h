@@ -4,11 +4,13 @@
 // window (and always offscreen, where tests read it back); multisampled on request. Equal
 // mesh-and-material draws are instanced into one call.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/mathf.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/fog_band_cutter.h"
 #include "platform/render/material.h"
 #include "platform/render/render_backend.h"
 
@@ -59,11 +61,11 @@ private:
         unsigned frame = 0;  // the frame whose uniforms it holds
         bool failed = false;
     };
-    // The mesh shader variant: kind (0 unlit, 1 lit, 2 line strips), textured or not, fog mode
-    // 0 (none) to 3.
+    // The mesh shader variant: kind (0 unlit, 1 lit, 2 line strips), textured or not, fog per
+    // pixel or not, fog mode 0 (none) to 3.
     Program& MeshProgram(int kind, bool textured, bool pixelFog, int fog);
     static int ProgramKind(ShaderKind shader);
-    void PreparePrograms(int fog);
+    void PreparePrograms(const Matrix4x4& view, int fog);
     bool Build(Program& p, const char* vs, const char* fs);
     // Targets for a frame of w x h; direct: the window's own framebuffer takes the frame.
     bool EnsureTargets(int w, int h, bool direct);
@@ -88,6 +90,10 @@ private:
     int _samples = 0;
     Program _mesh[3][2][2][4];  // kind, textured, fog per pixel, fog mode
     Program _sky;
+    // Per-pixel-fog surfaces cut where linear fog begins and ends, one mesh for each drawn so
+    // this frame, kept for the next.
+    FogBandCutter _fogCutter;
+    std::vector<std::unique_ptr<Mesh>> _fogPieces;
     Program _upscale;  // built the first time the world is drawn smaller
     unsigned _frame = 0;
     uint32_t _instanceVbo = 0;

@@ -37,11 +37,13 @@ public:
     std::shared_ptr<Texture2D> mainTexture;
     bool doubleSided = false;
     bool depthWrite = true;
-    // Fog worked out at each pixel instead of at each vertex: for a surface of a few large
-    // triangles (the court, the land), which would otherwise have to be cut into many for the fog
-    // to follow the distance: each edge inside such a surface costs a software rasteriser a row
-    // of part-covered pixel blocks. Where the fog does not reach it, the renderer draws it with
-    // the per-vertex program, exact there and cheaper.
+    // Fog exact at every pixel of a surface of a few large triangles (the court, the land), which
+    // would otherwise have to be cut into many for the fog to follow the distance: each edge
+    // inside such a surface costs a software rasteriser a row of part-covered pixel blocks. Where
+    // the fog does not reach it, the renderer draws it with the per-vertex program, exact there;
+    // in linear fog, with that program again over its pieces cut where the fog begins and ends
+    // (a few triangles more, each wholly before, within or beyond the fog); in the exponential
+    // kinds, with the fog worked out at each pixel.
     bool pixelFog = false;
     // Drawn after every other object of its queue (lines over a surface they lie on).
     int sortOffset = 0;
