@@ -58,8 +58,13 @@ bool SimulationDone(const Options& o) {
 
 void PrintFinalScore() {
     if (GameModel::TennisGameMode == TennisGameMode::Training) {
-        std::printf("Training: returned %d of %d balls, best run %d\n", TrainingSession::lastReturned,
-                    TrainingSession::BallsPerSession, TrainingSession::BestRun());
+        if (TrainingSession::sessionsFinished > 0)
+            std::printf("Training: returned %d of %d balls, best run %d\n", TrainingSession::lastReturned,
+                        TrainingSession::BallsPerSession, TrainingSession::BestRun());
+        else  // stopped (--frames, --seconds) before the session's last ball
+            std::printf("Training: stopped after %d of %d balls, returned %d, best run %d\n",
+                        TrainingSession::decidedSoFar, TrainingSession::BallsPerSession, TrainingSession::returnedSoFar,
+                        TrainingSession::BestRun());
         return;
     }
     const TennisScore* s = GameModel::TennisGameScoring.get();

@@ -23,6 +23,7 @@ void TrainingSession::Start() {
         SetEnabled(false);
         return;
     }
+    decidedSoFar = returnedSoFar = 0;
     Refresh();
 }
 
@@ -85,8 +86,10 @@ void TrainingSession::OnScoreChanged() {
 void TrainingSession::Decide(bool returned) {
     _open = false;
     ++_decided;
+    if (returned) ++_returned;
+    decidedSoFar = _decided;
+    returnedSoFar = _returned;
     if (returned) {
-        ++_returned;
         ++_run;
         if (_run > BestRun()) {
             PlayerPrefs::SetInt(BEST_RUN, _run);

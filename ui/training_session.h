@@ -23,6 +23,8 @@ public:
     // Sessions finished in this process; the headless simulation stops by it.
     static inline int sessionsFinished = 0;
     static inline int lastReturned = 0;  // the balls returned in the last session finished
+    // The session under way: balls decided and returned so far (a run stopped before its end).
+    static inline int decidedSoFar = 0, returnedSoFar = 0;
 
     // Scene references.
     GameObject* _counter = nullptr;  // the count at the top left, in training only

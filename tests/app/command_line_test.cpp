@@ -269,3 +269,32 @@ TEST_F(CommandLineRun, ARunStoppedInATournamentsSecondMatchNamesNoWinnerForIt) {
     // A tournament match is decided once a side has won two sets; a winner is named only then.
     EXPECT_EQ(r.out.find("won by") != std::string::npos, std::max(a, b) >= 2) << r.out;
 }
+
+TEST_F(CommandLineRun, ATrainingRunReportsItsSessionWhetherItEndsOrIsStoppedBeforeIt) {
+    // Stopped after 40 s, a session of 20 balls is still under way: its balls so far, not the
+    // last finished session's (there is none). Two balls make a session that ends.
+    const RunResult stopped = RunProgram({COURTSIDE_GAME_BINARY, "--headless", "--autoplay", "--mode", "training", "--seed",
+                                          "4", "--seconds", "40", "--data-dir", (dir / "a").string()});
+    ASSERT_EQ(stopped.status, 0) << stopped.err;
+    int decided = -1, of = -1, returned = -1, best = -1;
+    const size_t at = stopped.out.find("Training: stopped after ");
+    ASSERT_NE(at, std::string::npos) << stopped.out;
+    ASSERT_EQ(std::sscanf(stopped.out.c_str() + at, "Training: stopped after %d of %d balls, returned %d, best run %d",
+                          &decided, &of, &returned, &best), 4)
+        << stopped.out;
+    EXPECT_EQ(of, 20);
+    EXPECT_GT(decided, 0) << "40 s of training decide some balls";
+    EXPECT_LT(decided, 20);
+    EXPECT_GE(returned, 0);
+    EXPECT_LE(returned, decided);
+    EXPECT_GE(best, std::min(returned, 1)) << "a return is a run of at least one";
+
+    const RunResult ended = RunProgram({COURTSIDE_GAME_BINARY, "--headless", "--autoplay", "--mode", "training", "--seed",
+                                        "4", "--serves", "2", "--data-dir", (dir / "b").string()});
+    ASSERT_EQ(ended.status, 0) << ended.err;
+    const size_t end = ended.out.find("Training: returned ");
+    ASSERT_NE(end, std::string::npos) << ended.out;
+    ASSERT_EQ(std::sscanf(ended.out.c_str() + end, "Training: returned %d of %d balls", &returned, &of), 2) << ended.out;
+    EXPECT_EQ(of, 2);
+    EXPECT_LE(returned, 2);
+}
