@@ -177,8 +177,9 @@ std::shared_ptr<Mesh> NetFrameMesh() {
 // The land around the court, 400 m square, with a hole under the court and its run-off: a
 // software rasteriser pays for every pixel a triangle covers, hidden or not, so the land is not
 // drawn again beneath the court. The hole stops half a metre inside the run-off's edge, so no
-// crack can open between the two. Four rectangles and no more: its fog is worked out per pixel,
-// and every edge across the screen costs the rasteriser a row of part-covered blocks.
+// crack can open between the two. Four rectangles and no more: its fog is exact however large
+// its triangles (`pixelFog`), and every edge across the screen costs the rasteriser a row of
+// part-covered blocks.
 std::shared_ptr<Mesh> GroundMesh() {
     auto m = std::make_shared<Mesh>();
     const float hx = D::kDoublesWidth * 0.5f + D::kRunOffSide - 0.5f;
@@ -221,7 +222,7 @@ CourtParts CourtBuilder::Build(Transform* parent, const Color& innerColor, const
     CourtParts parts;
     parts.root = GameObject::Create("Court", parent);
     Transform* root = parts.root->transform();
-    // One quad: its fog is worked out per pixel, and an edge inside it would only cost.
+    // One quad: its fog is exact however large its triangles, and an edge inside it would only cost.
     auto innerMesh = MeshBuilder::Plane(D::kDoublesWidth, D::kLength, 1, 1);
     parts.inner = AddRenderer("InnerCourt", root, innerMesh, SurfaceMaterial(innerColor, "InnerCourt"));
     parts.outer = AddRenderer("OuterCourt", root, OuterMesh(), SurfaceMaterial(outerColor, "OuterCourt"));

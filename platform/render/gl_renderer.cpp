@@ -267,7 +267,7 @@ bool FogReaches(const std::vector<DrawItem>& items, const DrawBatch& b, const Ma
 // corners is exact, and the fog per pixel costs a software rasteriser more than the rest of the
 // plane's shading), or the textured one, which clamps its interpolated fog at each pixel anyway;
 // in the exponential kinds, the fog per pixel.
-enum class PlaneFog { Ordinary, Cut, PerPixel };
+enum class PlaneFog : uint8_t { Ordinary, Cut, PerPixel };
 PlaneFog PlaneFogOf(const std::vector<DrawItem>& items, const DrawBatch& b, const Matrix4x4& view, int fog) {
     const Material& mat = *items[b.first].material;
     if (!mat.pixelFog || fog == 0 || !FogReaches(items, b, view)) return PlaneFog::Ordinary;
@@ -366,6 +366,7 @@ bool GlRenderer::Init() {
     _list.Reserve(1024);
     _list.SetMergingPieces(true);
     _instanceData.reserve(1024 * kInstanceFloats);
+    _planeFog.reserve(1024);
     Log::Info(std::string("Renderer: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
                reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", MSAA " + std::to_string(_samples));
     return true;
@@ -536,11 +537,14 @@ uint32_t GlRenderer::Bind(Texture2D* t) {
 }
 
 void GlRenderer::PreparePrograms(const Matrix4x4& view, int fog) {
-    // Every variant this frame draws with, built before the first draw rather than between two.
+    // Every variant this frame draws with, built before the first draw rather than between two;
+    // how each batch's fog is drawn is decided here once for the frame.
+    _planeFog.clear();
     for (const DrawBatch& b : _list.batches()) {
         const Material& mat = *_list.items()[b.first].material;
-        const bool pixelFog = PlaneFogOf(_list.items(), b, view, fog) == PlaneFog::PerPixel;
-        MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, pixelFog, fog);
+        const PlaneFog planeFog = PlaneFogOf(_list.items(), b, view, fog);
+        _planeFog.push_back(static_cast<uint8_t>(planeFog));
+        MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, planeFog == PlaneFog::PerPixel, fog);
     }
 }
 
@@ -664,7 +668,7 @@ void GlRenderer::OnRender() {
         const DrawBatch& b = batches[bi];
         const DrawItem& first = items[b.first];
         const Material& mat = *first.material;
-        const PlaneFog planeFog = PlaneFogOf(items, b, view.view, fog);
+        const PlaneFog planeFog = static_cast<PlaneFog>(_planeFog[bi]);
         const bool cut = planeFog == PlaneFog::Cut;
         Program& prog = MeshProgram(ProgramKind(mat.shader), mat.mainTexture != nullptr, planeFog == PlaneFog::PerPixel, fog);
         if (!prog.id) continue;

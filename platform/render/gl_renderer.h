@@ -94,6 +94,7 @@ private:
     // this frame, kept for the next.
     FogBandCutter _fogCutter;
     std::vector<std::unique_ptr<Mesh>> _fogPieces;
+    std::vector<uint8_t> _planeFog;  // how this frame draws each batch's fog, batch by batch
     Program _upscale;  // built the first time the world is drawn smaller
     unsigned _frame = 0;
     uint32_t _instanceVbo = 0;
