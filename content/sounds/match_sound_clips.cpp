@@ -46,6 +46,12 @@ MatchSoundClips MatchSoundClips::Synthesise() {
 }
 
 const MatchSoundClips& MatchSoundClips::Get() {
-    static const MatchSoundClips clips = Synthesise();
-    return clips;
+    // A run that is never heard keeps its silent set apart, so a heard run after it in the same
+    // process (a test after a headless one) still gets the cues themselves.
+    if (SoundSynth::lengthsOnly) {
+        static const MatchSoundClips lengths = Synthesise();
+        return lengths;
+    }
+    static const MatchSoundClips heard = Synthesise();
+    return heard;
 }

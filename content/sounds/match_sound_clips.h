@@ -11,7 +11,8 @@ struct MatchSoundClips {
     Clips hits, bounces, swishes, wonPoint, wonRound;
     std::shared_ptr<AudioClip> click;
 
-    // Made on the first call and kept.
+    // Made on the first call and kept; a headless run's silent set (SoundSynth::lengthsOnly) is
+    // kept apart from the heard one.
     static const MatchSoundClips& Get();
     // A fresh set, for measuring what the first call costs.
     static MatchSoundClips Synthesise();

@@ -7,6 +7,7 @@
 
 #include "content/sounds/match_sound_clips.h"
 #include "content/sounds/sound_synth.h"
+#include "content/sounds/ui_sound_clips.h"
 #include "platform/audio/audio_clip.h"
 #include "tests/content/sound_probe.h"
 
@@ -131,6 +132,29 @@ TEST(MatchSounds, TheClickIsATenMillisecondTick) {
     // Loudest at once, nearly gone by the end.
     const auto& s = click->samples();
     EXPECT_GT(Rms(s, 0, s.size() / 4), 4 * Rms(s, 3 * s.size() / 4));
+}
+
+// A headless run builds its clips as silence of the right lengths; a heard run later in the same
+// process (as tests run) must get the cues themselves, whichever of the two came first.
+TEST(MatchSounds, AHeadlessRunsSilentClipsNeverStandInForTheHeardOnes) {
+    struct Restore {
+        ~Restore() { SoundSynth::lengthsOnly = false; }
+    } restore;
+    SoundSynth::lengthsOnly = true;
+    const MatchSoundClips& silent = MatchSoundClips::Get();
+    const auto silentClick = UiSoundClips::Click();
+    SoundSynth::lengthsOnly = false;
+    const MatchSoundClips& heard = MatchSoundClips::Get();
+    ASSERT_EQ(silent.hits.size(), heard.hits.size());
+    for (size_t i = 0; i < heard.hits.size(); ++i) {
+        EXPECT_GT(Peak(heard.hits[i]->samples()), 0.2f) << heard.hits[i]->name();
+        EXPECT_EQ(Peak(silent.hits[i]->samples()), 0.0f) << "a headless run does none of the work";
+        EXPECT_EQ(silent.hits[i]->samples().size(), heard.hits[i]->samples().size()) << "and keeps the lengths";
+    }
+    EXPECT_GT(Peak(heard.click->samples()), 0.2f);
+    EXPECT_GT(Peak(UiSoundClips::Click()->samples()), 0.2f);
+    EXPECT_EQ(Peak(silentClick->samples()), 0.0f);
+    EXPECT_EQ(silentClick->samples().size(), UiSoundClips::Click()->samples().size());
 }
 
 TEST(MatchSounds, TheClipsAreMadeOnceAndTheSameEveryTime) {
