@@ -45,13 +45,4 @@ MatchSoundClips MatchSoundClips::Synthesise() {
     return c;
 }
 
-const MatchSoundClips& MatchSoundClips::Get() {
-    // A run that is never heard keeps its silent set apart, so a heard run after it in the same
-    // process (a test after a headless one) still gets the cues themselves.
-    if (SoundSynth::lengthsOnly) {
-        static const MatchSoundClips lengths = Synthesise();
-        return lengths;
-    }
-    static const MatchSoundClips heard = Synthesise();
-    return heard;
-}
+const MatchSoundClips& MatchSoundClips::Get() { return KeptPerKindOfRun([] { return Synthesise(); }); }

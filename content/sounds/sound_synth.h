@@ -3,6 +3,7 @@
 // SoundSynth::kRate; the noise they use comes from their own seed, so a cue is the same on every
 // run and never touches the game's random stream.
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace SoundSynth {
@@ -11,6 +12,19 @@ constexpr int kRate = 44100;
 // A run that can never play a sound (headless) needs a clip only for its length, which times
 // its source: the synthesisers then return that much silence and do none of the work.
 inline bool lengthsOnly = false;
+
+// What `make` returns, made once for heard runs and once for runs that only need lengths, and
+// kept: a headless run's silence never stands in for the cues of a heard run after it in the
+// same process (a test after a headless one). Each call site (its own lambda) keeps its own.
+template <typename Make>
+const std::invoke_result_t<Make>& KeptPerKindOfRun(Make make) {
+    if (lengthsOnly) {
+        static const std::invoke_result_t<Make> lengths = make();
+        return lengths;
+    }
+    static const std::invoke_result_t<Make> heard = make();
+    return heard;
+}
 
 // Racket on ball: a noise burst through a narrow resonant band, sharp attack, fast decay.
 std::vector<float> Pock(float centreHz, float seconds, uint32_t seed);

@@ -6,14 +6,8 @@
 #include "platform/game_object.h"
 
 std::shared_ptr<AudioClip> UiSoundClips::Click() {
-    auto make = [] { return std::make_shared<AudioClip>("Click", SoundSynth::Click(2800, 0.01f), SoundSynth::kRate); };
-    // As the match's clips: a headless run's silent click never stands in for the heard one.
-    if (SoundSynth::lengthsOnly) {
-        static const std::shared_ptr<AudioClip> silent = make();
-        return silent;
-    }
-    static const std::shared_ptr<AudioClip> click = make();
-    return click;
+    return SoundSynth::KeptPerKindOfRun(
+        [] { return std::make_shared<AudioClip>("Click", SoundSynth::Click(2800, 0.01f), SoundSynth::kRate); });
 }
 
 AudioSource* UiSoundClips::AddClickSource(GameObject* host) {
