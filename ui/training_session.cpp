@@ -86,10 +86,8 @@ void TrainingSession::OnScoreChanged() {
 void TrainingSession::Decide(bool returned) {
     _open = false;
     ++_decided;
-    if (returned) ++_returned;
-    decidedSoFar = _decided;
-    returnedSoFar = _returned;
     if (returned) {
+        ++_returned;
         ++_run;
         if (_run > BestRun()) {
             PlayerPrefs::SetInt(BEST_RUN, _run);
@@ -98,6 +96,8 @@ void TrainingSession::Decide(bool returned) {
     } else {
         _run = 0;
     }
+    decidedSoFar = _decided;
+    returnedSoFar = _returned;
     Refresh();
     if (finished()) {
         ++sessionsFinished;
